@@ -1,0 +1,64 @@
+// Time of one evaluation including its result text, over every selection the colour lists allow.
+// Not a test: run it by hand on a quiet machine (Release build).
+
+#include "analise_lines_v1_1.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// Entries per box for each band count; 0 marks a disabled box.
+constexpr int listSizes[3][6] = { { 9, 10, 12, 8, 0, 0 },
+                                  { 9, 10, 9, 12, 8, 0 },
+                                  { 9, 10, 9, 12, 8, 7 } };
+
+std::vector<decoding::BandSelection> everySelection()
+{
+    std::vector<decoding::BandSelection> all;
+    for (int mode = 0; mode < 3; ++mode) {
+        decoding::BandSelection s;
+        s.bandCount = 4 + mode;
+        bool more = true;
+        while (more) {
+            all.push_back(s);
+            more = false;
+            for (std::size_t box = 0; box < 6 && !more; ++box) {
+                if (s.positions[box] + 1 < listSizes[mode][box]) {
+                    ++s.positions[box];
+                    more = true;
+                } else {
+                    s.positions[box] = -1;
+                }
+            }
+        }
+    }
+    return all;
+}
+
+} // namespace
+
+int main()
+{
+    const auto selections = everySelection();
+    decoding::EvaluationState state;
+    std::size_t checksum = 0;
+    std::vector<double> perRound;
+    for (int round = 0; round < 7; ++round) {
+        const auto start = std::chrono::steady_clock::now();
+        for (const auto &s : selections) {
+            checksum += decoding::evaluate(state, s, ",").size();
+        }
+        const std::chrono::duration<double, std::nano> elapsed =
+                std::chrono::steady_clock::now() - start;
+        perRound.push_back(elapsed.count() / static_cast<double>(selections.size()));
+    }
+    std::sort(perRound.begin(), perRound.end());
+    std::printf("%zu selections x %zu rounds: median %.1f ns, best %.1f ns per evaluation "
+                "(checksum %zu)\n",
+                selections.size(), perRound.size(), perRound[perRound.size() / 2], perRound[0],
+                checksum);
+    return 0;
+}
