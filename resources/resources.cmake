@@ -1,0 +1,1 @@
+# Built-in data of the windows; each block registers into koltsemer_ui.

@@ -1,0 +1,28 @@
+// Start-up: the application, its title, the three windows created once for the whole run, then
+// the event loop until the main window closes.
+
+#include "about.h"
+#include "dopolnenie.h"
+#include "resist_unit.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    // The application's title; kept off setApplicationDisplayName, which would append it to
+    // every window caption.
+    application.setApplicationName(QStringLiteral("Кольцемер"));
+    application.setApplicationVersion(QStringLiteral(KOLTSEMER_VERSION));
+    application.setDesktopFileName(QStringLiteral("koltsemer"));
+    application.setWindowIcon(QIcon(QStringLiteral(":/icons/koltsemer.png")));
+
+    TForm1 form1;
+    TAboutBox aboutBox(&form1);
+    TForm2 form2(&form1);
+    form1.setCompanionWindows(&aboutBox, &form2);
+
+    form1.show();
+    return application.exec();
+}

@@ -1,0 +1,6 @@
+#include "colour_box.h"
+
+ColourBox::ColourBox(QWidget *parent) : QComboBox(parent)
+{
+    setEditable(true);
+}
