@@ -4,6 +4,7 @@
 #include "about.h"
 #include "dopolnenie.h"
 #include "resist_unit.h"
+#include "version.h"
 
 #include <QApplication>
 #include <QIcon>
