@@ -156,8 +156,7 @@ std::string result_text(const EvaluationState &state, std::string_view decimalMa
     return text;
 }
 
-std::string evaluate(EvaluationState &state, const BandSelection &selection,
-                     std::string_view decimalMark)
+void run_steps(EvaluationState &state, const BandSelection &selection)
 {
     state.total = 0;
     line1(state, selection);
@@ -167,6 +166,12 @@ std::string evaluate(EvaluationState &state, const BandSelection &selection,
     line5(state, selection);
     line6(state, selection);
     scale_units(state);
+}
+
+std::string evaluate(EvaluationState &state, const BandSelection &selection,
+                     std::string_view decimalMark)
+{
+    run_steps(state, selection);
     return result_text(state, decimalMark);
 }
 

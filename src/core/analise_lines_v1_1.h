@@ -41,7 +41,10 @@ void scale_units(EvaluationState &state);
 std::string number_text(double value, std::string_view decimalMark);
 std::string result_text(const EvaluationState &state, std::string_view decimalMark);
 
-// Resets total, runs every step in order and returns the result text.
+// Resets total and runs line1 .. line6 and scale_units in order.
+void run_steps(EvaluationState &state, const BandSelection &selection);
+
+// run_steps followed by result_text.
 std::string evaluate(EvaluationState &state, const BandSelection &selection,
                      std::string_view decimalMark);
 

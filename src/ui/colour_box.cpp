@@ -1,6 +1,247 @@
 #include "colour_box.h"
 
+#include <QAbstractItemView>
+#include <QHash>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QToolTip>
+
+namespace {
+
+constexpr int toolTipDisplayMs = 2500;
+constexpr QSize swatchSize(14, 10);
+
+QColor swatchColour(const QString &name)
+{
+    static const QHash<QString, QColor> colours = {
+        { QStringLiteral("Серебристый"), QColor(0xc0, 0xc0, 0xc0) },
+        { QStringLiteral("Золотистый"), QColor(0xd4, 0xaf, 0x37) },
+        { QStringLiteral("Чёрный"), QColor(0x00, 0x00, 0x00) },
+        { QStringLiteral("Коричневый"), QColor(0x8b, 0x45, 0x13) },
+        { QStringLiteral("Красный"), QColor(0xe0, 0x10, 0x10) },
+        { QStringLiteral("Оранжевый"), QColor(0xff, 0x8c, 0x00) },
+        { QStringLiteral("Жёлтый"), QColor(0xff, 0xe0, 0x00) },
+        { QStringLiteral("Зелёный"), QColor(0x00, 0xa0, 0x30) },
+        { QStringLiteral("Голубой"), QColor(0x1e, 0x70, 0xff) },
+        { QStringLiteral("Фиолетовый"), QColor(0x8a, 0x2b, 0xe2) },
+        { QStringLiteral("Серый"), QColor(0x80, 0x80, 0x80) },
+        { QStringLiteral("Белый"), QColor(0xff, 0xff, 0xff) },
+    };
+    return colours.value(name);
+}
+
+QIcon swatch(const QString &name)
+{
+    const QColor colour = swatchColour(name);
+    if (!colour.isValid()) {
+        return {};
+    }
+    QPixmap pixmap(swatchSize);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setPen(QColor(0x40, 0x40, 0x40));
+    painter.setBrush(colour);
+    painter.drawRect(QRect(QPoint(0, 0), swatchSize - QSize(1, 1)));
+    return QIcon(pixmap);
+}
+
+bool isPlainCharacterKey(const QKeyEvent *event)
+{
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        return false;
+    }
+    const QString text = event->text();
+    if (text.isEmpty()) {
+        return false;
+    }
+    for (const QChar c : text) {
+        if (!c.isPrint()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 ColourBox::ColourBox(QWidget *parent) : QComboBox(parent)
 {
     setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);
+    setIconSize(swatchSize);
+    // The line edit would otherwise select a matching entry on focus loss behind our back.
+    disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
+    lineEdit()->installEventFilter(this);
+    view()->installEventFilter(this);
+
+    connect(this, &QComboBox::activated, this, &ColourBox::changed);
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
+        if (!m_typing) {
+            dropSelectionAfterEdit();
+        }
+    });
+    // Entries from the window design get their names after insertion, so follow both.
+    connect(model(), &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex &, int first, int last) { addSwatches(first, last); });
+    connect(model(), &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                   const QList<int> &roles) {
+                if (roles.isEmpty() || roles.contains(Qt::DisplayRole)) {
+                    addSwatches(topLeft.row(), bottomRight.row());
+                }
+            });
+}
+
+void ColourBox::setEntries(const QStringList &names)
+{
+    const QString text = currentText();
+    clear();
+    addItems(names);
+    showWithoutSelection(text);
+}
+
+void ColourBox::showWithoutSelection(const QString &text)
+{
+    setCurrentIndex(-1);
+    setEditText(text);
+}
+
+bool ColourBox::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        if (isEnabled() && !toolTip().isEmpty()) {
+            const auto *help = static_cast<QHelpEvent *>(event);
+            QToolTip::showText(help->globalPos(), toolTip(), this, {}, toolTipDisplayMs);
+        }
+        return true;
+    }
+    return QComboBox::event(event);
+}
+
+bool ColourBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (watched == lineEdit() && handleTyping(key)) {
+            return true;
+        }
+        if (watched == view() && (handleListKey(key) || handleTyping(key))) {
+            return true;
+        }
+    }
+    return QComboBox::eventFilter(watched, event);
+}
+
+void ColourBox::keyPressEvent(QKeyEvent *event)
+{
+    if (!handleTyping(event)) {
+        QComboBox::keyPressEvent(event);
+    }
+}
+
+bool ColourBox::handleTyping(QKeyEvent *event)
+{
+    if (!isPlainCharacterKey(event)) {
+        return false;
+    }
+    const QString text = event->text();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        typeCharacter(text.mid(i, length));
+        i += length - 1;
+    }
+    event->accept();
+    return true;
+}
+
+// Up and Down in the open list select at once, as they do with the list closed.
+bool ColourBox::handleListKey(QKeyEvent *event)
+{
+    if (event->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) {
+        return false;
+    }
+    int step = 0;
+    if (event->key() == Qt::Key_Up) {
+        step = -1;
+    } else if (event->key() == Qt::Key_Down) {
+        step = 1;
+    } else {
+        return false;
+    }
+    const int from = view()->currentIndex().isValid() ? view()->currentIndex().row() : -1;
+    const int to = qBound(0, from + step, count() - 1);
+    if (to != currentIndex()) {
+        setCurrentIndex(to);
+        view()->setCurrentIndex(model()->index(to, modelColumn(), rootModelIndex()));
+        emit changed();
+    }
+    return true;
+}
+
+void ColourBox::typeCharacter(const QString &character)
+{
+    QLineEdit *edit = lineEdit();
+    const QString text = edit->text();
+    const QString typed =
+            (edit->hasSelectedText() ? text.left(edit->selectionStart()) : text) + character;
+    const int match = firstEntryStartingWith(typed);
+    if (match < 0) {
+        m_typing = true;
+        edit->insert(character);
+        m_typing = false;
+        selectKeepingText(-1);
+        emit changed();
+        return;
+    }
+    const bool moved = match != currentIndex();
+    setCurrentIndex(match);
+    const QString entry = itemText(match);
+    edit->setText(entry);
+    edit->setSelection(int(typed.size()), int(entry.size() - typed.size()));
+    if (view()->isVisible()) {
+        view()->setCurrentIndex(model()->index(match, modelColumn(), rootModelIndex()));
+    }
+    if (moved) {
+        emit changed();
+    }
+}
+
+int ColourBox::firstEntryStartingWith(const QString &prefix) const
+{
+    for (int i = 0; i < count(); ++i) {
+        if (itemText(i).startsWith(prefix, Qt::CaseInsensitive)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+// QComboBox empties the edit field when the selection goes; the user's text and caret stay.
+void ColourBox::selectKeepingText(int index)
+{
+    QLineEdit *edit = lineEdit();
+    const QString text = edit->text();
+    const int cursor = edit->cursorPosition();
+    setCurrentIndex(index);
+    if (edit->text() != text) {
+        edit->setText(text);
+        edit->setCursorPosition(cursor);
+    }
+}
+
+void ColourBox::dropSelectionAfterEdit()
+{
+    selectKeepingText(-1);
+    emit changed();
+}
+
+void ColourBox::addSwatches(int first, int last)
+{
+    for (int i = first; i <= last; ++i) {
+        setItemIcon(i, swatch(itemText(i)));
+    }
 }

@@ -2,10 +2,43 @@
 
 #include <QComboBox>
 
+// An editable colour drop-down that reports user changes only, and completes typed text the way
+// the decoder expects:
+//   - picking with the mouse, Up/Down (list open or closed) or the wheel selects the entry;
+//   - each typed character looks for the first entry, in list order and ignoring case, that
+//     begins with the text before the highlighted part plus that character; a match is selected
+//     and its tail highlighted, otherwise the character goes in and the box has no selection;
+//   - any other edit of the text (Backspace, Delete, paste, …) removes the selection.
+// changed() fires on each of these (on a match only when the selected position moved). Changes
+// made by the program — selection, text, list, enabled state — never fire it.
 class ColourBox : public QComboBox
 {
     Q_OBJECT
 
 public:
     explicit ColourBox(QWidget *parent = nullptr);
+
+    // Replaces the list; the box keeps its text and has no selection afterwards.
+    void setEntries(const QStringList &names);
+    // Removes the selection and shows text instead.
+    void showWithoutSelection(const QString &text);
+
+Q_SIGNALS:
+    void changed();
+
+protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    bool handleTyping(QKeyEvent *event);
+    bool handleListKey(QKeyEvent *event);
+    void typeCharacter(const QString &character);
+    int firstEntryStartingWith(const QString &prefix) const;
+    void selectKeepingText(int index);
+    void dropSelectionAfterEdit();
+    void addSwatches(int first, int last);
+
+    bool m_typing = false;
 };

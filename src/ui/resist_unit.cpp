@@ -1,10 +1,73 @@
 #include "resist_unit.h"
 
+#include "about.h"
+#include "dopolnenie.h"
+#include "fonts.h"
 #include "ui_resist_unit.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace {
+
+// Lists loaded into boxes 3 and 4 on a band-count switch; an entry's index is its list position,
+// which is all the decoding core looks at. Boxes 1, 2, 5 and 6 keep the lists of the design.
+const QStringList multiplier_colours = {
+    QStringLiteral("Серебристый"), QStringLiteral("Золотистый"), QStringLiteral("Чёрный"),
+    QStringLiteral("Коричневый"),  QStringLiteral("Красный"),    QStringLiteral("Оранжевый"),
+    QStringLiteral("Жёлтый"),      QStringLiteral("Зелёный"),    QStringLiteral("Голубой"),
+    QStringLiteral("Фиолетовый"),  QStringLiteral("Серый"),      QStringLiteral("Белый"),
+};
+const QStringList digit_colours = {
+    QStringLiteral("Коричневый"), QStringLiteral("Красный"),    QStringLiteral("Оранжевый"),
+    QStringLiteral("Жёлтый"),     QStringLiteral("Зелёный"),    QStringLiteral("Голубой"),
+    QStringLiteral("Фиолетовый"), QStringLiteral("Серый"),      QStringLiteral("Белый"),
+};
+const QStringList tolerance_colours = {
+    QStringLiteral("Серебристый"), QStringLiteral("Золотистый"), QStringLiteral("Коричневый"),
+    QStringLiteral("Красный"),     QStringLiteral("Зелёный"),    QStringLiteral("Голубой"),
+    QStringLiteral("Фиолетовый"),  QStringLiteral("Серый"),
+};
+
+const QString promptText = QStringLiteral("Введите цвет");
+
+// The user's regional decimal mark, read at every evaluation so that a change of the regional
+// settings during the run shows at the next one.
+std::string decimalMark()
+{
+    const QString separator = QLocale::system().decimalPoint();
+    return separator.isEmpty() ? std::string(".") : separator.left(1).toStdString();
+}
+
+} // namespace
 
 TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>())
 {
+    installFontFallbacks();
     ui->setupUi(this);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+
+    for (ColourBox *box : { ui->cb1, ui->cb2, ui->cb3, ui->cb4, ui->cb5, ui->cb6 }) {
+        box->showWithoutSelection(promptText);
+    }
+    for (QLabel *label : { ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label5,
+                           ui->Label6, ui->Label7 }) {
+        label->adjustSize();
+    }
+    ui->mm1->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
+    ui->mm1->viewport()->setCursor(Qt::IBeamCursor);
+    updateRadioFocusPolicies();
+    connectSignals();
+    setUpStatusLine();
+    setFixedSize(sizeHint());
+    ui->cb1->setFocus();
 }
 
 TForm1::~TForm1() = default;
@@ -13,4 +76,269 @@ void TForm1::setCompanionWindows(TAboutBox *aboutBox, TForm2 *form2)
 {
     m_aboutBox = aboutBox;
     m_form2 = form2;
+}
+
+void TForm1::connectSignals()
+{
+    for (ColourBox *box : { ui->cb1, ui->cb2, ui->cb3, ui->cb4, ui->cb5 }) {
+        connect(box, &ColourBox::changed, this, &TForm1::cb1Change);
+    }
+    connect(ui->cb6, &ColourBox::changed, this, &TForm1::cb6Change);
+
+    // A switch happens when a button becomes checked by the user; clicking the checked one is
+    // no switch.
+    const std::pair<QRadioButton *, void (TForm1::*)()> radios[] = {
+        { ui->rb1, &TForm1::rb1Click }, { ui->rb2, &TForm1::rb2Click },
+        { ui->rb3, &TForm1::rb3Click } };
+    for (const auto &[button, handler] : radios) {
+        connect(button, &QRadioButton::toggled, this, [this, handler = handler](bool checked) {
+            if (checked) {
+                (this->*handler)();
+            }
+        });
+        button->installEventFilter(this);
+    }
+
+    connect(ui->N1, &QAction::triggered, this, &TForm1::N1Click);
+    connect(ui->N2, &QAction::triggered, this, &TForm1::N2Click);
+    connect(ui->N3, &QAction::triggered, this, &TForm1::N3Click);
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_shownOnce) {
+        m_shownOnce = true;
+        if (const QScreen *desktop = screen()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(desktop->availableGeometry().center());
+            move(frame.topLeft());
+        }
+    }
+}
+
+// --- Evaluation ---
+
+void TForm1::cb1Change()
+{
+    go();
+}
+
+void TForm1::cb6Change()
+{
+    go();
+}
+
+int TForm1::bandCount() const
+{
+    if (ui->rb2->isChecked()) {
+        return 5;
+    }
+    if (ui->rb3->isChecked()) {
+        return 6;
+    }
+    return 4;
+}
+
+void TForm1::go()
+{
+    decoding::BandSelection selection;
+    selection.bandCount = bandCount();
+    selection.positions = { ui->cb1->currentIndex(), ui->cb2->currentIndex(),
+                            ui->cb3->currentIndex(), ui->cb4->currentIndex(),
+                            ui->cb5->currentIndex(), ui->cb6->currentIndex() };
+    decoding::run_steps(m_evaluation, selection);
+    vivod();
+}
+
+void TForm1::vivod()
+{
+    const QString text =
+            QString::fromStdString(decoding::result_text(m_evaluation, decimalMark()));
+    ui->mm1->setPlainText(text);
+    ui->st1->setText(text);
+}
+
+// --- Band-count switch ---
+
+void TForm1::rb1Click()
+{
+    ui->cb5->setEnabled(false);
+    ui->cb6->setEnabled(false);
+    reset_boxes();
+    fill_lists_4();
+    updateRadioFocusPolicies();
+}
+
+void TForm1::rb2Click()
+{
+    ui->cb5->setEnabled(true);
+    ui->cb6->setEnabled(false);
+    reset_boxes();
+    fill_lists_56();
+    updateRadioFocusPolicies();
+}
+
+void TForm1::rb3Click()
+{
+    ui->cb5->setEnabled(true);
+    ui->cb6->setEnabled(true);
+    reset_boxes();
+    fill_lists_56();
+    updateRadioFocusPolicies();
+}
+
+void TForm1::reset_boxes()
+{
+    for (ColourBox *box : { ui->cb1, ui->cb2, ui->cb3, ui->cb4, ui->cb5, ui->cb6 }) {
+        box->showWithoutSelection(promptText);
+    }
+}
+
+void TForm1::fill_lists_4()
+{
+    ui->cb3->setEntries(multiplier_colours);
+    ui->cb4->setEntries(tolerance_colours);
+    clearResults();
+}
+
+void TForm1::fill_lists_56()
+{
+    ui->cb3->setEntries(digit_colours);
+    ui->cb4->setEntries(multiplier_colours);
+    clearResults();
+}
+
+void TForm1::clearResults()
+{
+    ui->st1->clear();
+    ui->mm1->clear();
+}
+
+// Tab enters the group at the checked button only.
+void TForm1::updateRadioFocusPolicies()
+{
+    for (QRadioButton *button : { ui->rb1, ui->rb2, ui->rb3 }) {
+        button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+}
+
+// The arrow keys go round the group rb1, rb2, rb3 and check each button they reach.
+bool TForm1::moveThroughRadioGroup(QRadioButton *from, int key)
+{
+    int step = 0;
+    if (key == Qt::Key_Right || key == Qt::Key_Down) {
+        step = 1;
+    } else if (key == Qt::Key_Left || key == Qt::Key_Up) {
+        step = -1;
+    } else {
+        return false;
+    }
+    QRadioButton *const group[] = { ui->rb1, ui->rb2, ui->rb3 };
+    const int fromIndex = int(std::find(std::begin(group), std::end(group), from) - group);
+    QRadioButton *to = group[(fromIndex + step + 3) % 3];
+    to->setFocus(Qt::TabFocusReason);
+    to->click();
+    return true;
+}
+
+// --- Menu ---
+
+void TForm1::N1Click()
+{
+    if (m_aboutBox) {
+        m_aboutBox->exec();
+    }
+}
+
+void TForm1::N2Click()
+{
+    if (m_form2) {
+        m_form2->showTableView();
+    }
+}
+
+void TForm1::N3Click()
+{
+    if (m_form2) {
+        m_form2->showPictureView();
+    }
+}
+
+// --- Status line ---
+
+void TForm1::FormMouseMove()
+{
+    ui->lb1->clear();
+}
+
+void TForm1::Panel1MouseMove()
+{
+    ui->lb1->clear();
+}
+
+void TForm1::Label2MouseMove()
+{
+    ui->lb1->setText(QStringLiteral("Выбор цвета полос"));
+}
+
+void TForm1::Panel3MouseMove()
+{
+    ui->lb1->setText(QStringLiteral("Установка количества полос"));
+}
+
+void TForm1::mm1MouseMove()
+{
+    ui->lb1->setText(QStringLiteral("Результат"));
+}
+
+void TForm1::setUpStatusLine()
+{
+    watchMouseMoves(ui->centralwidget, [this] { FormMouseMove(); });
+    watchMouseMoves(ui->Panel2, [this] { FormMouseMove(); });
+    watchMouseMoves(ui->Panel1, [this] { Panel1MouseMove(); });
+    for (QLabel *label : { ui->Label2, ui->Label3, ui->Label4, ui->Label5, ui->Label6,
+                           ui->Label1 }) {
+        watchMouseMoves(label, [this] { Label2MouseMove(); });
+    }
+    watchMouseMoves(ui->Panel3, [this] { Panel3MouseMove(); });
+    watchMouseMoves(ui->mm1->viewport(), [this] { mm1MouseMove(); });
+    watchMouseMoves(ui->st1, [this] { mm1MouseMove(); });
+    // An enabled box keeps the text; a disabled one passes the move to the panel beneath it.
+    for (ColourBox *box : { ui->cb1, ui->cb2, ui->cb3, ui->cb4, ui->cb5, ui->cb6 }) {
+        const auto overBox = [this, box] {
+            if (!box->isEnabled()) {
+                Panel1MouseMove();
+            }
+        };
+        watchMouseMoves(box, overBox);
+        watchMouseMoves(box->lineEdit(), overBox);
+    }
+}
+
+void TForm1::watchMouseMoves(QWidget *widget, std::function<void()> handler)
+{
+    widget->setMouseTracking(true);
+    widget->installEventFilter(this);
+    m_mouseMoveHandlers.insert(widget, std::move(handler));
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseMove) {
+        const auto handler = m_mouseMoveHandlers.constFind(watched);
+        if (handler != m_mouseMoveHandlers.constEnd()) {
+            (*handler)();
+            // Stop the move here, or Qt would hand it on to the parent's handler as well;
+            // a drag still belongs to the control.
+            return static_cast<QMouseEvent *>(event)->buttons() == Qt::NoButton;
+        }
+    }
+    if (event->type() == QEvent::KeyPress) {
+        auto *button = qobject_cast<QRadioButton *>(watched);
+        if (button && moveThroughRadioGroup(button, static_cast<QKeyEvent *>(event)->key())) {
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }

@@ -1,12 +1,26 @@
 #pragma once
 
+// The main window. The path of a colour change:
+//   a colour box (ColourBox::changed, user changes only) → cb1Change / cb6Change → go, which reads
+//   the band count from rb1..rb3 and the six selected positions into a BandSelection → the
+//   decoding core (decoding::evaluate on the one EvaluationState kept for the whole run) →
+//   vivod writes the returned text into the memo mm1 and the result line st1.
+// A band-count switch (rb1Click..rb3Click) enables boxes 5 and 6, clears every box with
+// reset_boxes, reloads the lists of boxes 3 and 4 (fill_lists_4 / fill_lists_56) and empties the
+// results; it does not evaluate. The status line lb1 follows the mouse over the window's areas.
+
+#include "analise_lines_v1_1.h"
+
+#include <QHash>
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 
 namespace Ui {
 class TForm1;
 }
+class QRadioButton;
 class TAboutBox;
 class TForm2;
 
@@ -21,8 +35,45 @@ public:
     // The about and reference windows are created after the main window; the menu opens them.
     void setCompanionWindows(TAboutBox *aboutBox, TForm2 *form2);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
 private:
+    void cb1Change();
+    void cb6Change();
+    void go();
+    void vivod();
+
+    void rb1Click();
+    void rb2Click();
+    void rb3Click();
+    void reset_boxes();
+    void fill_lists_4();
+    void fill_lists_56();
+    void clearResults();
+    void updateRadioFocusPolicies();
+    bool moveThroughRadioGroup(QRadioButton *from, int key);
+
+    void N1Click();
+    void N2Click();
+    void N3Click();
+
+    void FormMouseMove();
+    void Panel1MouseMove();
+    void Label2MouseMove();
+    void Panel3MouseMove();
+    void mm1MouseMove();
+    void watchMouseMoves(QWidget *widget, std::function<void()> handler);
+    void connectSignals();
+    void setUpStatusLine();
+
+    int bandCount() const;
+
     std::unique_ptr<Ui::TForm1> ui;
+    decoding::EvaluationState m_evaluation;
+    QHash<QObject *, std::function<void()>> m_mouseMoveHandlers;
     TAboutBox *m_aboutBox = nullptr;
     TForm2 *m_form2 = nullptr;
+    bool m_shownOnce = false;
 };
