@@ -136,6 +136,16 @@ bool ColourBox::eventFilter(QObject *watched, QEvent *event)
     return QComboBox::eventFilter(watched, event);
 }
 
+// Entering the box by keyboard or at window activation highlights its whole text, so the first
+// character typed starts a new search; a click places the caret instead.
+void ColourBox::focusInEvent(QFocusEvent *event)
+{
+    QComboBox::focusInEvent(event);
+    if (event->reason() != Qt::MouseFocusReason) {
+        lineEdit()->selectAll();
+    }
+}
+
 void ColourBox::keyPressEvent(QKeyEvent *event)
 {
     if (!handleTyping(event)) {

@@ -304,7 +304,14 @@ void TForm1::setUpStatusLine()
     watchMouseMoves(ui->Panel3, [this] { Panel3MouseMove(); });
     watchMouseMoves(ui->mm1->viewport(), [this] { mm1MouseMove(); });
     watchMouseMoves(ui->st1, [this] { mm1MouseMove(); });
-    // An enabled box keeps the text; a disabled one passes the move to the panel beneath it.
+    // Controls without a handler of their own keep the text; Qt would hand their moves on to
+    // the panel beneath.
+    for (QWidget *keeper : std::initializer_list<QWidget *> { ui->rb1, ui->rb2, ui->rb3,
+                                                              ui->Label7, ui->Label8, ui->Panel4,
+                                                              ui->lb1 }) {
+        watchMouseMoves(keeper, [] {});
+    }
+    // An enabled box keeps the text too; a disabled one passes the move to the panel beneath.
     for (ColourBox *box : { ui->cb1, ui->cb2, ui->cb3, ui->cb4, ui->cb5, ui->cb6 }) {
         const auto overBox = [this, box] {
             if (!box->isEnabled()) {

@@ -1,0 +1,467 @@
+// The main window driven as a user drives it: typing, keys, mouse and wheel in the colour boxes,
+// the band-count switch and the status line, checked on what the window shows.
+
+#include "colour_box.h"
+#include "resist_unit.h"
+#include "user_input.h"
+
+#include <QAbstractItemView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextEdit>
+#include <QToolTip>
+#include <QWheelEvent>
+
+namespace {
+
+const QString prompt = QStringLiteral("Введите цвет");
+
+QStringList entries(const QComboBox *box)
+{
+    QStringList names;
+    for (int i = 0; i < box->count(); ++i) {
+        names << box->itemText(i);
+    }
+    return names;
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startsInFourBandModeWithSample();
+    void typingCompletesFromTheStartOfAnEntry();
+    void typingWithoutAMatchLeavesTheBandUnset();
+    void backspaceRemovesTheSelection();
+    void decodesWhatTheUserPicks_data();
+    void decodesWhatTheUserPicks();
+    void mouseAndWheelPickEntries();
+    void upAndDownInTheOpenListSelectAtOnce();
+    void decimalMarkFollowsRegionalSettings();
+    void bandCountSwitchClearsAndReloads_data();
+    void bandCountSwitchClearsAndReloads();
+    void switchingBackRestoresListsAndDropsSelections();
+    void clickingTheChosenCountDoesNothing();
+    void arrowKeysGoRoundTheBandCountGroup();
+    void programMadeChangesDoNotEvaluate();
+    void statusLineFollowsTheMouse_data();
+    void statusLineFollowsTheMouse();
+    void disabledBoxShowsNoToolTip();
+
+private:
+    ColourBox *box(int number) const
+    {
+        return m_form->findChild<ColourBox *>(QStringLiteral("cb%1").arg(number));
+    }
+    template<typename T>
+    T *child(const char *name) const
+    {
+        return m_form->findChild<T *>(QLatin1String(name));
+    }
+    QString result() const { return child<QLabel>("st1")->text(); }
+    QString memo() const { return child<QTextEdit>("mm1")->toPlainText(); }
+    QString status() const { return child<QLabel>("lb1")->text(); }
+    void chooseBands(int bands);
+    void typeInto(ColourBox *target, const QString &text);
+    void pickWithKeys(ColourBox *target, int position);
+
+    std::unique_ptr<TForm1> m_form;
+};
+
+void TestMainWindow::init()
+{
+    m_form = std::make_unique<TForm1>();
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+}
+
+void TestMainWindow::cleanup()
+{
+    m_form.reset();
+}
+
+void TestMainWindow::chooseBands(int bands)
+{
+    const char *names[] = { "rb1", "rb2", "rb3" };
+    QTest::mouseClick(child<QRadioButton>(names[bands - 4]), Qt::LeftButton);
+}
+
+// Enters the box with Tab as a user would, which highlights its whole text, then types.
+void TestMainWindow::typeInto(ColourBox *target, const QString &text)
+{
+    if (target->hasFocus()) {
+        QTest::keyClick(target, Qt::Key_Tab);
+    }
+    target->setFocus(Qt::TabFocusReason);
+    typeText(target, text);
+}
+
+// Down from an empty box selects the first entry, each further Down the next one.
+void TestMainWindow::pickWithKeys(ColourBox *target, int position)
+{
+    target->setFocus(Qt::TabFocusReason);
+    for (int i = target->currentIndex(); i < position; ++i) {
+        QTest::keyClick(target, Qt::Key_Down);
+    }
+}
+
+void TestMainWindow::startsInFourBandModeWithSample()
+{
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Кольцемер (версия 1.1)"));
+    QCOMPARE(result(), QStringLiteral("229 кОм   2%"));
+    QCOMPARE(memo(), QString());
+    QCOMPARE(status(), QString());
+    QVERIFY(child<QRadioButton>("rb1")->isChecked());
+    QCOMPARE(QApplication::focusWidget(), box(1));
+
+    const int listSizes[] = { 9, 10, 12, 8, 8, 7 };
+    for (int number = 1; number <= 6; ++number) {
+        QCOMPARE(box(number)->currentText(), prompt);
+        QCOMPARE(box(number)->currentIndex(), -1);
+        QCOMPARE(box(number)->count(), listSizes[number - 1]);
+        QCOMPARE(box(number)->isEnabled(), number <= 4);
+    }
+    QCOMPARE(entries(box(6)),
+             QStringList({ "Коричневый", "Красный", "Оранжевый", "Жёлтый", "Голубой",
+                           "Фиолетовый", "Белый" }));
+
+    const QList<QAction *> menu = m_form->menuBar()->actions();
+    QCOMPARE(menu.size(), 3);
+    QCOMPARE(menu[0]->text(), QStringLiteral("Таблица расшифровки"));
+    QCOMPARE(menu[1]->text(), QStringLiteral("Откуда считать полосы"));
+    QCOMPARE(menu[2]->text(), QStringLiteral("О программе"));
+    QVERIFY(m_form->centralWidget()->size() == QSize(425, 241));
+}
+
+void TestMainWindow::typingCompletesFromTheStartOfAnEntry()
+{
+    ColourBox *cb1 = box(1);
+    typeInto(cb1, QStringLiteral("К"));
+    QCOMPARE(cb1->currentText(), QStringLiteral("Коричневый"));
+    QCOMPARE(cb1->lineEdit()->selectedText(), QStringLiteral("оричневый"));
+    QCOMPARE(result(), QStringLiteral("10 Ом   "));
+
+    typeText(cb1, QStringLiteral("р"));
+    QCOMPARE(cb1->currentText(), QStringLiteral("Красный"));
+    QCOMPARE(cb1->lineEdit()->selectedText(), QStringLiteral("асный"));
+    QCOMPARE(result(), QStringLiteral("20 Ом   "));
+    QCOMPARE(memo(), QStringLiteral("20 Ом   "));
+
+    // Case is ignored; a character that keeps the same entry changes nothing.
+    ColourBox *cb4 = box(4);
+    typeInto(cb4, QStringLiteral("з"));
+    QCOMPARE(cb4->currentText(), QStringLiteral("Золотистый"));
+    QSignalSpy changes(cb4, &ColourBox::changed);
+    typeText(cb4, QStringLiteral("ОЛ"));
+    QCOMPARE(cb4->currentIndex(), 1);
+    QCOMPARE(changes.count(), 0);
+    QCOMPARE(result(), QStringLiteral("20 Ом   5%"));
+}
+
+void TestMainWindow::typingWithoutAMatchLeavesTheBandUnset()
+{
+    ColourBox *cb2 = box(2);
+    typeInto(box(1), QStringLiteral("Ж"));
+    typeInto(cb2, QStringLiteral("Ф"));
+    QCOMPARE(result(), QStringLiteral("47 Ом   "));
+
+    typeText(cb2, QStringLiteral("ю"));
+    QCOMPARE(cb2->currentText(), QStringLiteral("Фю"));
+    QCOMPARE(cb2->currentIndex(), -1);
+    QCOMPARE(result(), QStringLiteral("40 Ом   "));
+
+    // Into the prompt with nothing highlighted: the letter goes in at the caret.
+    ColourBox *cb3 = box(3);
+    QTest::mouseClick(cb3->lineEdit(), Qt::LeftButton, {}, QPoint(4, 10));
+    cb3->lineEdit()->setCursorPosition(0);
+    typeText(cb3, QStringLiteral("К"));
+    QCOMPARE(cb3->currentText(), QStringLiteral("К") + prompt);
+    QCOMPARE(cb3->currentIndex(), -1);
+    QCOMPARE(result(), QStringLiteral("40 Ом   "));
+}
+
+void TestMainWindow::backspaceRemovesTheSelection()
+{
+    ColourBox *cb4 = box(4);
+    typeInto(box(1), QStringLiteral("Ко"));
+    typeInto(cb4, QStringLiteral("Зо"));
+    QCOMPARE(result(), QStringLiteral("10 Ом   5%"));
+
+    QTest::keyClick(cb4, Qt::Key_Backspace);
+    QCOMPARE(cb4->currentText(), QStringLiteral("Зо"));
+    QCOMPARE(cb4->currentIndex(), -1);
+    QCOMPARE(result(), QStringLiteral("10 Ом   "));
+}
+
+void TestMainWindow::decodesWhatTheUserPicks_data()
+{
+    QTest::addColumn<int>("bands");
+    QTest::addColumn<QList<int>>("positions");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("4: 1k 5%") << 4 << QList<int> { 0, 0, 4, 1 } << "1 кОм   5%";
+    QTest::newRow("4: 0.47 5%") << 4 << QList<int> { 3, 7, 0, 1 } << "0,47 Ом   5%";
+    QTest::newRow("4: smallest") << 4 << QList<int> { -1, 1, 0, 5 } << "0,01 Ом   0,25%";
+    QTest::newRow("4: largest") << 4 << QList<int> { 8, 9, 11, 4 } << "99000 МОм   0,5%";
+    QTest::newRow("5: 4.75k") << 5 << QList<int> { 3, 7, 4, 3, 2 } << "4,75 кОм   1%";
+    QTest::newRow("5: largest, no grouping")
+            << 5 << QList<int> { 8, 9, 8, 11, 0 } << "999000 МОм   10%";
+    QTest::newRow("5: no tolerance") << 5 << QList<int> { 2, 2, 6, 0 } << "3,27 Ом   ";
+    QTest::newRow("6: 10k 1% 100")
+            << 6 << QList<int> { 0, 0, -1, 4, 2, 0 } << "10 кОм   1%  100 PPM/C";
+    QTest::newRow("6: no tolerance")
+            << 6 << QList<int> { 0, 0, -1, 4, -1, 1 } << "10 кОм     50 PPM/C";
+}
+
+void TestMainWindow::decodesWhatTheUserPicks()
+{
+    QFETCH(int, bands);
+    QFETCH(QList<int>, positions);
+    QFETCH(QString, expected);
+
+    if (bands != 4) {
+        chooseBands(bands);
+    }
+    for (int i = 0; i < positions.size(); ++i) {
+        if (positions[i] >= 0) {
+            pickWithKeys(box(i + 1), positions[i]);
+        }
+    }
+    QCOMPARE(result(), expected);
+    QCOMPARE(memo(), expected);
+}
+
+void TestMainWindow::mouseAndWheelPickEntries()
+{
+    ColourBox *cb1 = box(1);
+    cb1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(cb1, Qt::Key_Down, Qt::AltModifier);
+    QAbstractItemView *list = cb1->view();
+    QTRY_VERIFY(list->isVisible());
+    const QRect yellow = list->visualRect(list->model()->index(3, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, yellow.center());
+    QTRY_VERIFY(!list->isVisible());
+    QCOMPARE(cb1->currentText(), QStringLiteral("Жёлтый"));
+    QCOMPARE(result(), QStringLiteral("40 Ом   "));
+
+    // One notch towards the user moves one entry down the list.
+    const QPointF centre = QPointF(cb1->rect().center());
+    QWheelEvent notch(centre, cb1->mapToGlobal(centre), {}, QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(cb1, &notch);
+    QCOMPARE(cb1->currentText(), QStringLiteral("Зелёный"));
+    QCOMPARE(result(), QStringLiteral("50 Ом   "));
+}
+
+void TestMainWindow::upAndDownInTheOpenListSelectAtOnce()
+{
+    ColourBox *cb2 = box(2);
+    pickWithKeys(cb2, 2);
+    QCOMPARE(result(), QStringLiteral("2 Ом   "));
+    QTest::keyClick(cb2, Qt::Key_Down, Qt::AltModifier);
+    QAbstractItemView *list = cb2->view();
+    QTRY_VERIFY(list->isVisible());
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(cb2->currentText(), QStringLiteral("Оранжевый"));
+    QCOMPARE(result(), QStringLiteral("3 Ом   "));
+    QTest::keyClick(list, Qt::Key_Up);
+    QTest::keyClick(list, Qt::Key_Up);
+    QCOMPARE(result(), QStringLiteral("1 Ом   "));
+    QTest::keyClick(list, Qt::Key_Escape);
+    QTRY_VERIFY(!list->isVisible());
+    QCOMPARE(cb2->currentText(), QStringLiteral("Коричневый"));
+}
+
+// CTest runs this function under a Russian and under the C locale.
+void TestMainWindow::decimalMarkFollowsRegionalSettings()
+{
+    const bool russian = qEnvironmentVariable("LC_ALL").startsWith(QLatin1String("ru"));
+    pickWithKeys(box(1), 3);
+    pickWithKeys(box(2), 7);
+    pickWithKeys(box(3), 1);
+    pickWithKeys(box(4), 4);
+    QCOMPARE(result(), russian ? QStringLiteral("4,7 Ом   0,5%") : QStringLiteral("4.7 Ом   0,5%"));
+}
+
+void TestMainWindow::bandCountSwitchClearsAndReloads_data()
+{
+    QTest::addColumn<int>("bands");
+    QTest::addColumn<bool>("fifthEnabled");
+    QTest::addColumn<bool>("sixthEnabled");
+    QTest::addColumn<int>("thirdCount");
+    QTest::addColumn<int>("fourthCount");
+
+    QTest::newRow("five") << 5 << true << false << 9 << 12;
+    QTest::newRow("six") << 6 << true << true << 9 << 12;
+}
+
+void TestMainWindow::bandCountSwitchClearsAndReloads()
+{
+    QFETCH(int, bands);
+    QFETCH(bool, fifthEnabled);
+    QFETCH(bool, sixthEnabled);
+    QFETCH(int, thirdCount);
+    QFETCH(int, fourthCount);
+
+    pickWithKeys(box(1), 2);
+    pickWithKeys(box(4), 1);
+    QCOMPARE(result(), QStringLiteral("30 Ом   5%"));
+
+    chooseBands(bands);
+    QCOMPARE(result(), QString());
+    QCOMPARE(memo(), QString());
+    QCOMPARE(box(5)->isEnabled(), fifthEnabled);
+    QCOMPARE(box(6)->isEnabled(), sixthEnabled);
+    QCOMPARE(box(3)->count(), thirdCount);
+    QCOMPARE(box(4)->count(), fourthCount);
+    QCOMPARE(box(3)->itemText(0), QStringLiteral("Коричневый"));
+    QCOMPARE(box(4)->itemText(0), QStringLiteral("Серебристый"));
+    for (int number = 1; number <= 6; ++number) {
+        QCOMPARE(box(number)->currentText(), prompt);
+        QCOMPARE(box(number)->currentIndex(), -1);
+    }
+
+    // The next pick evaluates in the new mode: the first two digits weigh 100 and 10.
+    pickWithKeys(box(1), 1);
+    QCOMPARE(result(), QStringLiteral("200 Ом   "));
+}
+
+void TestMainWindow::switchingBackRestoresListsAndDropsSelections()
+{
+    const QStringList third = entries(box(3));
+    const QStringList fourth = entries(box(4));
+
+    chooseBands(5);
+    pickWithKeys(box(5), 2);
+    QCOMPARE(box(5)->currentText(), QStringLiteral("Коричневый"));
+    chooseBands(6);
+    QCOMPARE(box(5)->currentIndex(), -1);
+    QCOMPARE(box(5)->currentText(), prompt);
+    chooseBands(4);
+
+    QCOMPARE(entries(box(3)), third);
+    QCOMPARE(entries(box(4)), fourth);
+    QCOMPARE(third.size(), 12);
+    QCOMPARE(fourth.size(), 8);
+    QVERIFY(!box(5)->isEnabled());
+    QVERIFY(!box(6)->isEnabled());
+    QCOMPARE(box(3)->currentText(), prompt);
+}
+
+void TestMainWindow::clickingTheChosenCountDoesNothing()
+{
+    chooseBands(5);
+    pickWithKeys(box(1), 0);
+    pickWithKeys(box(5), 2);
+    QCOMPARE(result(), QStringLiteral("100 Ом   1%"));
+    chooseBands(5);
+    QCOMPARE(box(1)->currentText(), QStringLiteral("Коричневый"));
+    QCOMPARE(box(5)->currentText(), QStringLiteral("Коричневый"));
+    QCOMPARE(result(), QStringLiteral("100 Ом   1%"));
+}
+
+void TestMainWindow::arrowKeysGoRoundTheBandCountGroup()
+{
+    auto *rb1 = child<QRadioButton>("rb1");
+    auto *rb3 = child<QRadioButton>("rb3");
+    pickWithKeys(box(1), 0);
+    // Tab from the last enabled box enters the group at the checked button.
+    box(4)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(box(4), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), rb1);
+    QCOMPARE(box(1)->currentText(), QStringLiteral("Коричневый"));
+
+    QTest::keyClick(rb1, Qt::Key_Left);
+    QVERIFY(rb3->isChecked());
+    QCOMPARE(QApplication::focusWidget(), rb3);
+    QVERIFY(box(6)->isEnabled());
+    QCOMPARE(box(1)->currentText(), prompt);
+    QTest::keyClick(rb3, Qt::Key_Right);
+    QVERIFY(rb1->isChecked());
+    QVERIFY(!box(5)->isEnabled());
+    QCOMPARE(box(3)->count(), 12);
+}
+
+void TestMainWindow::programMadeChangesDoNotEvaluate()
+{
+    ColourBox *cb3 = box(3);
+    QSignalSpy changes(cb3, &ColourBox::changed);
+    cb3->setEntries({ QStringLiteral("Чёрный"), QStringLiteral("Белый") });
+    cb3->setCurrentIndex(1);
+    cb3->showWithoutSelection(prompt);
+    cb3->setEditText(QStringLiteral("Серый"));
+    cb3->setEnabled(false);
+    cb3->setEnabled(true);
+    QCOMPARE(changes.count(), 0);
+    QCOMPARE(result(), QStringLiteral("229 кОм   2%"));
+    QCOMPARE(cb3->currentIndex(), -1);
+}
+
+void TestMainWindow::statusLineFollowsTheMouse_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QString>("expected");
+
+    const QString choose = QStringLiteral("Выбор цвета полос");
+    const QPoint corner(3, 3);
+    QTest::newRow("band label") << "Label4" << corner << choose;
+    QTest::newRow("panel background") << "Panel1" << QPoint(3, 100) << "";
+    QTest::newRow("enabled box keeps") << "cb2" << corner << choose;
+    QTest::newRow("enabled box's arrow keeps") << "cb2" << QPoint(90, 10) << choose;
+    QTest::newRow("disabled box empties") << "cb5" << corner << "";
+    QTest::newRow("count panel") << "Panel3" << QPoint(3, 50) << "Установка количества полос";
+    QTest::newRow("count label keeps") << "Label8" << corner << choose;
+    QTest::newRow("radio button keeps") << "rb2" << corner << choose;
+    QTest::newRow("value label keeps") << "Label7" << corner << choose;
+    QTest::newRow("memo") << "mm1" << QPoint(20, 10) << "Результат";
+    QTest::newRow("result line") << "st1" << corner << "Результат";
+    QTest::newRow("value panel") << "Panel2" << QPoint(3, 50) << "";
+    QTest::newRow("window between panels") << "centralwidget" << QPoint(212, 150) << "";
+    QTest::newRow("status line keeps") << "lb1" << corner << choose;
+}
+
+// Each move starts from a band label, so "keeps" shows as its text.
+void TestMainWindow::statusLineFollowsTheMouse()
+{
+    QFETCH(QString, target);
+    QFETCH(QPoint, at);
+    QFETCH(QString, expected);
+
+    QTest::mouseMove(child<QLabel>("Label2"), QPoint(5, 5));
+    QCOMPARE(status(), QStringLiteral("Выбор цвета полос"));
+    auto *widget = m_form->findChild<QWidget *>(target);
+    QVERIFY(widget);
+    QTest::mouseMove(widget, at);
+    QCOMPARE(status(), expected);
+}
+
+void TestMainWindow::disabledBoxShowsNoToolTip()
+{
+    for (int number : { 1, 6 }) {
+        ColourBox *target = box(number);
+        const QPoint at(10, 10);
+        QHelpEvent help(QEvent::ToolTip, at, target->mapToGlobal(at));
+        QApplication::sendEvent(target->lineEdit(), &help);
+        QTRY_COMPARE(QToolTip::isVisible(), number == 1);
+        if (number == 1) {
+            QCOMPARE(QToolTip::text(), QStringLiteral("Цвет первой полосы"));
+            QToolTip::hideText();
+            QTRY_VERIFY(!QToolTip::isVisible());
+        }
+    }
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_main_window.moc"
