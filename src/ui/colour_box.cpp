@@ -7,12 +7,14 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyledItemDelegate>
 #include <QToolTip>
 
 namespace {
 
 constexpr int toolTipDisplayMs = 2500;
 constexpr QSize swatchSize(14, 10);
+constexpr int designedItemHeight = 13;
 
 QColor swatchColour(const QString &name)
 {
@@ -35,18 +37,78 @@ QColor swatchColour(const QString &name)
 
 QIcon swatch(const QString &name)
 {
-    const QColor colour = swatchColour(name);
-    if (!colour.isValid()) {
-        return {};
+    static QHash<QString, QIcon> cache;
+    const auto cached = cache.constFind(name);
+    if (cached != cache.constEnd()) {
+        return *cached;
     }
-    QPixmap pixmap(swatchSize);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setPen(QColor(0x40, 0x40, 0x40));
-    painter.setBrush(colour);
-    painter.drawRect(QRect(QPoint(0, 0), swatchSize - QSize(1, 1)));
-    return QIcon(pixmap);
+    QIcon icon;
+    const QColor colour = swatchColour(name);
+    if (colour.isValid()) {
+        QPixmap pixmap(swatchSize);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setPen(QColor(0x40, 0x40, 0x40));
+        painter.setBrush(colour);
+        painter.drawRect(QRect(QPoint(0, 0), swatchSize - QSize(1, 1)));
+        icon = QIcon(pixmap);
+    }
+    cache.insert(name, icon);
+    return icon;
 }
+
+// Draws each entry of the list with the swatch of its colour in front of the name. The swatch
+// is drawn rather than stored as the entry's icon: QComboBox narrows the edit field for the
+// icon of the selected entry, and the box has no width to spare for it.
+class SwatchDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(qMax(designedItemHeight, option.fontMetrics.height() + 1));
+        return size;
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->icon = swatch(index.data(Qt::DisplayRole).toString());
+        if (!option->icon.isNull()) {
+            option->features |= QStyleOptionViewItem::HasDecoration;
+            option->decorationSize = swatchSize;
+        }
+    }
+};
+
+// The edit field marks the selected colour with a strip along its bottom edge, below the text.
+class SwatchEdit : public QLineEdit
+{
+public:
+    explicit SwatchEdit(QComboBox *box) : QLineEdit(box), m_box(box) { }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QLineEdit::paintEvent(event);
+        const QColor colour = swatchColour(m_box->currentIndex() >= 0 ? m_box->currentText()
+                                                                        : QString());
+        if (colour.isValid() && isEnabled()) {
+            QPainter painter(this);
+            const QRect strip(1, height() - stripHeight - 1, width() - 2, stripHeight);
+            painter.fillRect(strip, colour);
+            painter.setPen(QColor(0x40, 0x40, 0x40));
+            painter.drawRect(strip.adjusted(0, 0, -1, -1));
+        }
+    }
+
+private:
+    static constexpr int stripHeight = 3;
+    QComboBox *m_box;
+};
 
 bool isPlainCharacterKey(const QKeyEvent *event)
 {
@@ -70,9 +132,11 @@ bool isPlainCharacterKey(const QKeyEvent *event)
 ColourBox::ColourBox(QWidget *parent) : QComboBox(parent)
 {
     setEditable(true);
+    setLineEdit(new SwatchEdit(this));
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
-    setIconSize(swatchSize);
+    setItemDelegate(new SwatchDelegate(this));
+    setMaxVisibleItems(12);
     // The line edit would otherwise select a matching entry on focus loss behind our back.
     disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
     lineEdit()->installEventFilter(this);
@@ -84,16 +148,6 @@ ColourBox::ColourBox(QWidget *parent) : QComboBox(parent)
             dropSelectionAfterEdit();
         }
     });
-    // Entries from the window design get their names after insertion, so follow both.
-    connect(model(), &QAbstractItemModel::rowsInserted, this,
-            [this](const QModelIndex &, int first, int last) { addSwatches(first, last); });
-    connect(model(), &QAbstractItemModel::dataChanged, this,
-            [this](const QModelIndex &topLeft, const QModelIndex &bottomRight,
-                   const QList<int> &roles) {
-                if (roles.isEmpty() || roles.contains(Qt::DisplayRole)) {
-                    addSwatches(topLeft.row(), bottomRight.row());
-                }
-            });
 }
 
 void ColourBox::setEntries(const QStringList &names)
@@ -108,6 +162,13 @@ void ColourBox::showWithoutSelection(const QString &text)
 {
     setCurrentIndex(-1);
     setEditText(text);
+}
+
+// The list opens at least as wide as its longest name, all entries at once.
+void ColourBox::showPopup()
+{
+    view()->setMinimumWidth(view()->sizeHintForColumn(0) + 2 * view()->frameWidth());
+    QComboBox::showPopup();
 }
 
 bool ColourBox::event(QEvent *event)
@@ -247,11 +308,4 @@ void ColourBox::dropSelectionAfterEdit()
 {
     selectKeepingText(-1);
     emit changed();
-}
-
-void ColourBox::addSwatches(int first, int last)
-{
-    for (int i = first; i <= last; ++i) {
-        setItemIcon(i, swatch(itemText(i)));
-    }
 }

@@ -23,6 +23,8 @@ public:
     // Removes the selection and shows text instead.
     void showWithoutSelection(const QString &text);
 
+    void showPopup() override;
+
 Q_SIGNALS:
     void changed();
 
@@ -39,7 +41,6 @@ private:
     int firstEntryStartingWith(const QString &prefix) const;
     void selectKeepingText(int index);
     void dropSelectionAfterEdit();
-    void addSwatches(int first, int last);
 
     bool m_typing = false;
 };
