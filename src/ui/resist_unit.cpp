@@ -5,6 +5,7 @@
 #include "fonts.h"
 #include "ui_resist_unit.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
@@ -61,6 +62,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
                            ui->Label6, ui->Label7 }) {
         label->adjustSize();
     }
+    nameForAccessibility();
     ui->mm1->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
     ui->mm1->viewport()->setCursor(Qt::IBeamCursor);
     updateRadioFocusPolicies();
@@ -76,6 +78,23 @@ void TForm1::setCompanionWindows(TAboutBox *aboutBox, TForm2 *form2)
 {
     m_aboutBox = aboutBox;
     m_form2 = form2;
+}
+
+// A screen reader announces each box by its band label and reads its hint as the description;
+// the result fields carry the value as their text and say what it is in the description.
+void TForm1::nameForAccessibility()
+{
+    const std::pair<QLabel *, ColourBox *> bands[] = {
+        { ui->Label2, ui->cb1 }, { ui->Label3, ui->cb2 }, { ui->Label4, ui->cb3 },
+        { ui->Label5, ui->cb4 }, { ui->Label6, ui->cb5 }, { ui->Label1, ui->cb6 } };
+    for (const auto &[label, box] : bands) {
+        label->setBuddy(box);
+        box->setAccessibleName(label->text());
+        box->setAccessibleDescription(box->toolTip());
+    }
+    ui->Panel3->setAccessibleName(ui->Label8->text());
+    ui->st1->setAccessibleDescription(ui->Label7->text());
+    ui->mm1->setAccessibleName(ui->Label7->text());
 }
 
 void TForm1::connectSignals()
@@ -157,6 +176,9 @@ void TForm1::vivod()
             QString::fromStdString(decoding::result_text(m_evaluation, decimalMark()));
     ui->mm1->setPlainText(text);
     ui->st1->setText(text);
+    // The label does not tell screen readers of its new text by itself.
+    QAccessibleEvent announcement(ui->st1, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&announcement);
 }
 
 // --- Band-count switch ---

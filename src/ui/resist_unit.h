@@ -66,6 +66,7 @@ private:
     void mm1MouseMove();
     void watchMouseMoves(QWidget *widget, std::function<void()> handler);
     void connectSignals();
+    void nameForAccessibility();
     void setUpStatusLine();
 
     int bandCount() const;
