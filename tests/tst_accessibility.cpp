@@ -7,6 +7,9 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QTest>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 namespace {
 
@@ -63,7 +66,8 @@ private:
 
 void TestAccessibility::init()
 {
-    QAccessible::setActive(true);
+    // As an assistive technology connecting would; without it Qt drops every update.
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
     m_form = std::make_unique<TForm1>();
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
