@@ -5,7 +5,6 @@
 #include "fonts.h"
 #include "ui_resist_unit.h"
 
-#include <QAccessible>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
@@ -176,9 +175,6 @@ void TForm1::vivod()
             QString::fromStdString(decoding::result_text(m_evaluation, decimalMark()));
     ui->mm1->setPlainText(text);
     ui->st1->setText(text);
-    // The label does not tell screen readers of its new text by itself.
-    QAccessibleEvent announcement(ui->st1, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&announcement);
 }
 
 // --- Band-count switch ---
