@@ -1,0 +1,254 @@
+// Thousands of random user actions on the real main window: any characters (all of Unicode,
+// control characters, very long pastes), Backspace, Delete, arrows, wheel, the list, band-count
+// switches, mouse moves and the other windows. After every action the result line must say what
+// the decoding core says for the positions the boxes show. Built with the sanitizers in CI.
+// Seeded: KOLTSEMER_SEED=<n> replays a run; the seed is printed at the start.
+
+#include "about.h"
+#include "analise_lines_v1_1.h"
+#include "colour_box.h"
+#include "dopolnenie.h"
+#include "resist_unit.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QRandomGenerator>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <QWheelEvent>
+
+namespace {
+
+constexpr int actionCount = 4000;
+
+QString randomCharacter(QRandomGenerator &random)
+{
+    switch (random.bounded(4)) {
+    case 0: // Cyrillic, where the colour names live
+        return QString(QChar(char16_t(0x0400 + random.bounded(0x60))));
+    case 1: // control characters and ASCII
+        return QString(QChar(char16_t(random.bounded(0x80))));
+    default: { // anywhere in Unicode but the surrogate range
+        char32_t codePoint = 0;
+        do {
+            codePoint = char32_t(random.bounded(0x110000));
+        } while (codePoint >= 0xd800 && codePoint <= 0xdfff);
+        return QString::fromUcs4(&codePoint, 1);
+    }
+    }
+}
+
+QString randomText(QRandomGenerator &random, int length)
+{
+    QString text;
+    for (int i = 0; i < length; ++i) {
+        text += randomCharacter(random);
+    }
+    return text;
+}
+
+} // namespace
+
+class TestRobustness : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void randomUserActionsKeepTheResultTrue();
+
+private:
+    void act(QRandomGenerator &random);
+    void actOnBox(QRandomGenerator &random, ColourBox *box);
+    void openAndCloseAnotherWindow(QRandomGenerator &random);
+    void checkResult(int action);
+    QList<ColourBox *> boxes() const;
+    decoding::BandSelection selectionShown() const;
+
+    std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<TAboutBox> m_aboutBox;
+    std::unique_ptr<TForm2> m_form2;
+    QString m_lastResult;
+    decoding::BandSelection m_lastSelection;
+    int m_evaluationsChecked = 0;
+    int m_switchesChecked = 0;
+};
+
+void TestRobustness::initTestCase()
+{
+    m_form = std::make_unique<TForm1>();
+    m_aboutBox = std::make_unique<TAboutBox>(m_form.get());
+    m_form2 = std::make_unique<TForm2>(m_form.get());
+    m_form->setCompanionWindows(m_aboutBox.get(), m_form2.get());
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+}
+
+QList<ColourBox *> TestRobustness::boxes() const
+{
+    QList<ColourBox *> found;
+    for (int number = 1; number <= 6; ++number) {
+        found << m_form->findChild<ColourBox *>(QStringLiteral("cb%1").arg(number));
+    }
+    return found;
+}
+
+decoding::BandSelection TestRobustness::selectionShown() const
+{
+    decoding::BandSelection selection;
+    selection.bandCount = m_form->findChild<QRadioButton *>("rb2")->isChecked() ? 5
+            : m_form->findChild<QRadioButton *>("rb3")->isChecked()             ? 6
+                                                                                : 4;
+    const QList<ColourBox *> all = boxes();
+    for (int i = 0; i < 6; ++i) {
+        selection.positions[std::size_t(i)] = all[i]->currentIndex();
+    }
+    return selection;
+}
+
+void TestRobustness::randomUserActionsKeepTheResultTrue()
+{
+    const quint32 seed = qEnvironmentVariableIsSet("KOLTSEMER_SEED")
+            ? quint32(qEnvironmentVariableIntValue("KOLTSEMER_SEED"))
+            : QRandomGenerator::system()->generate();
+    qInfo("seed %u (replay with KOLTSEMER_SEED=%u)", seed, seed);
+    QRandomGenerator random(seed);
+
+    m_lastResult = m_form->findChild<QLabel *>("st1")->text();
+    m_lastSelection = selectionShown();
+    for (int action = 0; action < actionCount; ++action) {
+        act(random);
+        checkResult(action);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+    }
+    qInfo("%d changed selections and %d band-count switches checked", m_evaluationsChecked,
+          m_switchesChecked);
+    // A run that hardly ever changed a box would prove nothing.
+    QVERIFY(m_evaluationsChecked > actionCount / 10);
+}
+
+// The result is either left as it was (nothing the user did changed a position), emptied by a
+// band-count switch, or exactly what the core gives for the positions now shown.
+void TestRobustness::checkResult(int action)
+{
+    const QString result = m_form->findChild<QLabel *>("st1")->text();
+    const QString memo = m_form->findChild<QTextEdit *>("mm1")->toPlainText();
+    const decoding::BandSelection now = selectionShown();
+    decoding::EvaluationState fresh;
+    const QString expected = QString::fromStdString(decoding::evaluate(fresh, now, ","));
+
+    const bool switched = now.bandCount != m_lastSelection.bandCount;
+    const bool moved = now.positions != m_lastSelection.positions;
+    const QString context = QStringLiteral("after action %1: «%2», core «%3»")
+                                    .arg(action)
+                                    .arg(result, expected);
+    if (switched) {
+        ++m_switchesChecked;
+        QVERIFY2(result.isEmpty(), qPrintable(context));
+    } else if (moved) {
+        ++m_evaluationsChecked;
+        QVERIFY2(result == expected, qPrintable(context));
+    } else {
+        QVERIFY2(result == m_lastResult || result == expected, qPrintable(context));
+    }
+    QVERIFY2(result == memo || (memo.isEmpty() && m_lastResult == result), qPrintable(context));
+    m_lastResult = result;
+    m_lastSelection = now;
+}
+
+void TestRobustness::act(QRandomGenerator &random)
+{
+    const int kind = random.bounded(100);
+    if (kind < 80) {
+        actOnBox(random, boxes()[random.bounded(6)]);
+    } else if (kind < 84) {
+        const char *names[] = { "rb1", "rb2", "rb3" };
+        auto *button = m_form->findChild<QRadioButton *>(names[random.bounded(3)]);
+        if (random.bounded(2) == 0) {
+            QTest::mouseClick(button, Qt::LeftButton);
+        } else if (button->isChecked()) {
+            button->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(button, random.bounded(2) ? Qt::Key_Left : Qt::Key_Right);
+        }
+    } else if (kind < 97) {
+        QWidget *area = m_form->centralWidget();
+        QTest::mouseMove(area, QPoint(random.bounded(area->width()),
+                                      random.bounded(area->height())));
+    } else {
+        openAndCloseAnotherWindow(random);
+    }
+}
+
+void TestRobustness::actOnBox(QRandomGenerator &random, ColourBox *box)
+{
+    if (!box->isEnabled()) {
+        QTest::mouseClick(box, Qt::LeftButton);
+        return;
+    }
+    box->setFocus(random.bounded(2) ? Qt::TabFocusReason : Qt::MouseFocusReason);
+    const int kind = random.bounded(100);
+    if (kind < 40) {
+        const QString character = randomCharacter(random);
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, character, Qt::NoModifier);
+    } else if (kind < 50) {
+        QTest::keyClick(box, Qt::Key_Backspace);
+    } else if (kind < 55) {
+        QTest::keyClick(box, Qt::Key_Delete);
+    } else if (kind < 70) {
+        const Qt::Key keys[] = { Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End,
+                                 Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Left };
+        QTest::keyClick(box, keys[random.bounded(7)]);
+    } else if (kind < 78) {
+        const QPointF centre = QPointF(box->rect().center());
+        QWheelEvent notch(centre, box->mapToGlobal(centre), {},
+                          QPoint(0, random.bounded(2) ? 120 : -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(box, &notch);
+    } else if (kind < 85) {
+        const int length = random.bounded(8) == 0 ? 100000 : random.bounded(40);
+        QGuiApplication::clipboard()->setText(randomText(random, length));
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    } else if (kind < 90) {
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    } else {
+        // The list: open it, move or type in it, then pick or leave it.
+        QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier);
+        QAbstractItemView *list = box->view();
+        for (int step = random.bounded(4); step > 0; --step) {
+            if (random.bounded(3) == 0) {
+                QTest::sendKeyEvent(QTest::Click, list, Qt::Key_unknown,
+                                    randomCharacter(random), Qt::NoModifier);
+            } else {
+                QTest::keyClick(list, random.bounded(2) ? Qt::Key_Up : Qt::Key_Down);
+            }
+        }
+        QTest::keyClick(list, random.bounded(2) ? Qt::Key_Return : Qt::Key_Escape);
+        if (list->isVisible()) {
+            box->hidePopup();
+        }
+    }
+}
+
+// The menu opens a modal window; it is closed again from inside its own event loop.
+void TestRobustness::openAndCloseAnotherWindow(QRandomGenerator &random)
+{
+    QTimer::singleShot(0, m_form.get(), [] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            modal->close();
+        }
+    });
+    const QList<QAction *> menu = m_form->menuBar()->actions();
+    menu[random.bounded(int(menu.size()))]->trigger();
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+QTEST_MAIN(TestRobustness)
+#include "tst_robustness.moc"
