@@ -96,13 +96,15 @@ protected:
         QLineEdit::paintEvent(event);
         const QColor colour = swatchColour(m_box->currentIndex() >= 0 ? m_box->currentText()
                                                                         : QString());
-        if (colour.isValid() && isEnabled()) {
-            QPainter painter(this);
-            const QRect strip(1, height() - stripHeight - 1, width() - 2, stripHeight);
-            painter.fillRect(strip, colour);
-            painter.setPen(QColor(0x40, 0x40, 0x40));
-            painter.drawRect(strip.adjusted(0, 0, -1, -1));
+        if (!colour.isValid() || !isEnabled()) {
+            return;
         }
+        const int textBottom = (height() + fontMetrics().height()) / 2;
+        const int top = qMin(textBottom, height() - stripHeight);
+        QPainter painter(this);
+        painter.fillRect(QRect(1, top, width() - 2, stripHeight - 1), colour);
+        // An edge, so that white and silver show on the white field.
+        painter.fillRect(QRect(1, top + stripHeight - 1, width() - 2, 1), colour.darker(150));
     }
 
 private:
