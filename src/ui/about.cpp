@@ -13,6 +13,8 @@
 #include <QScreen>
 #include <QUrl>
 
+#include <initializer_list>
+
 namespace {
 
 // Opened over https rather than plain http.
@@ -48,7 +50,7 @@ TAboutBox::TAboutBox(QWidget *parent) : ModalWindow(parent), ui(std::make_unique
         watched->setMouseTracking(true);
         watched->installEventFilter(this);
     }
-    // OKButtonClick
+    // OKButtonClick: the window ends with the result "OK".
     connect(ui->OKButton, &QPushButton::clicked, this, &QDialog::accept);
     FormCreate();
 }
