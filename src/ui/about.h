@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QDialog>
+#include "modal_window.h"
+
+#include <QColor>
 
 #include <memory>
 
@@ -8,9 +10,9 @@ namespace Ui {
 class TAboutBox;
 }
 
-// The about window: version, notes, credits and the link to the source web site. Shown modally
-// with exec().
-class TAboutBox : public QDialog
+// The about window: version, notes, credits and the link to the reference web site. Shown
+// modally with exec().
+class TAboutBox : public ModalWindow
 {
     Q_OBJECT
 
@@ -18,6 +20,17 @@ public:
     explicit TAboutBox(QWidget *parent = nullptr);
     ~TAboutBox() override;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
 private:
+    void FormCreate();
+    void StaticText2Click();
+    void StaticText2MouseMove();
+    void Panel1MouseMove();
+    bool isLinkResetArea(const QObject *object) const;
+
     std::unique_ptr<Ui::TAboutBox> ui;
+    QColor m_linkColour;
 };

@@ -1,20 +1,95 @@
+// The reference window. Each menu command makes the parts of its view visible, sets the heading
+// and the caption and shows the window modally; every way of closing hides the parts again, so
+// that the next opening starts from a clean state. The table text comes from the resources as it
+// stands; the picture is a bitmap whose background colour is made transparent.
+
 #include "dopolnenie.h"
 
 #include "ui_dopolnenie.h"
 
-TForm2::TForm2(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TForm2>())
+#include <QCloseEvent>
+#include <QFile>
+#include <QFontMetricsF>
+
+namespace {
+
+QString decodingTable()
+{
+    QFile file(QStringLiteral(":/decoding_table.txt"));
+    file.open(QIODevice::ReadOnly);
+    QString text = QString::fromUtf8(file.readAll());
+    // The file's last line break ends the last line; it does not begin another one.
+    text.chop(1);
+    return text;
+}
+
+// The colour of the bottom-left pixel is the one not drawn.
+QPixmap transparentPicture(const QString &path)
+{
+    QPixmap picture(path);
+    const QColor background = picture.toImage().pixelColor(0, picture.height() - 1);
+    picture.setMask(picture.createMaskFromColor(background, Qt::MaskInColor));
+    return picture;
+}
+
+} // namespace
+
+TForm2::TForm2(QWidget *parent) : ModalWindow(parent), ui(std::make_unique<Ui::TForm2>())
 {
     ui->setupUi(this);
+    ui->Image1->setPixmap(transparentPicture(QStringLiteral(":/band_order.bmp")));
+    ui->Image1->adjustSize();
+    ui->Memo1->setPlainText(decodingTable());
+    // A memo's default tab stops: every eight average characters of its font.
+    ui->Memo1->setTabStopDistance(8 * QFontMetricsF(ui->Memo1->font()).averageCharWidth());
+    keepEnterIn(ui->Memo1);
+    connect(ui->Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
 }
 
 TForm2::~TForm2() = default;
 
 void TForm2::showTableView()
 {
-    exec();
+    const QString caption = QStringLiteral("Таблица расшифровки");
+    showView({ ui->Memo1, ui->Panel1, ui->Panel2, ui->StaticText1 }, caption, caption);
 }
 
 void TForm2::showPictureView()
 {
+    showView({ ui->Image1, ui->Panel1, ui->StaticText1 },
+        QStringLiteral("Полосы считаем от той, которая расположенна ближе к выводу или в два "
+                       "раза толще остальных"),
+        QStringLiteral("Откуда считать полосы"));
+}
+
+void TForm2::showView(
+    std::initializer_list<QWidget *> parts, const QString &heading, const QString &caption)
+{
+    for (QWidget *part : parts) {
+        part->show();
+    }
+    ui->StaticText1->setText(heading);
+    setWindowTitle(caption);
     exec();
+}
+
+void TForm2::Button1Click()
+{
+    // Focus left in the memo would pass on to "Ок" as the memo hides; dropped, it lets the next
+    // opening give it to the first visible control again.
+    if (focusWidget() == ui->Memo1) {
+        ui->Memo1->clearFocus();
+    }
+    const std::initializer_list<QWidget *> parts
+        = { ui->Memo1, ui->Panel2, ui->Image1, ui->Panel1 };
+    for (QWidget *part : parts) {
+        part->hide();
+    }
+    accept();
+}
+
+void TForm2::closeEvent(QCloseEvent *event)
+{
+    Button1Click();
+    event->accept();
 }

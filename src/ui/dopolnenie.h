@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QDialog>
+#include "modal_window.h"
 
+#include <initializer_list>
 #include <memory>
 
 namespace Ui {
@@ -10,7 +11,7 @@ class TForm2;
 
 // The reference window: one modal window that serves the decoding table and the picture of which
 // end to count the bands from.
-class TForm2 : public QDialog
+class TForm2 : public ModalWindow
 {
     Q_OBJECT
 
@@ -22,6 +23,14 @@ public:
     void showTableView();
     void showPictureView();
 
+protected:
+    // FormCloseQuery: the close box, Alt+F4 and the system menu end the window as "Ок" does.
+    void closeEvent(QCloseEvent *event) override;
+
 private:
+    void showView(
+        std::initializer_list<QWidget *> parts, const QString &heading, const QString &caption);
+    void Button1Click();
+
     std::unique_ptr<Ui::TForm2> ui;
 };

@@ -1,0 +1,260 @@
+// The about window as the user meets it: its texts, the link's colour as the pointer moves, the
+// address a click on the link hands to the desktop, focus, Enter, Esc and the close box, and the
+// window's place between openings.
+
+#include "about.h"
+#include "modal_testing.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QUrl>
+
+#include <memory>
+
+namespace {
+
+// Stands in for the desktop: keeps every address it is asked to open.
+class Desktop : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    void openUrl(const QUrl &url) { opened << url; }
+
+public:
+    QList<QUrl> opened;
+};
+
+QString colourName(const QColor &colour)
+{
+    if (colour == QColor(255, 0, 0)) {
+        return QStringLiteral("red");
+    }
+    return colour == QColor(0, 0, 255) ? QStringLiteral("blue") : colour.name();
+}
+
+} // namespace
+
+class TestAboutWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void texts();
+    void linkColour_data();
+    void linkColour();
+    void linkClick_data();
+    void linkClick();
+    void keysAndFocus_data();
+    void keysAndFocus();
+    void keepsItsPlace();
+
+private:
+    QLabel *link() const { return m_window->findChild<QLabel *>(QStringLiteral("StaticText2")); }
+    QPushButton *okButton() const
+    {
+        return m_window->findChild<QPushButton *>(QStringLiteral("OKButton"));
+    }
+    QString linkColourName() const
+    {
+        return colourName(link()->palette().color(link()->foregroundRole()));
+    }
+    Opening openWindow(const QStringList &actions, const std::function<void()> &observe = nullptr)
+    {
+        return ::openWindow(
+            m_window, okButton(), actions, [this] { m_window->exec(); }, observe);
+    }
+    void moveOver(const QString &target);
+
+    // Never shown, so that the pointer over the about window reaches nothing else.
+    std::unique_ptr<QWidget> m_mainWindow;
+    TAboutBox *m_window = nullptr;
+    Desktop m_desktop;
+};
+
+void TestAboutWindow::init()
+{
+    m_mainWindow = std::make_unique<QWidget>();
+    m_window = new TAboutBox(m_mainWindow.get());
+    m_desktop.opened.clear();
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_desktop, "openUrl");
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_desktop, "openUrl");
+}
+
+void TestAboutWindow::cleanup()
+{
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    m_mainWindow.reset();
+}
+
+void TestAboutWindow::texts()
+{
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("О программе"));
+    QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("Version"))->text(),
+        QStringLiteral("Версия 1.1"));
+    QCOMPARE(link()->text(), QStringLiteral("rezistory.example.org"));
+    const QStringList notes = m_window->findChild<QPlainTextEdit *>(QStringLiteral("mma1"))
+                                  ->toPlainText()
+                                  .split(QLatin1Char('\n'));
+    const QStringList firstLines = { "Версия 1.1 - исправленны ", "большинство недочётов, ",
+        "внесенны дополнения.", "Появилась возможность ", "расшифровывать",
+        "резисторы с шестью полосами ", "и сопротивлением менее ", "одного Ома.", "" };
+    QCOMPARE(notes.mid(0, firstLines.size()), firstLines);
+    const auto *portrait = m_window->findChild<QLabel *>(QStringLiteral("ProgramIcon"));
+    QCOMPARE(portrait->pixmap().size(), QSize(111, 145));
+    QCOMPARE(portrait->size(), QSize(111, 145));
+    QCOMPARE(portrait->toolTip(), QStringLiteral("Это Автор !"));
+}
+
+// Moves the pointer, through the window system, over a control by name or over the window's own
+// background ("window"); the panels are reached where no child covers them.
+void TestAboutWindow::moveOver(const QString &target)
+{
+    if (target == QLatin1String("window")) {
+        QTest::mouseMove(m_window, QPoint(30, 262));
+    } else if (target == QLatin1String("Panel1")) {
+        QTest::mouseMove(m_window->findChild<QWidget *>(target), QPoint(200, 196));
+    } else if (target == QLatin1String("Panel3")) {
+        QTest::mouseMove(m_window->findChild<QWidget *>(target), QPoint(0, 12));
+    } else {
+        QTest::mouseMove(m_window->findChild<QWidget *>(target));
+    }
+}
+
+void TestAboutWindow::linkColour_data()
+{
+    QTest::addColumn<QStringList>("openings");
+    QTest::addColumn<QStringList>("colours");
+    const QStringList redThenBlue = { "opened blue", "red", "blue" };
+    QTest::newRow("window") << QStringList { "StaticText2 window" } << redThenBlue;
+    QTest::newRow("Panel1") << QStringList { "StaticText2 Panel1" } << redThenBlue;
+    QTest::newRow("memo") << QStringList { "StaticText2 mma1" } << redThenBlue;
+    QTest::newRow("Panel3") << QStringList { "StaticText2 Panel3" } << redThenBlue;
+    QTest::newRow("controls without a handler")
+        << QStringList { "StaticText2 ProgramIcon Version Copyright Comments Panel2 "
+                         "StaticText1 OKButton" }
+        << QStringList { "opened blue", "red", "red", "red", "red", "red", "red", "red", "red" };
+    QTest::newRow("across reopening")
+        << QStringList { "StaticText2 Comments", "OKButton mma1" }
+        << QStringList { "opened blue", "red", "red", "opened red", "red", "blue" };
+}
+
+void TestAboutWindow::linkColour()
+{
+    QFETCH(QStringList, openings);
+    QFETCH(QStringList, colours);
+    QStringList seen;
+    for (const QString &moves : openings) {
+        openWindow({ "ok" }, [&] {
+            // Away from the window, so that the first move is a move.
+            QTest::mouseMove(m_window, QPoint(-20, -20));
+            seen << QStringLiteral("opened ") + linkColourName();
+            for (const QString &target : moves.split(QLatin1Char(' '))) {
+                moveOver(target);
+                seen << linkColourName();
+            }
+        });
+    }
+    QCOMPARE(seen, colours);
+}
+
+void TestAboutWindow::linkClick_data()
+{
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<QList<QUrl>>("opened");
+    QTest::newRow("left button") << Qt::LeftButton
+                                 << QList<QUrl> { QUrl(
+                                        QStringLiteral("https://rezistory.example.org/")) };
+    QTest::newRow("right button") << Qt::RightButton << QList<QUrl> {};
+}
+
+// Whatever the desktop makes of the address, the window stays open and as it was.
+void TestAboutWindow::linkClick()
+{
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(QList<QUrl>, opened);
+    bool openAfterClick = false;
+    QString caption;
+    const Opening opening = openWindow({ "ok" }, [&] {
+        QTest::mouseClick(link(), button);
+        openAfterClick = m_window->isVisible();
+        caption = link()->text();
+    });
+    QCOMPARE(m_desktop.opened, opened);
+    QVERIFY(openAfterClick);
+    QCOMPARE(caption, QStringLiteral("rezistory.example.org"));
+    QCOMPARE(opening.result, int(QDialog::Accepted));
+}
+
+void TestAboutWindow::keysAndFocus_data()
+{
+    QTest::addColumn<QStringList>("openings");
+    QTest::addColumn<QStringList>("focus");
+    QTest::addColumn<QStringList>("afterActions");
+    QTest::addColumn<QList<int>>("results");
+    const int ok = QDialog::Accepted;
+    const int cancel = QDialog::Rejected;
+    QTest::newRow("memo keeps Enter, Esc closes nothing, Enter on OK closes")
+        << QStringList { "enter esc tab enter" } << QStringList { "mma1" }
+        << QStringList { "open", "open", "open", "closed" } << QList<int> { ok };
+    QTest::newRow("OK keeps the focus it got by Tab")
+        << QStringList { "tab enter", "enter" } << QStringList { "mma1", "OKButton" }
+        << QStringList { "open", "closed", "closed" } << QList<int> { ok, ok };
+    QTest::newRow("OK keeps the focus it got by a click")
+        << QStringList { "ok", "enter" } << QStringList { "mma1", "OKButton" }
+        << QStringList { "closed", "closed" } << QList<int> { ok, ok };
+    QTest::newRow("close box cancels, the memo keeps the focus")
+        << QStringList { "closebox", "enter closebox" } << QStringList { "mma1", "mma1" }
+        << QStringList { "closed", "open", "closed" } << QList<int> { cancel, cancel };
+}
+
+void TestAboutWindow::keysAndFocus()
+{
+    QFETCH(QStringList, openings);
+    QFETCH(QStringList, focus);
+    QFETCH(QStringList, afterActions);
+    QFETCH(QList<int>, results);
+    QStringList focused;
+    QStringList states;
+    QList<int> ends;
+    for (const QString &actions : openings) {
+        const Opening opening = openWindow(actions.split(QLatin1Char(' ')));
+        focused << opening.focus;
+        states << opening.afterActions;
+        ends << opening.result;
+    }
+    QCOMPARE(focused, focus);
+    QCOMPARE(states, afterActions);
+    QCOMPARE(ends, results);
+    QCOMPARE(windowsOf<TAboutBox>(), 1);
+}
+
+// Centred on the screen the first time; later wherever the user moved it.
+void TestAboutWindow::keepsItsPlace()
+{
+    QPoint centre;
+    bool moved = false;
+    openWindow({ "ok" }, [&] {
+        centre = m_window->geometry().center();
+        // A move by the user reaches the window through the window system.
+        m_window->windowHandle()->setPosition(40, 30);
+        moved = QTest::qWaitFor([&] { return m_window->geometry().topLeft() == QPoint(40, 30); });
+    });
+    QVERIFY(moved);
+    const QPoint screenCentre = m_window->screen()->availableGeometry().center();
+    QVERIFY2((centre - screenCentre).manhattanLength() <= 4,
+        qPrintable(QStringLiteral("centre %1,%2").arg(centre.x()).arg(centre.y())));
+
+    QPoint placed;
+    openWindow({ "ok" }, [&] { placed = m_window->geometry().topLeft(); });
+    QCOMPARE(placed, QPoint(40, 30));
+}
+
+QTEST_MAIN(TestAboutWindow)
+#include "tst_about_window.moc"
