@@ -1,5 +1,7 @@
 #include "modal_window.h"
 
+#include "fonts.h"
+
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 
@@ -7,7 +9,10 @@ ModalWindow::ModalWindow(QWidget *parent)
     : QDialog(parent,
         Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
             | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
-{ }
+{
+    // Before the design is set up: the reference window measures its tab stops in these fonts.
+    installFontFallbacks();
+}
 
 void ModalWindow::keepEnterIn(QPlainTextEdit *memo)
 {
