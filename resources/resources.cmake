@@ -8,3 +8,7 @@ qt_add_resources(koltsemer_ui "reference" PREFIX "/" BASE ${resources}
 # The about window's portrait.
 qt_add_resources(koltsemer_ui "about" PREFIX "/" BASE ${resources}
     FILES ${resources}/portrait.jpg)
+
+# The program icon, set on the application at start-up.
+qt_add_resources(koltsemer_ui "icons" PREFIX "/icons" BASE ${resources} FILES
+    ${resources}/koltsemer.png)

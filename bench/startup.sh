@@ -1,0 +1,58 @@
+#!/bin/sh
+# Start-up benchmark: koltsemer against bench/bare_window, a Qt program with one empty main
+# window. Each is started RUNS times (default 15), alternately, on one virtual X display, after one
+# unmeasured start each to warm the file cache. tools/window_probe times each start until the
+# program's window is mapped (found by the program's pid), closes the window after a moment, and
+# reads the program's peak resident memory and processor time when it ends. The processor time is
+# shown for judging the start-up figure on a busy machine; the targets are on the wall time.
+# Reports the medians and the comparison with the targets: start-up at most 1.15 x the bare
+# window's, peak memory at most the bare window's + 8 MiB. Not a test: other load on the machine
+# moves the figures, so run it on a quiet one.
+#
+#   sh bench/startup.sh [BUILD_DIR [RUNS]]      BUILD_DIR defaults to build/
+set -eu
+cd "$(dirname "$0")/.."
+build=$(cd "${1:-build}" && pwd)
+runs=${2:-15}
+
+if [ -z "${KOLTSEMER_BENCH_DISPLAY:-}" ]; then
+    exec tools/with-xvfb env KOLTSEMER_BENCH_DISPLAY=1 sh bench/startup.sh "$build" "$runs"
+fi
+
+probe=$build/tools/window_probe
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -m 700 "$work/runtime"
+export XDG_RUNTIME_DIR="$work/runtime"
+
+measure() { # name program
+    "$probe" --linger 300 "$2" >>"$work/$1"
+}
+"$probe" --linger 0 "$build/src/koltsemer" >/dev/null
+"$probe" --linger 0 "$build/bench/bare_window" >/dev/null
+i=0
+while [ "$i" -lt "$runs" ]; do
+    measure koltsemer "$build/src/koltsemer"
+    measure bare "$build/bench/bare_window"
+    i=$((i + 1))
+done
+
+median() { # file column
+    cut -d' ' -f"$2" "$1" | sort -n | awk '{ v[NR] = $1 }
+        END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+awk -v runs="$runs" \
+    -v km="$(median "$work/koltsemer" 1)" -v bm="$(median "$work/bare" 1)" \
+    -v kr="$(median "$work/koltsemer" 2)" -v br="$(median "$work/bare" 2)" \
+    -v kc="$(median "$work/koltsemer" 4)" -v bc="$(median "$work/bare" 4)" 'BEGIN {
+    ratio = km / bm
+    extra = (kr - br) / 1024
+    printf "Medians of %d starts each\n", runs
+    printf "  %-12s %15s %16s %14s\n", "", "window mapped", "peak resident", "processor"
+    printf "  %-12s %12.1f ms %12.1f MiB %11.1f ms\n", "koltsemer", km, kr / 1024, kc
+    printf "  %-12s %12.1f ms %12.1f MiB %11.1f ms\n", "bare window", bm, br / 1024, bc
+    printf "Start-up: %.2f x the bare window (target <= 1.15): %s\n", ratio,
+        ratio <= 1.15 ? "met" : "NOT met"
+    printf "Memory:   %+.1f MiB over the bare window (target <= +8 MiB): %s\n", extra,
+        extra <= 8 ? "met" : "NOT met"
+}'

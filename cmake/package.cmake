@@ -1,0 +1,24 @@
+# `cpack` in the build directory: on Linux a Debian package, koltsemer_<version>_<arch>.deb, whose
+# library dependencies dpkg-shlibdeps works out from the program file.
+set(CPACK_PACKAGE_NAME koltsemer)
+set(CPACK_PACKAGE_VENDOR "Koltsemer developers")
+set(CPACK_PACKAGE_CONTACT "Koltsemer developers <koltsemer@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "resistor colour band decoder")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Decodes the colour bands of a through-hole resistor (four, five or six bands) into its\n\
+nominal resistance, tolerance and temperature coefficient. The user interface is in Russian.")
+set(CPACK_PACKAGE_HOMEPAGE_URL "https://example.org/koltsemer/")
+set(CPACK_STRIP_FILES ON)
+
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    set(CPACK_GENERATOR DEB)
+    set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+    set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+    set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
+    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+    # Loaded at run time, so invisible to dpkg-shlibdeps: without a platform plugin no window
+    # opens. The window fonts' fallbacks with Cyrillic are worth having but not required.
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, fonts-dejavu-core")
+endif()
+include(CPack)
