@@ -25,8 +25,10 @@ trap 'rm -rf "$work"' EXIT
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR="$work/runtime"
 
-measure() { # name program
-    "$probe" --linger 300 "$2" >>"$work/$1"
+measure() { # name program [argument]
+    name=$1
+    shift
+    "$probe" --linger 300 "$@" >>"$work/$name"
 }
 "$probe" --linger 0 "$build/src/koltsemer" >/dev/null
 "$probe" --linger 0 "$build/bench/bare_window" >/dev/null
@@ -34,6 +36,7 @@ i=0
 while [ "$i" -lt "$runs" ]; do
     measure koltsemer "$build/src/koltsemer"
     measure bare "$build/bench/bare_window"
+    measure text "$build/bench/bare_window" --text
     i=$((i + 1))
 done
 
@@ -44,15 +47,19 @@ median() { # file column
 awk -v runs="$runs" \
     -v km="$(median "$work/koltsemer" 1)" -v bm="$(median "$work/bare" 1)" \
     -v kr="$(median "$work/koltsemer" 2)" -v br="$(median "$work/bare" 2)" \
-    -v kc="$(median "$work/koltsemer" 4)" -v bc="$(median "$work/bare" 4)" 'BEGIN {
+    -v kc="$(median "$work/koltsemer" 4)" -v bc="$(median "$work/bare" 4)" \
+    -v tm="$(median "$work/text" 1)" -v tr="$(median "$work/text" 2)" \
+    -v tc="$(median "$work/text" 4)" 'BEGIN {
     ratio = km / bm
     extra = (kr - br) / 1024
     printf "Medians of %d starts each\n", runs
     printf "  %-12s %15s %16s %14s\n", "", "window mapped", "peak resident", "processor"
     printf "  %-12s %12.1f ms %12.1f MiB %11.1f ms\n", "koltsemer", km, kr / 1024, kc
     printf "  %-12s %12.1f ms %12.1f MiB %11.1f ms\n", "bare window", bm, br / 1024, bc
+    printf "  %-12s %12.1f ms %12.1f MiB %11.1f ms\n", "bare + text", tm, tr / 1024, tc
     printf "Start-up: %.2f x the bare window (target <= 1.15): %s\n", ratio,
         ratio <= 1.15 ? "met" : "NOT met"
+    printf "          %.2f x the bare window with one line of text (for comparison)\n", km / tm
     printf "Memory:   %+.1f MiB over the bare window (target <= +8 MiB): %s\n", extra,
         extra <= 8 ? "met" : "NOT met"
 }'

@@ -264,6 +264,7 @@ void TestReferenceWindow::enterAndEsc()
 
 void TestReferenceWindow::tableText()
 {
+    openView(*m_window, QStringLiteral("table ok"));
     const QTextDocument *document
         = m_window->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->document();
     QStringList lines;

@@ -133,16 +133,13 @@ bool isPlainCharacterKey(const QKeyEvent *event)
 
 ColourBox::ColourBox(QWidget *parent) : QComboBox(parent)
 {
-    setEditable(true);
     setLineEdit(new SwatchEdit(this));
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
-    setItemDelegate(new SwatchDelegate(this));
     setMaxVisibleItems(12);
     // The line edit would otherwise select a matching entry on focus loss behind our back.
     disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
     lineEdit()->installEventFilter(this);
-    view()->installEventFilter(this);
 
     connect(this, &QComboBox::activated, this, &ColourBox::changed);
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
@@ -166,11 +163,22 @@ void ColourBox::showWithoutSelection(const QString &text)
     setEditText(text);
 }
 
-// The list opens at least as wide as its longest name, all entries at once.
+// The list opens at least as wide as its longest name, all entries at once. It is made ready on
+// its first opening: building six lists nobody has opened yet would slow the start.
 void ColourBox::showPopup()
 {
+    if (!m_listPrepared) {
+        m_listPrepared = true;
+        setItemDelegate(new SwatchDelegate(this));
+        view()->installEventFilter(this);
+    }
     view()->setMinimumWidth(view()->sizeHintForColumn(0) + 2 * view()->frameWidth());
     QComboBox::showPopup();
+}
+
+bool ColourBox::listIsOpen() const
+{
+    return m_listPrepared && view()->isVisible();
 }
 
 bool ColourBox::event(QEvent *event)
@@ -192,7 +200,7 @@ bool ColourBox::eventFilter(QObject *watched, QEvent *event)
         if (watched == lineEdit() && handleTyping(key)) {
             return true;
         }
-        if (watched == view() && (handleListKey(key) || handleTyping(key))) {
+        if (m_listPrepared && watched == view() && (handleListKey(key) || handleTyping(key))) {
             return true;
         }
     }
@@ -275,7 +283,7 @@ void ColourBox::typeCharacter(const QString &character)
     const QString entry = itemText(match);
     edit->setText(entry);
     edit->setSelection(int(typed.size()), int(entry.size() - typed.size()));
-    if (view()->isVisible()) {
+    if (listIsOpen()) {
         view()->setCurrentIndex(model()->index(match, modelColumn(), rootModelIndex()));
     }
     if (moved) {

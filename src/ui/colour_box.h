@@ -42,5 +42,8 @@ private:
     void selectKeepingText(int index);
     void dropSelectionAfterEdit();
 
+    bool listIsOpen() const;
+
     bool m_typing = false;
+    bool m_listPrepared = false;
 };

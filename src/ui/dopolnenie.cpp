@@ -37,11 +37,6 @@ QPixmap transparentPicture(const QString &path)
 TForm2::TForm2(QWidget *parent) : ModalWindow(parent), ui(std::make_unique<Ui::TForm2>())
 {
     ui->setupUi(this);
-    ui->Image1->setPixmap(transparentPicture(QStringLiteral(":/band_order.bmp")));
-    ui->Image1->adjustSize();
-    ui->Memo1->setPlainText(decodingTable());
-    // A memo's default tab stops: every eight average characters of its font.
-    ui->Memo1->setTabStopDistance(8 * QFontMetricsF(ui->Memo1->font()).averageCharWidth());
     keepEnterIn(ui->Memo1);
     connect(ui->Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
 }
@@ -62,9 +57,24 @@ void TForm2::showPictureView()
         QStringLiteral("Откуда считать полосы"));
 }
 
+// The table and the picture are loaded on the first opening rather than at start-up, where they
+// would only delay the main window.
+void TForm2::loadContent()
+{
+    if (!ui->Memo1->document()->isEmpty()) {
+        return;
+    }
+    ui->Image1->setPixmap(transparentPicture(QStringLiteral(":/band_order.bmp")));
+    ui->Image1->adjustSize();
+    ui->Memo1->setPlainText(decodingTable());
+    // A memo's default tab stops: every eight average characters of its font.
+    ui->Memo1->setTabStopDistance(8 * QFontMetricsF(ui->Memo1->font()).averageCharWidth());
+}
+
 void TForm2::showView(
     std::initializer_list<QWidget *> parts, const QString &heading, const QString &caption)
 {
+    loadContent();
     for (QWidget *part : parts) {
         part->show();
     }

@@ -31,6 +31,7 @@ private:
     void showView(
         std::initializer_list<QWidget *> parts, const QString &heading, const QString &caption);
     void Button1Click();
+    void loadContent();
 
     std::unique_ptr<Ui::TForm2> ui;
 };
