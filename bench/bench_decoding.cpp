@@ -11,9 +11,8 @@
 namespace {
 
 // Entries per box for each band count; 0 marks a disabled box.
-constexpr int listSizes[3][6] = { { 9, 10, 12, 8, 0, 0 },
-                                  { 9, 10, 9, 12, 8, 0 },
-                                  { 9, 10, 9, 12, 8, 7 } };
+constexpr int listSizes[3][6]
+    = { { 9, 10, 12, 8, 0, 0 }, { 9, 10, 9, 12, 8, 0 }, { 9, 10, 9, 12, 8, 7 } };
 
 std::vector<decoding::BandSelection> everySelection()
 {
@@ -51,14 +50,13 @@ int main()
         for (const auto &s : selections) {
             checksum += decoding::evaluate(state, s, ",").size();
         }
-        const std::chrono::duration<double, std::nano> elapsed =
-                std::chrono::steady_clock::now() - start;
+        const std::chrono::duration<double, std::nano> elapsed
+            = std::chrono::steady_clock::now() - start;
         perRound.push_back(elapsed.count() / static_cast<double>(selections.size()));
     }
     std::sort(perRound.begin(), perRound.end());
     std::printf("%zu selections x %zu rounds: median %.1f ns, best %.1f ns per evaluation "
                 "(checksum %zu)\n",
-                selections.size(), perRound.size(), perRound[perRound.size() / 2], perRound[0],
-                checksum);
+        selections.size(), perRound.size(), perRound[perRound.size() / 2], perRound[0], checksum);
     return 0;
 }

@@ -20,9 +20,10 @@ struct ResultUpdates
 
     static void handler(QAccessibleEvent *event)
     {
-        if (event->object() == watched && (event->type() == QAccessible::NameChanged
-                                           || event->type() == QAccessible::TextUpdated
-                                           || event->type() == QAccessible::ValueChanged)) {
+        if (event->object() == watched
+            && (event->type() == QAccessible::NameChanged
+                || event->type() == QAccessible::TextUpdated
+                || event->type() == QAccessible::ValueChanged)) {
             ++count;
         }
     }
@@ -85,9 +86,15 @@ void TestAccessibility::coloursBoxesAreNamedByTheirBand_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");
 
-    QTest::newRow("cb1") << "cb1" << "Первая полоса" << "Цвет первой полосы";
-    QTest::newRow("cb4") << "cb4" << "Четвёртая полоса" << "Цвет четвёртой полосы";
-    QTest::newRow("cb6") << "cb6" << "Шестая полоса" << "ТКС резистора";
+    QTest::newRow("cb1") << "cb1"
+                         << "Первая полоса"
+                         << "Цвет первой полосы";
+    QTest::newRow("cb4") << "cb4"
+                         << "Четвёртая полоса"
+                         << "Цвет четвёртой полосы";
+    QTest::newRow("cb6") << "cb6"
+                         << "Шестая полоса"
+                         << "ТКС резистора";
 }
 
 void TestAccessibility::coloursBoxesAreNamedByTheirBand()
@@ -104,9 +111,9 @@ void TestAccessibility::coloursBoxesAreNamedByTheirBand()
 void TestAccessibility::bandCountAndResultAreNamed()
 {
     QCOMPARE(accessibleText(m_form->findChild<QWidget *>("Panel3"), QAccessible::Name),
-             QStringLiteral("Количество полос"));
+        QStringLiteral("Количество полос"));
     QCOMPARE(accessibleText(m_form->findChild<QWidget *>("rb2"), QAccessible::Name),
-             QStringLiteral("Пять"));
+        QStringLiteral("Пять"));
     QObject *st1 = m_form->findChild<QLabel *>("st1");
     QCOMPARE(accessibleText(st1, QAccessible::Name), QStringLiteral("229 кОм   2%"));
     QCOMPARE(accessibleText(st1, QAccessible::Description), QStringLiteral("Номинал"));

@@ -63,8 +63,7 @@ private:
     {
         return m_form->findChild<ColourBox *>(QStringLiteral("cb%1").arg(number));
     }
-    template<typename T>
-    T *child(const char *name) const
+    template<typename T> T *child(const char *name) const
     {
         return m_form->findChild<T *>(QLatin1String(name));
     }
@@ -132,8 +131,8 @@ void TestMainWindow::startsInFourBandModeWithSample()
         QCOMPARE(box(number)->isEnabled(), number <= 4);
     }
     QCOMPARE(entries(box(6)),
-             QStringList({ "Коричневый", "Красный", "Оранжевый", "Жёлтый", "Голубой",
-                           "Фиолетовый", "Белый" }));
+        QStringList(
+            { "Коричневый", "Красный", "Оранжевый", "Жёлтый", "Голубой", "Фиолетовый", "Белый" }));
 
     const QList<QAction *> menu = m_form->menuBar()->actions();
     QCOMPARE(menu.size(), 3);
@@ -215,12 +214,12 @@ void TestMainWindow::decodesWhatTheUserPicks_data()
     QTest::newRow("4: largest") << 4 << QList<int> { 8, 9, 11, 4 } << "99000 МОм   0,5%";
     QTest::newRow("5: 4.75k") << 5 << QList<int> { 3, 7, 4, 3, 2 } << "4,75 кОм   1%";
     QTest::newRow("5: largest, no grouping")
-            << 5 << QList<int> { 8, 9, 8, 11, 0 } << "999000 МОм   10%";
+        << 5 << QList<int> { 8, 9, 8, 11, 0 } << "999000 МОм   10%";
     QTest::newRow("5: no tolerance") << 5 << QList<int> { 2, 2, 6, 0 } << "3,27 Ом   ";
     QTest::newRow("6: 10k 1% 100")
-            << 6 << QList<int> { 0, 0, -1, 4, 2, 0 } << "10 кОм   1%  100 PPM/C";
+        << 6 << QList<int> { 0, 0, -1, 4, 2, 0 } << "10 кОм   1%  100 PPM/C";
     QTest::newRow("6: no tolerance")
-            << 6 << QList<int> { 0, 0, -1, 4, -1, 1 } << "10 кОм     50 PPM/C";
+        << 6 << QList<int> { 0, 0, -1, 4, -1, 1 } << "10 кОм     50 PPM/C";
 }
 
 void TestMainWindow::decodesWhatTheUserPicks()
@@ -257,7 +256,7 @@ void TestMainWindow::mouseAndWheelPickEntries()
     // One notch towards the user moves one entry down the list.
     const QPointF centre = QPointF(cb1->rect().center());
     QWheelEvent notch(centre, cb1->mapToGlobal(centre), {}, QPoint(0, -120), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(cb1, &notch);
     QCOMPARE(cb1->currentText(), QStringLiteral("Зелёный"));
     QCOMPARE(result(), QStringLiteral("50 Ом   "));

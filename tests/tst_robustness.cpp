@@ -103,7 +103,7 @@ decoding::BandSelection TestRobustness::selectionShown() const
 {
     decoding::BandSelection selection;
     selection.bandCount = m_form->findChild<QRadioButton *>("rb2")->isChecked() ? 5
-            : m_form->findChild<QRadioButton *>("rb3")->isChecked()             ? 6
+        : m_form->findChild<QRadioButton *>("rb3")->isChecked()                 ? 6
                                                                                 : 4;
     const QList<ColourBox *> all = boxes();
     for (int i = 0; i < 6; ++i) {
@@ -115,8 +115,8 @@ decoding::BandSelection TestRobustness::selectionShown() const
 void TestRobustness::randomUserActionsKeepTheResultTrue()
 {
     const quint32 seed = qEnvironmentVariableIsSet("KOLTSEMER_SEED")
-            ? quint32(qEnvironmentVariableIntValue("KOLTSEMER_SEED"))
-            : QRandomGenerator::system()->generate();
+        ? quint32(qEnvironmentVariableIntValue("KOLTSEMER_SEED"))
+        : QRandomGenerator::system()->generate();
     qInfo("seed %u (replay with KOLTSEMER_SEED=%u)", seed, seed);
     QRandomGenerator random(seed);
 
@@ -130,7 +130,7 @@ void TestRobustness::randomUserActionsKeepTheResultTrue()
         }
     }
     qInfo("%d changed selections and %d band-count switches checked", m_evaluationsChecked,
-          m_switchesChecked);
+        m_switchesChecked);
     // A run that hardly ever changed a box would prove nothing.
     QVERIFY(m_evaluationsChecked > actionCount / 10);
 }
@@ -147,9 +147,8 @@ void TestRobustness::checkResult(int action)
 
     const bool switched = now.bandCount != m_lastSelection.bandCount;
     const bool moved = now.positions != m_lastSelection.positions;
-    const QString context = QStringLiteral("after action %1: «%2», core «%3»")
-                                    .arg(action)
-                                    .arg(result, expected);
+    const QString context
+        = QStringLiteral("after action %1: «%2», core «%3»").arg(action).arg(result, expected);
     if (switched) {
         ++m_switchesChecked;
         QVERIFY2(result.isEmpty(), qPrintable(context));
@@ -180,8 +179,8 @@ void TestRobustness::act(QRandomGenerator &random)
         }
     } else if (kind < 97) {
         QWidget *area = m_form->centralWidget();
-        QTest::mouseMove(area, QPoint(random.bounded(area->width()),
-                                      random.bounded(area->height())));
+        QTest::mouseMove(
+            area, QPoint(random.bounded(area->width()), random.bounded(area->height())));
     } else {
         openAndCloseAnotherWindow(random);
     }
@@ -204,13 +203,13 @@ void TestRobustness::actOnBox(QRandomGenerator &random, ColourBox *box)
         QTest::keyClick(box, Qt::Key_Delete);
     } else if (kind < 70) {
         const Qt::Key keys[] = { Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End,
-                                 Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Left };
+            Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Left };
         QTest::keyClick(box, keys[random.bounded(7)]);
     } else if (kind < 78) {
         const QPointF centre = QPointF(box->rect().center());
         QWheelEvent notch(centre, box->mapToGlobal(centre), {},
-                          QPoint(0, random.bounded(2) ? 120 : -120), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
+            QPoint(0, random.bounded(2) ? 120 : -120), Qt::NoButton, Qt::NoModifier,
+            Qt::NoScrollPhase, false);
         QApplication::sendEvent(box, &notch);
     } else if (kind < 85) {
         const int length = random.bounded(8) == 0 ? 100000 : random.bounded(40);
@@ -224,8 +223,8 @@ void TestRobustness::actOnBox(QRandomGenerator &random, ColourBox *box)
         QAbstractItemView *list = box->view();
         for (int step = random.bounded(4); step > 0; --step) {
             if (random.bounded(3) == 0) {
-                QTest::sendKeyEvent(QTest::Click, list, Qt::Key_unknown,
-                                    randomCharacter(random), Qt::NoModifier);
+                QTest::sendKeyEvent(
+                    QTest::Click, list, Qt::Key_unknown, randomCharacter(random), Qt::NoModifier);
             } else {
                 QTest::keyClick(list, random.bounded(2) ? Qt::Key_Up : Qt::Key_Down);
             }

@@ -11,19 +11,17 @@ namespace {
 constexpr int multiplierExponents[] = { -2, -1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 };
 constexpr double powersOfTen[] = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9 };
 
-constexpr std::string_view toleranceTexts[] = { "10%",  "5%",    "1%",   "2%",
-                                                "0,5%", "0,25%", "0,1%", "0,05%" };
+constexpr std::string_view toleranceTexts[]
+    = { "10%", "5%", "1%", "2%", "0,5%", "0,25%", "0,1%", "0,05%" };
 
 constexpr std::string_view coefficientTexts[] = { "  100 PPM/C", "  50 PPM/C", "  15 PPM/C",
-                                                  "  25 PPM/C",  "  10 PPM/C", "  5 PPM/C",
-                                                  "  1 PPM/C" };
+    "  25 PPM/C", "  10 PPM/C", "  5 PPM/C", "  1 PPM/C" };
 
 constexpr int firstDigitCount = 9; // brown .. white
 constexpr int secondDigitCount = 10; // black .. white
 constexpr int thirdDigitCount = 9; // brown .. white
 
-template<typename Table>
-bool inTable(int position, const Table &table)
+template<typename Table> bool inTable(int position, const Table &table)
 {
     return position >= 0 && position < static_cast<int>(std::size(table));
 }
@@ -56,8 +54,8 @@ double applyMultiplier(double value, int multiplierPosition)
 void setTolerance(EvaluationState &state, int tolerancePosition)
 {
     state.tolerance = inTable(tolerancePosition, toleranceTexts)
-            ? std::string(toleranceTexts[tolerancePosition])
-            : std::string();
+        ? std::string(toleranceTexts[tolerancePosition])
+        : std::string();
 }
 
 } // namespace
@@ -116,8 +114,8 @@ void line6(EvaluationState &state, const BandSelection &selection)
 {
     const int p = position(selection, 6);
     state.tcr = selection.bandCount == 6 && inTable(p, coefficientTexts)
-            ? std::string(coefficientTexts[p])
-            : std::string();
+        ? std::string(coefficientTexts[p])
+        : std::string();
 }
 
 void scale_units(EvaluationState &state)
@@ -137,8 +135,8 @@ std::string number_text(double value, std::string_view decimalMark)
 {
     // Enough for any double at 15 significant digits, exponent included.
     char buffer[32];
-    const auto result = std::to_chars(std::begin(buffer), std::end(buffer), value,
-                                      std::chars_format::general, 15);
+    const auto result = std::to_chars(
+        std::begin(buffer), std::end(buffer), value, std::chars_format::general, 15);
     std::string text(std::begin(buffer), result.ptr);
     if (const auto point = text.find('.'); point != std::string::npos) {
         text.replace(point, 1, decimalMark);
@@ -168,8 +166,8 @@ void run_steps(EvaluationState &state, const BandSelection &selection)
     scale_units(state);
 }
 
-std::string evaluate(EvaluationState &state, const BandSelection &selection,
-                     std::string_view decimalMark)
+std::string evaluate(
+    EvaluationState &state, const BandSelection &selection, std::string_view decimalMark)
 {
     run_steps(state, selection);
     return result_text(state, decimalMark);

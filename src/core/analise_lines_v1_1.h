@@ -45,7 +45,7 @@ std::string result_text(const EvaluationState &state, std::string_view decimalMa
 void run_steps(EvaluationState &state, const BandSelection &selection);
 
 // run_steps followed by result_text.
-std::string evaluate(EvaluationState &state, const BandSelection &selection,
-                     std::string_view decimalMark);
+std::string evaluate(
+    EvaluationState &state, const BandSelection &selection, std::string_view decimalMark);
 
 } // namespace decoding

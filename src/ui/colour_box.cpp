@@ -18,20 +18,19 @@ constexpr int designedItemHeight = 13;
 
 QColor swatchColour(const QString &name)
 {
-    static const QHash<QString, QColor> colours = {
-        { QStringLiteral("Серебристый"), QColor(0xc0, 0xc0, 0xc0) },
-        { QStringLiteral("Золотистый"), QColor(0xd4, 0xaf, 0x37) },
-        { QStringLiteral("Чёрный"), QColor(0x00, 0x00, 0x00) },
-        { QStringLiteral("Коричневый"), QColor(0x8b, 0x45, 0x13) },
-        { QStringLiteral("Красный"), QColor(0xe0, 0x10, 0x10) },
-        { QStringLiteral("Оранжевый"), QColor(0xff, 0x8c, 0x00) },
-        { QStringLiteral("Жёлтый"), QColor(0xff, 0xe0, 0x00) },
-        { QStringLiteral("Зелёный"), QColor(0x00, 0xa0, 0x30) },
-        { QStringLiteral("Голубой"), QColor(0x1e, 0x70, 0xff) },
-        { QStringLiteral("Фиолетовый"), QColor(0x8a, 0x2b, 0xe2) },
-        { QStringLiteral("Серый"), QColor(0x80, 0x80, 0x80) },
-        { QStringLiteral("Белый"), QColor(0xff, 0xff, 0xff) },
-    };
+    static const QHash<QString, QColor> colours
+        = { { QStringLiteral("Серебристый"), QColor(0xc0, 0xc0, 0xc0) },
+              { QStringLiteral("Золотистый"), QColor(0xd4, 0xaf, 0x37) },
+              { QStringLiteral("Чёрный"), QColor(0x00, 0x00, 0x00) },
+              { QStringLiteral("Коричневый"), QColor(0x8b, 0x45, 0x13) },
+              { QStringLiteral("Красный"), QColor(0xe0, 0x10, 0x10) },
+              { QStringLiteral("Оранжевый"), QColor(0xff, 0x8c, 0x00) },
+              { QStringLiteral("Жёлтый"), QColor(0xff, 0xe0, 0x00) },
+              { QStringLiteral("Зелёный"), QColor(0x00, 0xa0, 0x30) },
+              { QStringLiteral("Голубой"), QColor(0x1e, 0x70, 0xff) },
+              { QStringLiteral("Фиолетовый"), QColor(0x8a, 0x2b, 0xe2) },
+              { QStringLiteral("Серый"), QColor(0x80, 0x80, 0x80) },
+              { QStringLiteral("Белый"), QColor(0xff, 0xff, 0xff) } };
     return colours.value(name);
 }
 
@@ -94,8 +93,8 @@ protected:
     void paintEvent(QPaintEvent *event) override
     {
         QLineEdit::paintEvent(event);
-        const QColor colour = swatchColour(m_box->currentIndex() >= 0 ? m_box->currentText()
-                                                                        : QString());
+        const QColor colour
+            = swatchColour(m_box->currentIndex() >= 0 ? m_box->currentText() : QString());
         if (!colour.isValid() || !isEnabled()) {
             return;
         }
@@ -267,8 +266,8 @@ void ColourBox::typeCharacter(const QString &character)
 {
     QLineEdit *edit = lineEdit();
     const QString text = edit->text();
-    const QString typed =
-            (edit->hasSelectedText() ? text.left(edit->selectionStart()) : text) + character;
+    const QString typed
+        = (edit->hasSelectedText() ? text.left(edit->selectionStart()) : text) + character;
     const int match = firstEntryStartingWith(typed);
     if (match < 0) {
         m_typing = true;

@@ -7,11 +7,9 @@ void installFontFallbacks()
 {
     static const bool installed = [] {
         QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                                   QStringList { QStringLiteral("Liberation Sans"),
-                                     QStringLiteral("DejaVu Sans") });
+            QStringList { QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans") });
         QFont::insertSubstitutions(QStringLiteral("Times New Roman CYR"),
-                                   QStringList { QStringLiteral("Liberation Serif"),
-                                     QStringLiteral("DejaVu Serif") });
+            QStringList { QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif") });
         return true;
     }();
     Q_UNUSED(installed);

@@ -17,22 +17,18 @@ namespace {
 
 // Lists loaded into boxes 3 and 4 on a band-count switch; an entry's index is its list position,
 // which is all the decoding core looks at. Boxes 1, 2, 5 and 6 keep the lists of the design.
-const QStringList multiplier_colours = {
-    QStringLiteral("Серебристый"), QStringLiteral("Золотистый"), QStringLiteral("Чёрный"),
-    QStringLiteral("Коричневый"),  QStringLiteral("Красный"),    QStringLiteral("Оранжевый"),
-    QStringLiteral("Жёлтый"),      QStringLiteral("Зелёный"),    QStringLiteral("Голубой"),
-    QStringLiteral("Фиолетовый"),  QStringLiteral("Серый"),      QStringLiteral("Белый"),
-};
-const QStringList digit_colours = {
-    QStringLiteral("Коричневый"), QStringLiteral("Красный"),    QStringLiteral("Оранжевый"),
-    QStringLiteral("Жёлтый"),     QStringLiteral("Зелёный"),    QStringLiteral("Голубой"),
-    QStringLiteral("Фиолетовый"), QStringLiteral("Серый"),      QStringLiteral("Белый"),
-};
-const QStringList tolerance_colours = {
-    QStringLiteral("Серебристый"), QStringLiteral("Золотистый"), QStringLiteral("Коричневый"),
-    QStringLiteral("Красный"),     QStringLiteral("Зелёный"),    QStringLiteral("Голубой"),
-    QStringLiteral("Фиолетовый"),  QStringLiteral("Серый"),
-};
+const QStringList multiplier_colours
+    = { QStringLiteral("Серебристый"), QStringLiteral("Золотистый"), QStringLiteral("Чёрный"),
+          QStringLiteral("Коричневый"), QStringLiteral("Красный"), QStringLiteral("Оранжевый"),
+          QStringLiteral("Жёлтый"), QStringLiteral("Зелёный"), QStringLiteral("Голубой"),
+          QStringLiteral("Фиолетовый"), QStringLiteral("Серый"), QStringLiteral("Белый") };
+const QStringList digit_colours
+    = { QStringLiteral("Коричневый"), QStringLiteral("Красный"), QStringLiteral("Оранжевый"),
+          QStringLiteral("Жёлтый"), QStringLiteral("Зелёный"), QStringLiteral("Голубой"),
+          QStringLiteral("Фиолетовый"), QStringLiteral("Серый"), QStringLiteral("Белый") };
+const QStringList tolerance_colours = { QStringLiteral("Серебристый"), QStringLiteral("Золотистый"),
+    QStringLiteral("Коричневый"), QStringLiteral("Красный"), QStringLiteral("Зелёный"),
+    QStringLiteral("Голубой"), QStringLiteral("Фиолетовый"), QStringLiteral("Серый") };
 
 const QString promptText = QStringLiteral("Введите цвет");
 
@@ -51,14 +47,13 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     installFontFallbacks();
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint);
+        | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
     for (ColourBox *box : { ui->cb1, ui->cb2, ui->cb3, ui->cb4, ui->cb5, ui->cb6 }) {
         box->showWithoutSelection(promptText);
     }
-    for (QLabel *label : { ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label5,
-                           ui->Label6, ui->Label7 }) {
+    for (QLabel *label :
+        { ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label5, ui->Label6, ui->Label7 }) {
         label->adjustSize();
     }
     nameForAccessibility();
@@ -83,9 +78,9 @@ void TForm1::setCompanionWindows(TAboutBox *aboutBox, TForm2 *form2)
 // the result fields carry the value as their text and say what it is in the description.
 void TForm1::nameForAccessibility()
 {
-    const std::pair<QLabel *, ColourBox *> bands[] = {
-        { ui->Label2, ui->cb1 }, { ui->Label3, ui->cb2 }, { ui->Label4, ui->cb3 },
-        { ui->Label5, ui->cb4 }, { ui->Label6, ui->cb5 }, { ui->Label1, ui->cb6 } };
+    const std::pair<QLabel *, ColourBox *> bands[]
+        = { { ui->Label2, ui->cb1 }, { ui->Label3, ui->cb2 }, { ui->Label4, ui->cb3 },
+              { ui->Label5, ui->cb4 }, { ui->Label6, ui->cb5 }, { ui->Label1, ui->cb6 } };
     for (const auto &[label, box] : bands) {
         label->setBuddy(box);
         box->setAccessibleName(label->text());
@@ -105,9 +100,8 @@ void TForm1::connectSignals()
 
     // A switch happens when a button becomes checked by the user; clicking the checked one is
     // no switch.
-    const std::pair<QRadioButton *, void (TForm1::*)()> radios[] = {
-        { ui->rb1, &TForm1::rb1Click }, { ui->rb2, &TForm1::rb2Click },
-        { ui->rb3, &TForm1::rb3Click } };
+    const std::pair<QRadioButton *, void (TForm1::*)()> radios[] = { { ui->rb1, &TForm1::rb1Click },
+        { ui->rb2, &TForm1::rb2Click }, { ui->rb3, &TForm1::rb3Click } };
     for (const auto &[button, handler] : radios) {
         connect(button, &QRadioButton::toggled, this, [this, handler = handler](bool checked) {
             if (checked) {
@@ -162,17 +156,16 @@ void TForm1::go()
 {
     decoding::BandSelection selection;
     selection.bandCount = bandCount();
-    selection.positions = { ui->cb1->currentIndex(), ui->cb2->currentIndex(),
-                            ui->cb3->currentIndex(), ui->cb4->currentIndex(),
-                            ui->cb5->currentIndex(), ui->cb6->currentIndex() };
+    selection.positions
+        = { ui->cb1->currentIndex(), ui->cb2->currentIndex(), ui->cb3->currentIndex(),
+              ui->cb4->currentIndex(), ui->cb5->currentIndex(), ui->cb6->currentIndex() };
     decoding::run_steps(m_evaluation, selection);
     vivod();
 }
 
 void TForm1::vivod()
 {
-    const QString text =
-            QString::fromStdString(decoding::result_text(m_evaluation, decimalMark()));
+    const QString text = QString::fromStdString(decoding::result_text(m_evaluation, decimalMark()));
     ui->mm1->setPlainText(text);
     ui->st1->setText(text);
 }
@@ -315,8 +308,8 @@ void TForm1::setUpStatusLine()
     watchMouseMoves(ui->centralwidget, [this] { FormMouseMove(); });
     watchMouseMoves(ui->Panel2, [this] { FormMouseMove(); });
     watchMouseMoves(ui->Panel1, [this] { Panel1MouseMove(); });
-    for (QLabel *label : { ui->Label2, ui->Label3, ui->Label4, ui->Label5, ui->Label6,
-                           ui->Label1 }) {
+    for (QLabel *label :
+        { ui->Label2, ui->Label3, ui->Label4, ui->Label5, ui->Label6, ui->Label1 }) {
         watchMouseMoves(label, [this] { Label2MouseMove(); });
     }
     watchMouseMoves(ui->Panel3, [this] { Panel3MouseMove(); });
@@ -324,9 +317,8 @@ void TForm1::setUpStatusLine()
     watchMouseMoves(ui->st1, [this] { mm1MouseMove(); });
     // Controls without a handler of their own keep the text; Qt would hand their moves on to
     // the panel beneath.
-    for (QWidget *keeper : std::initializer_list<QWidget *> { ui->rb1, ui->rb2, ui->rb3,
-                                                              ui->Label7, ui->Label8, ui->Panel4,
-                                                              ui->lb1 }) {
+    for (QWidget *keeper : std::initializer_list<QWidget *> {
+             ui->rb1, ui->rb2, ui->rb3, ui->Label7, ui->Label8, ui->Panel4, ui->lb1 }) {
         watchMouseMoves(keeper, [] {});
     }
     // An enabled box keeps the text too; a disabled one passes the move to the panel beneath.
