@@ -174,28 +174,25 @@ void TForm1::vivod()
 
 void TForm1::rb1Click()
 {
-    ui->cb5->setEnabled(false);
-    ui->cb6->setEnabled(false);
-    reset_boxes();
-    fill_lists_4();
-    updateRadioFocusPolicies();
+    switchBandCount(false, false, &TForm1::fill_lists_4);
 }
 
 void TForm1::rb2Click()
 {
-    ui->cb5->setEnabled(true);
-    ui->cb6->setEnabled(false);
-    reset_boxes();
-    fill_lists_56();
-    updateRadioFocusPolicies();
+    switchBandCount(true, false, &TForm1::fill_lists_56);
 }
 
 void TForm1::rb3Click()
 {
-    ui->cb5->setEnabled(true);
-    ui->cb6->setEnabled(true);
+    switchBandCount(true, true, &TForm1::fill_lists_56);
+}
+
+void TForm1::switchBandCount(bool fifthBox, bool sixthBox, void (TForm1::*fillLists)())
+{
+    ui->cb5->setEnabled(fifthBox);
+    ui->cb6->setEnabled(sixthBox);
     reset_boxes();
-    fill_lists_56();
+    (this->*fillLists)();
     updateRadioFocusPolicies();
 }
 

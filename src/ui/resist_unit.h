@@ -48,6 +48,7 @@ private:
     void rb1Click();
     void rb2Click();
     void rb3Click();
+    void switchBandCount(bool fifthBox, bool sixthBox, void (TForm1::*fillLists)());
     void reset_boxes();
     void fill_lists_4();
     void fill_lists_56();
