@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
@@ -140,6 +141,9 @@ void TestMainWindow::startsInFourBandModeWithSample()
     QCOMPARE(menu[1]->text(), QStringLiteral("Откуда считать полосы"));
     QCOMPARE(menu[2]->text(), QStringLiteral("О программе"));
     QVERIFY(m_form->centralWidget()->size() == QSize(425, 241));
+    const QPoint offCentre
+        = m_form->frameGeometry().center() - m_form->screen()->availableGeometry().center();
+    QVERIFY2(offCentre.manhattanLength() <= 2, "the window opens centred on the desktop");
 }
 
 void TestMainWindow::typingCompletesFromTheStartOfAnEntry()
