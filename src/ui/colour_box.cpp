@@ -273,8 +273,7 @@ void ColourBox::typeCharacter(const QString &character)
         m_typing = true;
         edit->insert(character);
         m_typing = false;
-        selectKeepingText(-1);
-        emit changed();
+        dropSelectionAfterEdit();
         return;
     }
     const bool moved = match != currentIndex();

@@ -77,5 +77,4 @@ private:
     QHash<QObject *, std::function<void()>> m_mouseMoveHandlers;
     TAboutBox *m_aboutBox = nullptr;
     TForm2 *m_form2 = nullptr;
-    bool m_shownOnce = false;
 };
