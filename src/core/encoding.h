@@ -1,0 +1,83 @@
+#pragma once
+
+// Value → colours. The colour lists below are the main window's lists; tolerances and coefficients
+// are named by their position in those lists, as the decoding core names them, so that an
+// encoding hands back the very selection the main window would hold for it:
+//
+//   Milliohms + band count + tolerance position + coefficient position
+//     --encode--> bands in physical order (colour, role, meaning) + decoding::BandSelection
+//                 or a message with the nearest representable values below and above
+
+#include "analise_lines_v1_1.h"
+#include "value_text.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace resistor {
+
+// The lists of the main window's boxes, in list order.
+inline constexpr std::array<std::string_view, 9> firstDigitColours = { "Коричневый", "Красный",
+    "Оранжевый", "Жёлтый", "Зелёный", "Голубой", "Фиолетовый", "Серый", "Белый" };
+inline constexpr std::array<std::string_view, 10> secondDigitColours = { "Чёрный", "Коричневый",
+    "Красный", "Оранжевый", "Жёлтый", "Зелёный", "Голубой", "Фиолетовый", "Серый", "Белый" };
+// The third digit of five and six bands: no black, which is an empty box.
+inline constexpr std::array<std::string_view, 9> thirdDigitColours = firstDigitColours;
+inline constexpr std::array<std::string_view, 12> multiplierColours
+    = { "Серебристый", "Золотистый", "Чёрный", "Коричневый", "Красный", "Оранжевый", "Жёлтый",
+          "Зелёный", "Голубой", "Фиолетовый", "Серый", "Белый" };
+inline constexpr std::array<std::string_view, 8> toleranceColours = { "Серебристый", "Золотистый",
+    "Коричневый", "Красный", "Зелёный", "Голубой", "Фиолетовый", "Серый" };
+inline constexpr std::array<std::string_view, 7> coefficientColours
+    = { "Коричневый", "Красный", "Оранжевый", "Жёлтый", "Голубой", "Фиолетовый", "Белый" };
+
+// Every colour name, in the order of the multiplier list (silver .. white).
+inline constexpr const std::array<std::string_view, 12> &allColours = multiplierColours;
+
+constexpr int noTolerance = -1;
+constexpr int noCoefficient = -1;
+constexpr int autoBandCount = 0;
+
+// Tolerance of a tolerance-list position in hundredths of a per cent (5 % → 500); none → ±20 %.
+int toleranceHundredths(int tolerancePosition);
+// "5%", "0,5%" (the list's own texts); none → "20%".
+std::string toleranceText(int tolerancePosition);
+// Coefficient of a coefficient-list position in ppm/K (50 for position 1).
+int coefficientPpm(int coefficientPosition);
+
+// "5", "5%", "0,5 %", "0.5%", "±1%" → its list position; "20%" and "" → noTolerance.
+std::optional<int> tolerancePosition(std::string_view text);
+// "50", "50ppm", "50 ppm" → its list position.
+std::optional<int> coefficientPosition(std::string_view text);
+
+enum class BandRole { Digit, Multiplier, Tolerance, Coefficient };
+
+struct Band
+{
+    std::string_view colour; // a name of the lists above; "Чёрный" where black is a digit
+    BandRole role;
+    std::string meaning; // "4", "×100", "×0,01", "5%", "50 ppm"
+};
+
+struct Encoding
+{
+    bool ok = false;
+    std::string message; // when not ok: one Russian line
+    // When the value cannot be shown with the band count: the nearest values that can.
+    std::optional<Milliohms> below;
+    std::optional<Milliohms> above;
+
+    int bandCount = 0; // 4, 5 or 6; a zero-ohm link is one black band under this count
+    std::vector<Band> bands; // physical order; a missing tolerance or coefficient has no band
+    decoding::BandSelection selection; // what the main window holds for these bands
+};
+
+// bandCount: autoBandCount, 4, 5 or 6. Auto takes four bands when two figures suffice and the
+// tolerance is 10 %, 5 % or none, six when a coefficient is asked for, five otherwise.
+Encoding encode(Milliohms value, int bandCount, int tolerancePosition = noTolerance,
+    int coefficientPosition = noCoefficient);
+
+} // namespace resistor

@@ -1,0 +1,10 @@
+#include "reading_check.h"
+
+namespace resistor {
+
+ReadingCheck checkReading(const decoding::BandSelection &)
+{
+    return {};
+}
+
+} // namespace resistor

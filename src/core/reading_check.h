@@ -1,0 +1,42 @@
+#pragma once
+
+// The other end: a complete band selection read forward as the main window reads it, and the same
+// colours read from the other end under the same band count. A reading outside its implied series
+// whose reverse lies inside is probably read from the wrong end.
+
+#include "analise_lines_v1_1.h"
+#include "standard_values.h"
+#include "value_text.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace resistor {
+
+struct Reading
+{
+    decoding::BandSelection selection;
+    std::vector<std::string_view> colours; // physical order, "Чёрный" for a black digit
+    Milliohms value = 0;
+    int tolerancePosition = -1;
+    int coefficientPosition = -1; // six bands only
+    SeriesVerdict verdict;
+};
+
+struct ReadingCheck
+{
+    std::vector<int> missingBoxes; // boxes 1..6 of the band count without a colour
+    std::optional<Reading> forward; // set when complete
+    bool reversePossible = false;
+    std::string whyNoReverse; // one Russian line when the reverse is impossible
+    std::optional<Reading> reverse;
+    bool probablyReversed = false;
+
+    bool complete() const { return missingBoxes.empty(); }
+};
+
+ReadingCheck checkReading(const decoding::BandSelection &selection);
+
+} // namespace resistor

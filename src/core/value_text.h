@@ -1,0 +1,43 @@
+#pragma once
+
+// Exact resistances and their texts. A value is a whole number of milliohms, so that values read
+// from bands, typed by the user and taken from the standard series compare exactly:
+//
+//   typed text --parseValue--> Milliohms --valueText--> "4,7 кОм" (unit chosen like the result
+//   line)
+//                                        --rkmCode---> "4K7"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace resistor {
+
+using Milliohms = std::int64_t;
+
+constexpr Milliohms milliohmsPerOhm = 1000;
+// 999 000 МОм, the largest value the bands can show.
+constexpr Milliohms maximumValue = Milliohms { 999'000 } * 1'000'000 * milliohmsPerOhm;
+
+struct ParsedValue
+{
+    std::optional<Milliohms> value; // set when the text was understood
+    std::string message; // otherwise one Russian line: what was not understood, with an example
+
+    bool ok() const { return value.has_value(); }
+};
+
+// Accepts a decimal comma or point, an optional space before the unit, the units Ом, кОм, МОм,
+// ГОм, мОм, Ω, kΩ, MΩ, GΩ, mΩ, ohm, R, the letters R/Е, K/k/К/к, M/М, G/Г and L as multipliers,
+// and the RKM form where the letter stands for the decimal point (4K7, R47, 1M5, 0R).
+ParsedValue parseValue(std::string_view utf8);
+
+// "4,7 кОм", "0,47 Ом", "1 МОм": Ом below 1000 Ом, кОм below 1 000 000 Ом, МОм above; the number
+// is exact, without trailing zeros and grouping; decimalMark replaces the point.
+std::string valueText(Milliohms value, std::string_view decimalMark);
+
+// The RKM code: "4K7", "R47", "1M5", "47K", "0R", "2G2", "4L7" below one ohm when needed.
+std::string rkmCode(Milliohms value);
+
+} // namespace resistor
