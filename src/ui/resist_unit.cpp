@@ -1,13 +1,14 @@
 #include "resist_unit.h"
 
 #include "about.h"
+#include "decimal_mark.h"
 #include "dopolnenie.h"
 #include "fonts.h"
+#include "podbor.h"
 #include "ui_resist_unit.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMouseEvent>
 #include <QScreen>
 
@@ -31,14 +32,6 @@ const QStringList tolerance_colours = { QStringLiteral("Серебристый")
     QStringLiteral("Голубой"), QStringLiteral("Фиолетовый"), QStringLiteral("Серый") };
 
 const QString promptText = QStringLiteral("Введите цвет");
-
-// The user's regional decimal mark, read at every evaluation so that a change of the regional
-// settings during the run shows at the next one.
-std::string decimalMark()
-{
-    const QString separator = QLocale::system().decimalPoint();
-    return separator.isEmpty() ? std::string(".") : separator.left(1).toStdString();
-}
 
 } // namespace
 
@@ -112,6 +105,7 @@ void TForm1::connectSignals()
     connect(ui->N1, &QAction::triggered, this, &TForm1::N1Click);
     connect(ui->N2, &QAction::triggered, this, &TForm1::N2Click);
     connect(ui->N3, &QAction::triggered, this, &TForm1::N3Click);
+    connect(ui->N4, &QAction::triggered, this, &TForm1::N4Click);
 }
 
 void TForm1::showEvent(QShowEvent *event)
@@ -150,15 +144,44 @@ int TForm1::bandCount() const
     return 4;
 }
 
-void TForm1::go()
+decoding::BandSelection TForm1::currentSelection() const
 {
     decoding::BandSelection selection;
     selection.bandCount = bandCount();
     selection.positions
         = { ui->cb1->currentIndex(), ui->cb2->currentIndex(), ui->cb3->currentIndex(),
               ui->cb4->currentIndex(), ui->cb5->currentIndex(), ui->cb6->currentIndex() };
+    return selection;
+}
+
+void TForm1::go()
+{
+    const decoding::BandSelection selection = currentSelection();
     decoding::run_steps(m_evaluation, selection);
     vivod();
+    Q_EMIT evaluated(selection);
+}
+
+// The band-count switch runs as if the user had clicked the button, so the boxes get the lists of
+// that count; the positions are then set as the program sets them, which fires no change.
+void TForm1::applySelection(const decoding::BandSelection &selection)
+{
+    QRadioButton *countButton = selection.bandCount == 6 ? ui->rb3
+        : selection.bandCount == 5                       ? ui->rb2
+                                                         : ui->rb1;
+    countButton->setChecked(true);
+    ColourBox *const boxes[] = { ui->cb1, ui->cb2, ui->cb3, ui->cb4, ui->cb5, ui->cb6 };
+    for (std::size_t i = 0; i < selection.positions.size(); ++i) {
+        ColourBox *box = boxes[i];
+        if (selection.positions[i] >= 0 && box->isEnabled()) {
+            box->setCurrentIndex(selection.positions[i]);
+        } else {
+            box->showWithoutSelection(promptText);
+        }
+    }
+    go();
+    raise();
+    activateWindow();
 }
 
 void TForm1::vivod()
@@ -269,6 +292,17 @@ void TForm1::N3Click()
     if (m_form2) {
         m_form2->showPictureView();
     }
+}
+
+void TForm1::N4Click()
+{
+    if (!m_podbor) {
+        m_podbor = std::make_unique<TPodbor>();
+        connect(this, &TForm1::evaluated, m_podbor.get(), &TPodbor::checkReading);
+        connect(m_podbor.get(), &TPodbor::toMainWindow, this, &TForm1::applySelection);
+    }
+    m_podbor->checkReading(currentSelection());
+    m_podbor->showAndRaise();
 }
 
 // --- Status line ---

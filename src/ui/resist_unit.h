@@ -7,7 +7,10 @@
 //   vivod writes the returned text into the memo mm1 and the result line st1.
 // A band-count switch (rb1Click..rb3Click) enables boxes 5 and 6, clears every box with
 // reset_boxes, reloads the lists of boxes 3 and 4 (fill_lists_4 / fill_lists_56) and empties the
-// results; it does not evaluate. The status line lb1 follows the mouse over the window's areas.
+// results; it does not evaluate.
+// The "Подбор" window (TPodbor, built on its first opening) gets every evaluation's selection
+// through evaluated(), and hands a selection back to applySelection(). The status line lb1 follows
+// the mouse over the window's areas.
 
 #include "analise_lines_v1_1.h"
 
@@ -23,6 +26,7 @@ class TForm1;
 class QRadioButton;
 class TAboutBox;
 class TForm2;
+class TPodbor;
 
 class TForm1 : public QMainWindow
 {
@@ -34,6 +38,14 @@ public:
 
     // The about and reference windows are created after the main window; the menu opens them.
     void setCompanionWindows(TAboutBox *aboutBox, TForm2 *form2);
+
+    decoding::BandSelection currentSelection() const;
+    // Switches to the selection's band count, picks its colours as the program (no change events),
+    // evaluates once and brings the window to the front.
+    void applySelection(const decoding::BandSelection &selection);
+
+Q_SIGNALS:
+    void evaluated(const decoding::BandSelection &selection);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -59,6 +71,7 @@ private:
     void N1Click();
     void N2Click();
     void N3Click();
+    void N4Click();
 
     void FormMouseMove();
     void Panel1MouseMove();
@@ -77,4 +90,5 @@ private:
     QHash<QObject *, std::function<void()>> m_mouseMoveHandlers;
     TAboutBox *m_aboutBox = nullptr;
     TForm2 *m_form2 = nullptr;
+    std::unique_ptr<TPodbor> m_podbor;
 };

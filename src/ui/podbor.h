@@ -1,0 +1,65 @@
+#pragma once
+
+// The "Подбор по номиналу" window, beside the main window and independent of it.
+//   Upper part: typed value → resistor::parseValue → (band count, tolerance, coefficient chosen
+//   in the boxes) → resistor::encode → the drawing, the result text the main window would show,
+//   the range and the standard-series verdict. A value the core cannot read only shows its
+//   message under the field. "В главное окно" hands the encoding's BandSelection on through
+//   toMainWindow().
+//   Lower part, "Проверка": every evaluation of the main window arrives in checkReading() and
+//   goes through resistor::checkReading: value, range, verdict and the reading from the other
+//   end.
+// Links in the verdicts carry a value in milliohms; following one puts that value into the field.
+
+#include "analise_lines_v1_1.h"
+#include "encoding.h"
+#include "standard_values.h"
+
+#include <QDialog>
+
+#include <memory>
+#include <optional>
+
+namespace Ui {
+class TPodbor;
+}
+class QMenu;
+
+class TPodbor : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TPodbor(QWidget *parent = nullptr);
+    ~TPodbor() override;
+
+    // Shows the window, or brings it to the front when it is open already.
+    void showAndRaise();
+    // The main window's current reading.
+    void checkReading(const decoding::BandSelection &selection);
+
+Q_SIGNALS:
+    void toMainWindow(const decoding::BandSelection &selection);
+
+private:
+    void fillChoices();
+    void valueEditChange(const QString &text);
+    void bandCountBoxChange();
+    void verdictLinkActivated(const QString &link);
+    void toMainButtonClick();
+    void buildCopyMenu();
+
+    void showEncoding();
+    void showUnrepresentable();
+    void clearEncoding();
+    int bandCount() const;
+    int tolerancePosition() const;
+    int coefficientPosition() const;
+    QString resultTextOf(const decoding::BandSelection &selection) const;
+    QString verdictHtml(const resistor::SeriesVerdict &verdict, int tolerancePosition) const;
+    QString valueLink(resistor::Milliohms value) const;
+
+    std::unique_ptr<Ui::TPodbor> ui;
+    std::optional<resistor::Milliohms> m_value;
+    resistor::Encoding m_encoding;
+};
