@@ -1,35 +1,295 @@
 #include "encoding.h"
 
+#include "decimal_text.h"
+
+#include <algorithm>
+#include <cctype>
+
 namespace resistor {
 
-int toleranceHundredths(int)
+namespace {
+
+// In the order of the tolerance list; 20 % (no band) is not in it.
+constexpr std::array<int, 8> toleranceHundredthsByPosition = { 1000, 500, 100, 200, 50, 25, 10, 5 };
+constexpr int noToleranceHundredths = 2000;
+constexpr std::array<int, 7> coefficientPpmByPosition = { 100, 50, 15, 25, 10, 5, 1 };
+
+// Colour of each digit 0..9.
+constexpr const std::array<std::string_view, 10> &digitColours = secondDigitColours;
+
+// Multiplier list position 0 is ×0,01: a power of ten of ohms is the position less two.
+constexpr int smallestMultiplierExponent = -2;
+constexpr int largestMultiplierExponent = 9;
+constexpr std::array<std::string_view, 12> multiplierMeanings
+    = { "×0,01", "×0,1", "×1", "×10", "×100", "×1000", "×10 000", "×100 000", "×1 000 000",
+          "×10 000 000", "×100 000 000", "×1 000 000 000" };
+
+std::string_view countWord(int bandCount)
 {
-    return 2000;
+    return bandCount == 4 ? "четырьмя" : bandCount == 5 ? "пятью" : "шестью";
 }
 
-std::string toleranceText(int)
+std::string trimmedLower(std::string_view text)
 {
+    std::string result;
+    for (const char c : text) {
+        if (c != ' ') {
+            result += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+    }
+    return result;
+}
+
+bool removeSuffix(std::string &text, std::string_view suffix)
+{
+    if (text.size() >= suffix.size()
+        && std::string_view(text).substr(text.size() - suffix.size()) == suffix) {
+        text.resize(text.size() - suffix.size());
+        return true;
+    }
+    return false;
+}
+
+// "0,5" → 50 hundredths; nullopt for anything but a plain number with at most two decimals.
+std::optional<int> hundredthsOf(std::string_view text)
+{
+    int whole = 0;
+    int fraction = 0;
+    int fractionDigits = -1; // -1: no mark seen
+    bool anyDigit = false;
+    for (const char c : text) {
+        if (c == ',' || c == '.') {
+            if (fractionDigits >= 0) {
+                return std::nullopt;
+            }
+            fractionDigits = 0;
+        } else if (c >= '0' && c <= '9' && whole < 100000) {
+            anyDigit = true;
+            if (fractionDigits < 0) {
+                whole = whole * 10 + (c - '0');
+            } else if (++fractionDigits <= 2) {
+                fraction = fraction * 10 + (c - '0');
+            } else if (c != '0') {
+                return std::nullopt;
+            }
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!anyDigit) {
+        return std::nullopt;
+    }
+    if (fractionDigits == 1) {
+        fraction *= 10;
+    }
+    return whole * 100 + fraction;
+}
+
+// The significant figures and the exponent of milliohms of a value shown with `figures` digits,
+// when it can be: 4700 Ом, two figures → 47 and 5.
+struct Figures
+{
+    int mantissa;
+    int exponent;
+};
+
+std::optional<Figures> figuresOf(Milliohms value, int figures)
+{
+    const int exponent = digitCount(static_cast<std::uint64_t>(value)) - figures;
+    if (exponent < 1 || exponent > largestMultiplierExponent + 3
+        || value % powerOfTen(exponent) != 0) {
+        return std::nullopt;
+    }
+    return Figures { static_cast<int>(value / powerOfTen(exponent)), exponent };
+}
+
+// The nearest values with `figures` digits and a multiplier of the list, below and above.
+void setNearest(Encoding &encoding, Milliohms value, int figures)
+{
+    const Milliohms smallest = powerOfTen(figures - 1) * 10;
+    const Milliohms largest = (powerOfTen(figures) - 1) * powerOfTen(largestMultiplierExponent + 3);
+    if (value < smallest) {
+        encoding.above = smallest;
+    } else if (value > largest) {
+        encoding.below = largest;
+    } else {
+        const Milliohms step = powerOfTen(digitCount(static_cast<std::uint64_t>(value)) - figures);
+        encoding.below = value / step * step;
+        encoding.above = *encoding.below + step;
+    }
+}
+
+std::string nearestText(const Encoding &encoding)
+{
+    std::string text;
+    for (const auto &nearest : { encoding.below, encoding.above }) {
+        if (nearest) {
+            text += (text.empty() ? "" : " и ") + valueText(*nearest, ",");
+        }
+    }
+    return (encoding.below && encoding.above ? "ближайшие — " : "ближайшее — ") + text;
+}
+
+int chosenBandCount(Milliohms value, int bandCount, int tolerance, int coefficient)
+{
+    if (bandCount != autoBandCount) {
+        return bandCount;
+    }
+    if (coefficient != noCoefficient) {
+        return 6;
+    }
+    const bool fourBandTolerance
+        = tolerance == noTolerance || toleranceHundredths(tolerance) >= 500;
+    return fourBandTolerance && figuresOf(value, 2) ? 4 : 5;
+}
+
+std::string argumentProblem(Milliohms value, int bandCount, int tolerance, int coefficient)
+{
+    if (value < 0 || value > maximumValue) {
+        return "Значение вне пределов: от 0 до 999000 МОм";
+    }
+    if (bandCount != autoBandCount && (bandCount < 4 || bandCount > 6)) {
+        return "Число полос " + std::to_string(bandCount) + ": бывает 4, 5 или 6";
+    }
+    if (tolerance < noTolerance || tolerance >= static_cast<int>(toleranceColours.size())) {
+        return "Нет такого допуска в списке";
+    }
+    if (coefficient < noCoefficient || coefficient >= static_cast<int>(coefficientColours.size())) {
+        return "Нет такого ТКС в списке";
+    }
+    if (coefficient != noCoefficient && (bandCount == 4 || bandCount == 5)) {
+        return "ТКС показывает только шестая полоса: выберите шесть полос";
+    }
     return {};
 }
 
-int coefficientPpm(int)
+void addBand(Encoding &encoding, std::string_view colour, BandRole role, std::string meaning)
 {
-    return 0;
+    encoding.bands.push_back({ colour, role, std::move(meaning) });
 }
 
-std::optional<int> tolerancePosition(std::string_view)
+void addDigits(Encoding &encoding, int mantissa, int figures)
 {
-    return std::nullopt;
+    auto &positions = encoding.selection.positions;
+    for (int k = 0; k < figures; ++k) {
+        const int digit = mantissa / static_cast<int>(powerOfTen(figures - 1 - k)) % 10;
+        addBand(encoding, digitColours[static_cast<std::size_t>(digit)], BandRole::Digit,
+            std::to_string(digit));
+        // Box 2 holds black at position 0; boxes 1 and 3 start at brown, and a black third digit
+        // is an empty box.
+        positions[static_cast<std::size_t>(k)] = k == 1 ? digit : digit - 1;
+    }
 }
 
-std::optional<int> coefficientPosition(std::string_view)
+} // namespace
+
+int toleranceHundredths(int tolerancePosition)
 {
-    return std::nullopt;
+    return tolerancePosition >= 0 && tolerancePosition < static_cast<int>(toleranceColours.size())
+        ? toleranceHundredthsByPosition[static_cast<std::size_t>(tolerancePosition)]
+        : noToleranceHundredths;
 }
 
-Encoding encode(Milliohms, int, int, int)
+std::string toleranceText(int tolerancePosition)
 {
-    return {};
+    return decimalText(static_cast<std::uint64_t>(toleranceHundredths(tolerancePosition)), 2, ",")
+        + "%";
+}
+
+int coefficientPpm(int coefficientPosition)
+{
+    return coefficientPosition >= 0
+            && coefficientPosition < static_cast<int>(coefficientColours.size())
+        ? coefficientPpmByPosition[static_cast<std::size_t>(coefficientPosition)]
+        : 0;
+}
+
+std::optional<int> tolerancePosition(std::string_view text)
+{
+    std::string number = trimmedLower(text);
+    if (number.rfind("±", 0) == 0) {
+        number.erase(0, std::string_view("±").size());
+    } else if (number.rfind("+-", 0) == 0) {
+        number.erase(0, 2);
+    }
+    removeSuffix(number, "%");
+    if (number.empty()) {
+        return noTolerance;
+    }
+    const auto hundredths = hundredthsOf(number);
+    if (!hundredths) {
+        return std::nullopt;
+    }
+    if (*hundredths == noToleranceHundredths) {
+        return noTolerance;
+    }
+    const auto found = std::find(
+        toleranceHundredthsByPosition.begin(), toleranceHundredthsByPosition.end(), *hundredths);
+    if (found == toleranceHundredthsByPosition.end()) {
+        return std::nullopt;
+    }
+    return static_cast<int>(found - toleranceHundredthsByPosition.begin());
+}
+
+std::optional<int> coefficientPosition(std::string_view text)
+{
+    std::string number = trimmedLower(text);
+    removeSuffix(number, "ppm/k") || removeSuffix(number, "ppm/°c") || removeSuffix(number, "ppm");
+    const auto hundredths = hundredthsOf(number);
+    if (!hundredths || *hundredths % 100 != 0) {
+        return std::nullopt;
+    }
+    const auto found = std::find(
+        coefficientPpmByPosition.begin(), coefficientPpmByPosition.end(), *hundredths / 100);
+    if (found == coefficientPpmByPosition.end()) {
+        return std::nullopt;
+    }
+    return static_cast<int>(found - coefficientPpmByPosition.begin());
+}
+
+Encoding encode(Milliohms value, int bandCount, int tolerance, int coefficient)
+{
+    Encoding encoding;
+    encoding.message = argumentProblem(value, bandCount, tolerance, coefficient);
+    if (!encoding.message.empty()) {
+        return encoding;
+    }
+    encoding.bandCount = chosenBandCount(value, bandCount, tolerance, coefficient);
+    encoding.selection.bandCount = encoding.bandCount;
+    if (value == 0) {
+        encoding.ok = true;
+        addBand(encoding, digitColours[0], BandRole::Digit, "0");
+        return encoding;
+    }
+
+    const int figures = encoding.bandCount == 4 ? 2 : 3;
+    const auto shown = figuresOf(value, figures);
+    if (!shown) {
+        setNearest(encoding, value, figures);
+        encoding.message = valueText(value, ",") + " не показать "
+            + std::string(countWord(encoding.bandCount)) + " полосами: " + nearestText(encoding);
+        return encoding;
+    }
+
+    encoding.ok = true;
+    auto &positions = encoding.selection.positions;
+    addDigits(encoding, shown->mantissa, figures);
+    const int multiplier = shown->exponent - 3 - smallestMultiplierExponent;
+    const std::size_t multiplierBox = encoding.bandCount == 4 ? 2 : 3;
+    addBand(encoding, multiplierColours[static_cast<std::size_t>(multiplier)], BandRole::Multiplier,
+        std::string(multiplierMeanings[static_cast<std::size_t>(multiplier)]));
+    positions[multiplierBox] = multiplier;
+    if (tolerance != noTolerance) {
+        addBand(encoding, toleranceColours[static_cast<std::size_t>(tolerance)],
+            BandRole::Tolerance, toleranceText(tolerance));
+        positions[multiplierBox + 1] = tolerance;
+    }
+    if (coefficient != noCoefficient) {
+        addBand(encoding, coefficientColours[static_cast<std::size_t>(coefficient)],
+            BandRole::Coefficient, std::to_string(coefficientPpm(coefficient)) + " ppm");
+        positions[5] = coefficient;
+    }
+    return encoding;
 }
 
 } // namespace resistor

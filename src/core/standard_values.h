@@ -47,7 +47,7 @@ struct SeriesVerdict
 
 SeriesVerdict seriesVerdict(Milliohms value, int tolerancePosition);
 
-// "+2,13 %", "−6,38 %", "0 %" with the caller's decimal mark.
+// "+2,13%", "−6,38%", "0%" with the caller's decimal mark.
 std::string deviationText(int hundredths, std::string_view decimalMark);
 
 // "от 4,465 до 4,935 кОм": the tolerance range (none = ±20 %), exact, in the unit valueText picks

@@ -1,20 +1,398 @@
 #include "value_text.h"
 
+#include "decimal_text.h"
+
+#include <algorithm>
+#include <vector>
+
 namespace resistor {
 
-ParsedValue parseValue(std::string_view)
+namespace {
+
+constexpr int largestSignificantDigits = 15;
+const std::string_view example = "например 4,7 кОм или 4K7";
+
+// --- UTF-8 ---------------------------------------------------------------------------------------
+
+std::u32string decodeUtf8(std::string_view text)
 {
-    return { std::nullopt, "Не реализовано" };
+    std::u32string result;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const int length = lead < 0x80 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
+        char32_t point = length == 1 ? lead
+            : length == 2            ? lead & 0x1f
+            : length == 3            ? lead & 0x0f
+                                     : lead & 0x07;
+        for (int k = 1; k < length && i + k < text.size(); ++k) {
+            point = (point << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3f);
+        }
+        result += point;
+        i += static_cast<std::size_t>(length);
+    }
+    return result;
 }
 
-std::string valueText(Milliohms, std::string_view)
+std::string encodeUtf8(std::u32string_view points)
 {
+    std::string result;
+    for (const char32_t point : points) {
+        if (point < 0x80) {
+            result += static_cast<char>(point);
+        } else if (point < 0x800) {
+            result += static_cast<char>(0xc0 | (point >> 6));
+            result += static_cast<char>(0x80 | (point & 0x3f));
+        } else if (point < 0x10000) {
+            result += static_cast<char>(0xe0 | (point >> 12));
+            result += static_cast<char>(0x80 | ((point >> 6) & 0x3f));
+            result += static_cast<char>(0x80 | (point & 0x3f));
+        } else {
+            result += static_cast<char>(0xf0 | (point >> 18));
+            result += static_cast<char>(0x80 | ((point >> 12) & 0x3f));
+            result += static_cast<char>(0x80 | ((point >> 6) & 0x3f));
+            result += static_cast<char>(0x80 | (point & 0x3f));
+        }
+    }
+    return result;
+}
+
+bool isSpace(char32_t c)
+{
+    return c == U' ' || c == U'\t' || c == U'\u00a0' || c == U'\u202f' || c == U'\r' || c == U'\n';
+}
+
+bool isDigit(char32_t c)
+{
+    return c >= U'0' && c <= U'9';
+}
+
+std::u32string_view trimmed(std::u32string_view text)
+{
+    while (!text.empty() && isSpace(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && isSpace(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+// --- Units ---------------------------------------------------------------------------------------
+
+enum class UnitMatch { Known, Unknown, Ambiguous };
+
+struct Unit
+{
+    UnitMatch match = UnitMatch::Unknown;
+    int exponent = 0; // power of ten of ohms
+};
+
+char32_t lowered(char32_t c)
+{
+    if (c >= U'A' && c <= U'Z') {
+        return c - U'A' + U'a';
+    }
+    if (c >= U'А' && c <= U'Я') {
+        return c - U'А' + U'а';
+    }
+    return c;
+}
+
+// A letter that scales by itself (4,7K) or stands for the decimal point (4K7). m and м are not
+// among them: alone they could be milli or mega.
+std::optional<int> letterExponent(char32_t letter)
+{
+    switch (lowered(letter)) {
+    case U'r':
+    case U'e':
+    case U'е':
+        return 0;
+    case U'k':
+    case U'к':
+        return 3;
+    case U'g':
+    case U'г':
+        return 9;
+    case U'l':
+        return -3;
+    default:
+        break;
+    }
+    if (letter == U'M' || letter == U'М') {
+        return 6;
+    }
+    return std::nullopt;
+}
+
+bool isAmbiguousLetter(char32_t letter)
+{
+    return letter == U'm' || letter == U'м';
+}
+
+bool isOhmWord(std::u32string_view text)
+{
+    if (text == U"Ω" || text == U"\u2126") {
+        return true;
+    }
+    std::u32string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(), lowered);
+    return lower == U"ом" || lower == U"ohm" || lower == U"ohms";
+}
+
+// A unit prefix before Ом, Ω or ohm. Here the case of m decides: milli or mega.
+std::optional<int> prefixExponent(char32_t prefix)
+{
+    switch (prefix) {
+    case U'm':
+    case U'м':
+        return -3;
+    case U'M':
+    case U'М':
+        return 6;
+    default:
+        break;
+    }
+    const char32_t lower = lowered(prefix);
+    if (lower == U'k' || lower == U'к') {
+        return 3;
+    }
+    if (lower == U'g' || lower == U'г') {
+        return 9;
+    }
+    return std::nullopt;
+}
+
+Unit unitOf(std::u32string_view text)
+{
+    if (text.empty() || isOhmWord(text)) {
+        return { UnitMatch::Known, 0 };
+    }
+    if (text.size() == 1) {
+        if (isAmbiguousLetter(text.front())) {
+            return { UnitMatch::Ambiguous, 0 };
+        }
+        if (const auto exponent = letterExponent(text.front())) {
+            return { UnitMatch::Known, *exponent };
+        }
+        return {};
+    }
+    if (isOhmWord(text.substr(1))) {
+        if (const auto exponent = prefixExponent(text.front())) {
+            return { UnitMatch::Known, *exponent };
+        }
+    }
     return {};
 }
 
-std::string rkmCode(Milliohms)
+// --- The number ----------------------------------------------------------------------------------
+
+struct Number
 {
-    return {};
+    std::u32string digits; // integer and fraction digits, no mark
+    int fractionDigits = 0;
+    int exponent = 0; // of the unit or RKM letter, in ohms
+};
+
+std::string quoted(std::u32string_view text)
+{
+    return "«" + encodeUtf8(text) + "»";
+}
+
+ParsedValue rejected(std::string message)
+{
+    return { std::nullopt, std::move(message) };
+}
+
+// The value of a well-formed number, or the message for a negative, too precise, too large or
+// zero-with-a-multiplier one.
+ParsedValue valueOf(const Number &number, std::u32string_view original)
+{
+    std::u32string_view digits = number.digits;
+    int exponent = number.exponent + 3 - number.fractionDigits; // of milliohms
+    while (!digits.empty() && digits.front() == U'0') {
+        digits.remove_prefix(1);
+    }
+    while (!digits.empty() && digits.back() == U'0') {
+        digits.remove_suffix(1);
+        ++exponent;
+    }
+    if (digits.empty()) {
+        if (number.exponent != 0) {
+            return rejected(
+                "Ноль с множителем в " + quoted(original) + ": перемычку в ноль ом пишут 0 или 0R");
+        }
+        return { 0, {} };
+    }
+    const int significant = static_cast<int>(digits.size());
+    if (significant > largestSignificantDigits || exponent < 0) {
+        return rejected("Слишком много цифр в " + quoted(original)
+            + ": не больше 15 значащих цифр и не точнее 1 мОм, например 4,7 кОм или 0,001 Ом");
+    }
+    if (significant + exponent > digitCount(maximumValue)) {
+        return rejected("Слишком большое значение " + quoted(original)
+            + ": наибольшее — 999000 МОм, например 4,7 ГОм");
+    }
+    Milliohms value = 0;
+    for (const char32_t digit : digits) {
+        value = value * 10 + static_cast<Milliohms>(digit - U'0');
+    }
+    value *= powerOfTen(exponent);
+    if (value > maximumValue) {
+        return rejected("Слишком большое значение " + quoted(original)
+            + ": наибольшее — 999000 МОм, например 4,7 ГОм");
+    }
+    return { value, {} };
+}
+
+std::size_t skipDigits(std::u32string_view text, std::size_t i)
+{
+    while (i < text.size() && isDigit(text[i])) {
+        ++i;
+    }
+    return i;
+}
+
+// 4K7, R47, К15, 0R: a scaling letter between digits, the letter standing for the point.
+std::optional<Number> rkmNumber(std::u32string_view text)
+{
+    const std::size_t letter = skipDigits(text, 0);
+    if (letter >= text.size() || skipDigits(text, letter + 1) != text.size()
+        || letter + 1 == text.size()) {
+        return std::nullopt;
+    }
+    const auto exponent = letterExponent(text[letter]);
+    if (!exponent) {
+        return std::nullopt;
+    }
+    Number number;
+    number.digits
+        = std::u32string(text.substr(0, letter)) + std::u32string(text.substr(letter + 1));
+    number.fractionDigits = static_cast<int>(text.size() - letter - 1);
+    number.exponent = *exponent;
+    return number;
+}
+
+} // namespace
+
+ParsedValue parseValue(std::string_view utf8)
+{
+    const std::u32string decoded = decodeUtf8(utf8);
+    const std::u32string_view text = trimmed(decoded);
+    if (text.empty()) {
+        return rejected("Пустое значение: введите сопротивление, " + std::string(example));
+    }
+    if (text.front() == U'-' || text.front() == U'\u2212' || text.front() == U'\u2013') {
+        return rejected("Отрицательное значение " + quoted(text)
+            + ": сопротивление не бывает меньше нуля, " + std::string(example));
+    }
+    if (const auto number = rkmNumber(text)) {
+        return valueOf(*number, text);
+    }
+    if (const std::size_t letter = skipDigits(text, 0); letter + 1 < text.size()
+        && isAmbiguousLetter(text[letter]) && skipDigits(text, letter + 1) == text.size()) {
+        return rejected(
+            "Непонятно, милли или мега: " + quoted(text) + "; пишите 4,7 мОм или 4,7 МОм (4M7)");
+    }
+
+    Number number;
+    std::size_t i = skipDigits(text, 0);
+    number.digits = text.substr(0, i);
+    if (i < text.size() && (text[i] == U',' || text[i] == U'.')) {
+        const std::size_t fractionEnd = skipDigits(text, i + 1);
+        number.digits += text.substr(i + 1, fractionEnd - i - 1);
+        number.fractionDigits = static_cast<int>(fractionEnd - i - 1);
+        i = fractionEnd;
+    }
+    if (number.digits.empty()) {
+        return rejected("Нет числа в " + quoted(text) + ": " + std::string(example));
+    }
+    const std::u32string_view unitText = trimmed(text.substr(i));
+    const Unit unit = unitOf(unitText);
+    if (unit.match == UnitMatch::Ambiguous) {
+        return rejected("Непонятно, милли или мега: " + quoted(unitText) + " в " + quoted(text)
+            + "; пишите мОм или МОм, например 4,7 МОм");
+    }
+    if (unit.match == UnitMatch::Unknown) {
+        return rejected("Непонятная единица " + quoted(unitText) + " в " + quoted(text)
+            + ": допустимы Ом, кОм, МОм, ГОм, мОм, Ω, R, K, M, G, " + std::string(example));
+    }
+    number.exponent = unit.exponent;
+    return valueOf(number, text);
+}
+
+std::string valueText(Milliohms value, std::string_view decimalMark)
+{
+    const DisplayUnit unit = displayUnit(value);
+    return decimalText(static_cast<std::uint64_t>(value), unit.milliohmExponent, decimalMark)
+        + std::string(unit.name);
+}
+
+std::string rkmCode(Milliohms value)
+{
+    if (value < milliohmsPerOhm) {
+        if (value == 0) {
+            return "0R";
+        }
+        // "0,47" → "R47": the letter in place of "0,".
+        return "R" + decimalText(static_cast<std::uint64_t>(value), 3, ",").substr(2);
+    }
+    const DisplayUnit unit = displayUnit(value);
+    const std::string_view letter = unit.milliohmExponent == 3 ? "R"
+        : unit.milliohmExponent == 6                           ? "K"
+        : value < powerOfTen(12)                               ? "M"
+                                                               : "G";
+    const int exponent = letter == "G" ? 12 : unit.milliohmExponent;
+    std::string text = decimalText(static_cast<std::uint64_t>(value), exponent, ",");
+    if (const auto comma = text.find(','); comma != std::string::npos) {
+        return text.replace(comma, 1, letter);
+    }
+    return text + std::string(letter);
+}
+
+// --- Shared decimal helpers ----------------------------------------------------------------------
+
+std::int64_t powerOfTen(int exponent)
+{
+    std::int64_t result = 1;
+    for (int i = 0; i < exponent; ++i) {
+        result *= 10;
+    }
+    return result;
+}
+
+int digitCount(std::uint64_t number)
+{
+    int count = 1;
+    while (number >= 10) {
+        number /= 10;
+        ++count;
+    }
+    return count;
+}
+
+std::string decimalText(std::uint64_t units, int fractionDigits, std::string_view decimalMark)
+{
+    std::string digits = std::to_string(units);
+    if (static_cast<int>(digits.size()) <= fractionDigits) {
+        digits.insert(0, static_cast<std::size_t>(fractionDigits) - digits.size() + 1, '0');
+    }
+    std::string whole = digits.substr(0, digits.size() - static_cast<std::size_t>(fractionDigits));
+    std::string fraction = digits.substr(whole.size());
+    while (!fraction.empty() && fraction.back() == '0') {
+        fraction.pop_back();
+    }
+    return fraction.empty() ? whole : whole + std::string(decimalMark) + fraction;
+}
+
+DisplayUnit displayUnit(Milliohms value)
+{
+    if (value < 1000 * milliohmsPerOhm) {
+        return { 3, " Ом" };
+    }
+    if (value < 1'000'000 * milliohmsPerOhm) {
+        return { 6, " кОм" };
+    }
+    return { 9, " МОм" };
 }
 
 } // namespace resistor

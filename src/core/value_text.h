@@ -37,7 +37,7 @@ ParsedValue parseValue(std::string_view utf8);
 // is exact, without trailing zeros and grouping; decimalMark replaces the point.
 std::string valueText(Milliohms value, std::string_view decimalMark);
 
-// The RKM code: "4K7", "R47", "1M5", "47K", "0R", "2G2", "4L7" below one ohm when needed.
+// The RKM code: "4K7", "R47", "1M5", "47K", "0R", "2G2", "R005".
 std::string rkmCode(Milliohms value);
 
 } // namespace resistor
