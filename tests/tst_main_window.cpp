@@ -136,10 +136,11 @@ void TestMainWindow::startsInFourBandModeWithSample()
             { "Коричневый", "Красный", "Оранжевый", "Жёлтый", "Голубой", "Фиолетовый", "Белый" }));
 
     const QList<QAction *> menu = m_form->menuBar()->actions();
-    QCOMPARE(menu.size(), 3);
+    QCOMPARE(menu.size(), 4);
     QCOMPARE(menu[0]->text(), QStringLiteral("Таблица расшифровки"));
     QCOMPARE(menu[1]->text(), QStringLiteral("Откуда считать полосы"));
     QCOMPARE(menu[2]->text(), QStringLiteral("О программе"));
+    QCOMPARE(menu[3]->text(), QStringLiteral("Подбор"));
     QVERIFY(m_form->centralWidget()->size() == QSize(425, 241));
     const QPoint offCentre
         = m_form->frameGeometry().center() - m_form->screen()->availableGeometry().center();

@@ -1,0 +1,446 @@
+// The "Подбор" window beside the real main window, driven as a user drives them: typing values,
+// choosing band count and tolerance, following links, handing the bands to the main window, and
+// the check part following the colours picked in the main window.
+
+#include "colour_box.h"
+#include "podbor.h"
+#include "resist_unit.h"
+#include "resistor_drawing.h"
+#include "user_input.h"
+#include "value_text.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+struct ValueRow
+{
+    QString typed;
+    QString bandCount; // as the box shows it
+    QString tolerance;
+    QString colours; // the drawing's colour names, space-separated
+    QString result;
+    QString verdict; // a part of the verdict text
+};
+
+QString shownColours(const ResistorDrawing *drawing)
+{
+    QStringList names;
+    for (const ResistorDrawing::Band &band : drawing->bands()) {
+        names << band.name;
+    }
+    return names.join(QLatin1Char(' '));
+}
+
+QString plainText(const QLabel *label)
+{
+    QString text = label->text();
+    text.replace(QStringLiteral("<br>"), QStringLiteral("\n"));
+    text.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    return text;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(ValueRow)
+
+class TestPodbor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void opensFromTheMenuOnceAndRaises();
+    void typedValueShowsBandsResultAndVerdict_data();
+    void typedValueShowsBandsResultAndVerdict();
+    void wrongValueShowsTheMessageOnly_data();
+    void wrongValueShowsTheMessageOnly();
+    void unrepresentableValueOffersTheNearest();
+    void verdictLinkPutsTheValueIntoTheField();
+    void coefficientOnlyForSixBands();
+    void copyMenuCopiesResultCodeAndColours();
+    void toMainWindowShowsTheSameResult_data();
+    void toMainWindowShowsTheSameResult();
+    void checkFollowsTheMainWindow();
+    void checkWarnsOfTheWrongEnd();
+    void keyboardClosesAndEnterIsHarmless();
+
+private:
+    template<typename T> T *child(const char *name) const
+    {
+        return m_podbor->findChild<T *>(QLatin1String(name));
+    }
+    template<typename T> T *mainChild(const char *name) const
+    {
+        return m_form->findChild<T *>(QLatin1String(name));
+    }
+    QString text(const char *label) const { return plainText(child<QLabel>(label)); }
+    void activate(QWidget *window);
+    void openPodbor();
+    void typeValue(const QString &value);
+    void choose(const char *boxName, const QString &item);
+    void typeIntoBox(const char *boxName, const QString &text);
+
+    std::unique_ptr<TForm1> m_form;
+    TPodbor *m_podbor = nullptr;
+};
+
+void TestPodbor::init()
+{
+    m_form = std::make_unique<TForm1>();
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    openPodbor();
+}
+
+void TestPodbor::cleanup()
+{
+    m_podbor = nullptr;
+    m_form.reset();
+}
+
+void TestPodbor::activate(QWidget *window)
+{
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+void TestPodbor::openPodbor()
+{
+    activate(m_form.get());
+    QTest::keyClick(m_form.get(), Qt::Key_F, Qt::ControlModifier);
+    m_podbor = nullptr;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *podbor = qobject_cast<TPodbor *>(window); podbor && podbor->isVisible()) {
+            QVERIFY2(!m_podbor, "one window only");
+            m_podbor = podbor;
+        }
+    }
+    QVERIFY(m_podbor);
+    QVERIFY(QTest::qWaitForWindowExposed(m_podbor));
+}
+
+void TestPodbor::typeValue(const QString &value)
+{
+    activate(m_podbor);
+    QLineEdit *edit = child<QLineEdit>("valueEdit");
+    edit->setFocus(Qt::TabFocusReason);
+    edit->selectAll();
+    if (value.isEmpty()) {
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    }
+    typeText(edit, value);
+}
+
+// Opens the box's list with the keyboard and walks to the item, as a user would.
+void TestPodbor::choose(const char *boxName, const QString &item)
+{
+    activate(m_podbor);
+    QComboBox *box = child<QComboBox>(boxName);
+    const int target = box->findText(item);
+    QVERIFY2(target >= 0, qPrintable(item));
+    box->setFocus(Qt::TabFocusReason);
+    while (box->currentIndex() < target) {
+        QTest::keyClick(box, Qt::Key_Down);
+    }
+    while (box->currentIndex() > target) {
+        QTest::keyClick(box, Qt::Key_Up);
+    }
+}
+
+// The user goes over to the main window first.
+void TestPodbor::typeIntoBox(const char *boxName, const QString &text)
+{
+    activate(m_form.get());
+    ColourBox *box = mainChild<ColourBox>(boxName);
+    box->setFocus(Qt::TabFocusReason);
+    typeText(box, text);
+}
+
+void TestPodbor::opensFromTheMenuOnceAndRaises()
+{
+    QCOMPARE(m_podbor->windowTitle(), QStringLiteral("Подбор по номиналу"));
+    QCOMPARE(m_podbor->accessibleName(), QStringLiteral("Подбор по номиналу"));
+    QCOMPARE(child<QLineEdit>("valueEdit")->accessibleName(), QStringLiteral("Номинал"));
+    QVERIFY(!m_podbor->isModal());
+    const QList<QAction *> menu = m_form->menuBar()->actions();
+    QCOMPARE(menu.last()->text(), QStringLiteral("Подбор"));
+    QCOMPARE(menu.last()->shortcut(), QKeySequence(QStringLiteral("Ctrl+F")));
+
+    // Both windows take input: a colour picked in the main window reaches the check part.
+    typeIntoBox("cb1", QStringLiteral("Ж"));
+    QVERIFY(text("checkReading").contains(QStringLiteral("не выбраны полосы: 2, 3, 4")));
+
+    TPodbor *first = m_podbor;
+    first->close();
+    QVERIFY(!first->isVisible());
+    openPodbor();
+    QCOMPARE(m_podbor, first);
+}
+
+void TestPodbor::typedValueShowsBandsResultAndVerdict_data()
+{
+    QTest::addColumn<ValueRow>("row");
+    const QString auto_ = QStringLiteral("Авто");
+    const QString gold = QStringLiteral("Золотистый — 5%");
+    const QString brown = QStringLiteral("Коричневый — 1%");
+    const QString silver = QStringLiteral("Серебристый — 10%");
+    const QString none = QStringLiteral("Нет (±20%)");
+    const auto row = [](const char *name, ValueRow values) { QTest::newRow(name) << values; };
+    row("SI units, auto: four bands",
+        { "4,7 кОм", auto_, gold, "Жёлтый Фиолетовый Красный Золотистый", "4,7 кОм   5%",
+            "Стандартное значение ряда E24" });
+    row("RKM code is the same value",
+        { "4K7", auto_, gold, "Жёлтый Фиолетовый Красный Золотистый", "4,7 кОм   5%",
+            "Ряды: E3, E6, E12, E24" });
+    row("below one ohm, point as mark",
+        { "0.47 Ом", auto_, silver, "Жёлтый Фиолетовый Серебристый Серебристый", "0,47 Ом   10%",
+            "Стандартное значение ряда E12" });
+    row("1 % needs five bands, black third digit",
+        { "10k", auto_, brown, "Коричневый Чёрный Чёрный Красный Коричневый", "10 кОм   1%",
+            "Стандартное значение ряда E96" });
+    row("three figures outside E24",
+        { "4,75 кОм", auto_, gold, "Жёлтый Фиолетовый Зелёный Коричневый Золотистый",
+            "4,75 кОм   5%", "Вне ряда E24 (допуск ±5%); ближайшие: 4,7 кОм (−1,05%), 5,1 кОм" });
+    row("four bands chosen, no tolerance",
+        { "680", "4", none, "Голубой Серый Коричневый", "680 Ом   ",
+            "Стандартное значение ряда E6" });
+    row("largest value",
+        { "999 ГОм", "5", gold, "Белый Белый Белый Белый Золотистый", "999000 МОм   5%",
+            "Вне ряда E24" });
+}
+
+void TestPodbor::typedValueShowsBandsResultAndVerdict()
+{
+    QFETCH(ValueRow, row);
+    choose("bandCountBox", row.bandCount);
+    choose("toleranceBox", row.tolerance);
+    typeValue(row.typed);
+    QCOMPARE(text("valueMessage"), QString());
+    QCOMPARE(shownColours(child<ResistorDrawing>("drawing")), row.colours);
+    QCOMPARE(text("resultText"), row.result);
+    QVERIFY2(text("verdictText").contains(row.verdict), qPrintable(text("verdictText")));
+    QVERIFY(text("rangeText").startsWith(QStringLiteral("Диапазон: от ")));
+    QVERIFY(child<QPushButton>("toMainButton")->isEnabled());
+}
+
+void TestPodbor::wrongValueShowsTheMessageOnly_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("letters") << QStringLiteral("abc");
+    QTest::newRow("negative") << QStringLiteral("-5");
+    QTest::newRow("ambiguous m") << QStringLiteral("4m7");
+    QTest::newRow("unknown unit") << QStringLiteral("5 ТОм");
+    QTest::newRow("out of range") << QStringLiteral("1000 ГОм");
+}
+
+// Each character that leaves a text the core cannot read shows the core's message and changes
+// nothing else: bands, result and verdict stay those of the last readable text.
+void TestPodbor::wrongValueShowsTheMessageOnly()
+{
+    QFETCH(QString, typed);
+    typeValue(QStringLiteral("4K7"));
+    QLineEdit *edit = child<QLineEdit>("valueEdit");
+    edit->selectAll();
+    bool sawMessage = false;
+    for (const QChar c : typed) {
+        const QString before = text("resultText") + text("verdictText")
+            + shownColours(child<ResistorDrawing>("drawing"));
+        typeText(edit, QString(c));
+        const resistor::ParsedValue parsed = resistor::parseValue(edit->text().toStdString());
+        if (parsed.ok()) {
+            QCOMPARE(text("valueMessage"), QString());
+            continue;
+        }
+        sawMessage = true;
+        QCOMPARE(text("valueMessage"), QString::fromStdString(parsed.message));
+        QCOMPARE(text("resultText") + text("verdictText")
+                + shownColours(child<ResistorDrawing>("drawing")),
+            before);
+    }
+    QVERIFY(sawMessage);
+    QVERIFY(!text("valueMessage").isEmpty());
+
+    typeValue(QString());
+    QCOMPARE(text("valueMessage"), QString());
+    QCOMPARE(text("resultText"), QString());
+    QVERIFY(!child<QPushButton>("copyButton")->isEnabled());
+}
+
+void TestPodbor::unrepresentableValueOffersTheNearest()
+{
+    choose("bandCountBox", QStringLiteral("4"));
+    typeValue(QStringLiteral("4,75 кОм"));
+    QCOMPARE(shownColours(child<ResistorDrawing>("drawing")), QString());
+    QCOMPARE(text("resultText"), QString());
+    const QString offer = text("verdictText");
+    QVERIFY2(offer.contains(QStringLiteral("4,7 кОм")) && offer.contains(QStringLiteral("4,8 кОм")),
+        qPrintable(offer));
+    QVERIFY(!child<QPushButton>("toMainButton")->isEnabled());
+
+    // Five bands can show it.
+    choose("bandCountBox", QStringLiteral("5"));
+    QCOMPARE(text("resultText"), QStringLiteral("4,75 кОм   5%"));
+}
+
+// Links are followed from the keyboard: Tab reaches the first link of the verdict, Enter opens it.
+void TestPodbor::verdictLinkPutsTheValueIntoTheField()
+{
+    typeValue(QStringLiteral("4,75 кОм"));
+    QLabel *verdict = child<QLabel>("verdictText");
+    verdict->setFocus(Qt::TabFocusReason);
+    QCOMPARE(verdict->selectedText(), QString());
+    QTest::keyClick(verdict, Qt::Key_Tab);
+    QTest::keyClick(verdict, Qt::Key_Return);
+    QCOMPARE(child<QLineEdit>("valueEdit")->text(), QStringLiteral("4,7 кОм"));
+    QCOMPARE(text("resultText"), QStringLiteral("4,7 кОм   5%"));
+    QCOMPARE(shownColours(child<ResistorDrawing>("drawing")),
+        QStringLiteral("Жёлтый Фиолетовый Красный Золотистый"));
+}
+
+void TestPodbor::coefficientOnlyForSixBands()
+{
+    QComboBox *coefficient = child<QComboBox>("coefficientBox");
+    QCOMPARE(coefficient->count(), 8);
+    QCOMPARE(coefficient->itemText(2), QStringLiteral("Красный — 50 ppm"));
+    choose("bandCountBox", QStringLiteral("4"));
+    QVERIFY(!coefficient->isEnabled());
+    choose("bandCountBox", QStringLiteral("6"));
+    QVERIFY(coefficient->isEnabled());
+    choose("coefficientBox", QStringLiteral("Красный — 50 ppm"));
+    choose("toleranceBox", QStringLiteral("Коричневый — 1%"));
+    typeValue(QStringLiteral("1M5"));
+    QCOMPARE(shownColours(child<ResistorDrawing>("drawing")),
+        QStringLiteral("Коричневый Зелёный Чёрный Жёлтый Коричневый Красный"));
+    QCOMPARE(text("resultText"), QStringLiteral("1,5 МОм   1%  50 PPM/C"));
+    QCOMPARE(child<ResistorDrawing>("drawing")->bands().last().meaning, QStringLiteral("50 ppm"));
+}
+
+void TestPodbor::copyMenuCopiesResultCodeAndColours()
+{
+    typeValue(QStringLiteral("4,7 кОм"));
+    QMenu *menu = child<QPushButton>("copyButton")->menu();
+    QVERIFY(menu);
+    const QStringList expected = { QStringLiteral("4,7 кОм   5%"), QStringLiteral("4K7"),
+        QStringLiteral("Жёлтый Фиолетовый Красный Золотистый") };
+    QCOMPARE(menu->actions().size(), expected.size());
+    for (int i = 0; i < expected.size(); ++i) {
+        menu->actions()[i]->trigger();
+        QCOMPARE(QApplication::clipboard()->text(), expected[i]);
+    }
+}
+
+void TestPodbor::toMainWindowShowsTheSameResult_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("bandCount");
+    QTest::addColumn<QString>("radio");
+    QTest::newRow("four bands") << QStringLiteral("330 Ом") << QStringLiteral("4")
+                                << QStringLiteral("rb1");
+    QTest::newRow("five bands, black third digit")
+        << QStringLiteral("10 кОм") << QStringLiteral("5") << QStringLiteral("rb2");
+    QTest::newRow("six bands") << QStringLiteral("2,49 МОм") << QStringLiteral("6")
+                               << QStringLiteral("rb3");
+}
+
+void TestPodbor::toMainWindowShowsTheSameResult()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, bandCount);
+    QFETCH(QString, radio);
+    choose("bandCountBox", bandCount);
+    if (bandCount == QLatin1String("6")) {
+        choose("coefficientBox", QStringLiteral("Коричневый — 100 ppm"));
+    }
+    typeValue(typed);
+    QTest::mouseClick(child<QPushButton>("toMainButton"), Qt::LeftButton);
+
+    QVERIFY(mainChild<QRadioButton>(qPrintable(radio))->isChecked());
+    QCOMPARE(mainChild<QLabel>("st1")->text(), text("resultText"));
+    if (bandCount != QLatin1String("4")) {
+        // As the main window enters it: a black third digit is an empty box 3.
+        const bool blackThird
+            = child<ResistorDrawing>("drawing")->bands()[2].name == QStringLiteral("Чёрный");
+        QCOMPARE(mainChild<ColourBox>("cb3")->currentIndex() == -1, blackThird);
+    }
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    // The main window's evaluation reached the check part.
+    QVERIFY(text("checkReading").startsWith(QStringLiteral("В главном окне: ")));
+}
+
+void TestPodbor::checkFollowsTheMainWindow()
+{
+    QVERIFY(text("checkReading").contains(QStringLiteral("не выбраны полосы: 1, 2, 3, 4")));
+    typeIntoBox("cb1", QStringLiteral("Ж"));
+    typeIntoBox("cb2", QStringLiteral("Ф"));
+    typeIntoBox("cb3", QStringLiteral("Кр"));
+    QVERIFY(text("checkReading").contains(QStringLiteral("не выбраны полосы: 4")));
+    typeIntoBox("cb4", QStringLiteral("З"));
+    QCOMPARE(text("checkReading"),
+        QStringLiteral("В главном окне: Жёлтый, Фиолетовый, Красный, Золотистый — 4,7 кОм"));
+    QCOMPARE(text("checkRange"), QStringLiteral("Диапазон: от 4,465 до 4,935 кОм"));
+    QVERIFY(text("checkVerdict").contains(QStringLiteral("Стандартное значение ряда E24")));
+    // Reversed, gold would be a digit.
+    QVERIFY(text("reverseText").startsWith(QStringLiteral("С другого конца не читается")));
+    QCOMPARE(text("wrongEndWarning"), QString());
+}
+
+void TestPodbor::checkWarnsOfTheWrongEnd()
+{
+    QTest::mouseClick(mainChild<QRadioButton>("rb2"), Qt::LeftButton);
+    typeIntoBox("cb1", QStringLiteral("Ко"));
+    typeIntoBox("cb2", QStringLiteral("Ч"));
+    typeIntoBox("cb4", QStringLiteral("Кр"));
+    typeIntoBox("cb5", QStringLiteral("Ко"));
+    QCOMPARE(mainChild<QLabel>("st1")->text(), QStringLiteral("10 кОм   1%"));
+    QVERIFY(text("checkVerdict").contains(QStringLiteral("Стандартное значение ряда E96")));
+    QVERIFY(text("reverseText").contains(QStringLiteral("120 Ом")));
+    QCOMPARE(text("wrongEndWarning"), QString());
+
+    // Read from the wrong end: brown, red, black, black, brown is 120 Ом, outside E96.
+    QTest::mouseClick(mainChild<QRadioButton>("rb1"), Qt::LeftButton);
+    QTest::mouseClick(mainChild<QRadioButton>("rb2"), Qt::LeftButton);
+    typeIntoBox("cb1", QStringLiteral("Ко"));
+    typeIntoBox("cb2", QStringLiteral("Кр"));
+    typeIntoBox("cb4", QStringLiteral("Ч"));
+    typeIntoBox("cb5", QStringLiteral("Ко"));
+    QCOMPARE(mainChild<QLabel>("st1")->text(), QStringLiteral("120 Ом   1%"));
+    QVERIFY(text("checkVerdict").contains(QStringLiteral("Вне ряда E96")));
+    QVERIFY(text("wrongEndWarning").contains(QStringLiteral("не с того конца")));
+    QVERIFY(text("wrongEndWarning").contains(QStringLiteral("10 кОм")));
+}
+
+void TestPodbor::keyboardClosesAndEnterIsHarmless()
+{
+    typeValue(QStringLiteral("4K7"));
+    const QString result = mainChild<QLabel>("st1")->text();
+    QTest::keyClick(child<QLineEdit>("valueEdit"), Qt::Key_Return);
+    QVERIFY(m_podbor->isVisible());
+    QCOMPARE(mainChild<QLabel>("st1")->text(), result);
+    QCOMPARE(text("resultText"), QStringLiteral("4,7 кОм   5%"));
+
+    // Tab goes down the window.
+    for (const char *next : { "bandCountBox", "toleranceBox", "coefficientBox" }) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), child<QWidget>(next));
+    }
+
+    QTest::keyClick(child<QLineEdit>("valueEdit"), Qt::Key_Escape);
+    QVERIFY(!m_podbor->isVisible());
+    QVERIFY(m_form->isVisible());
+}
+
+QTEST_MAIN(TestPodbor)
+#include "tst_podbor.moc"
