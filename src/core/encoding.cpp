@@ -138,6 +138,9 @@ int chosenBandCount(Milliohms value, int bandCount, int tolerance, int coefficie
     if (coefficient != noCoefficient) {
         return 6;
     }
+    if (value == 0) {
+        return 4;
+    }
     const bool fourBandTolerance
         = tolerance == noTolerance || toleranceHundredths(tolerance) >= 500;
     return fourBandTolerance && figuresOf(value, 2) ? 4 : 5;

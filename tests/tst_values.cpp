@@ -1,0 +1,424 @@
+// Typed values, value texts and value → colours: tables of accepted and rejected forms, encodings
+// with their messages, and two round trips through the decoding core over everything the lists
+// and the standard series allow.
+
+#include "analise_lines_v1_1.h"
+#include "encoding.h"
+#include "standard_values.h"
+#include "value_text.h"
+
+#include <QTest>
+
+#include <string>
+
+using namespace resistor;
+
+Q_DECLARE_METATYPE(std::string)
+Q_DECLARE_METATYPE(resistor::Milliohms)
+
+namespace {
+
+constexpr Milliohms ohm = 1000;
+constexpr Milliohms kiloohm = 1000 * ohm;
+constexpr Milliohms megaohm = 1000 * kiloohm;
+
+std::string colours(const Encoding &encoding)
+{
+    std::string text;
+    for (const Band &band : encoding.bands) {
+        text += (text.empty() ? "" : " ") + std::string(band.colour);
+    }
+    return text;
+}
+
+// "4,7 кОм   5%" → "4,7 кОм": the number and unit of a result line.
+std::string valuePart(const std::string &resultText)
+{
+    const std::string unit = "Ом";
+    return resultText.substr(0, resultText.find(unit) + unit.size());
+}
+
+std::string evaluated(const decoding::BandSelection &selection)
+{
+    decoding::EvaluationState state;
+    return decoding::evaluate(state, selection, ",");
+}
+
+// Every position a box of a complete selection can hold; a black third digit is an empty box.
+int firstPosition(int bandCount, int box)
+{
+    return bandCount != 4 && box == 3 ? -1 : 0;
+}
+
+int listSize(int bandCount, int box)
+{
+    switch (box) {
+    case 1:
+        return static_cast<int>(firstDigitColours.size());
+    case 2:
+        return static_cast<int>(secondDigitColours.size());
+    case 3:
+        return bandCount == 4 ? static_cast<int>(multiplierColours.size())
+                              : static_cast<int>(thirdDigitColours.size());
+    case 4:
+        return bandCount == 4 ? static_cast<int>(toleranceColours.size())
+                              : static_cast<int>(multiplierColours.size());
+    case 5:
+        return static_cast<int>(toleranceColours.size());
+    default:
+        return static_cast<int>(coefficientColours.size());
+    }
+}
+
+// Steps `selection` to the next complete selection of its band count, box n counting fastest;
+// false after the last.
+bool nextSelection(decoding::BandSelection &selection)
+{
+    for (int box = selection.bandCount; box >= 1; --box) {
+        int &position = selection.positions[static_cast<std::size_t>(box - 1)];
+        if (++position < listSize(selection.bandCount, box)) {
+            return true;
+        }
+        position = firstPosition(selection.bandCount, box);
+    }
+    return false;
+}
+
+} // namespace
+
+class TestValues : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void acceptedForms_data();
+    void acceptedForms();
+    void rejectedForms_data();
+    void rejectedForms();
+    void texts_data();
+    void texts();
+    void encodings_data();
+    void encodings();
+    void toleranceAndCoefficientWords_data();
+    void toleranceAndCoefficientWords();
+    void everySelectionRoundTrips();
+    void everyStandardValueRoundTrips();
+};
+
+void TestValues::acceptedForms_data()
+{
+    QTest::addColumn<std::string>("text");
+    QTest::addColumn<Milliohms>("value");
+
+    QTest::newRow("bare number is ohms") << std::string("470") << 470 * ohm;
+    QTest::newRow("decimal comma") << std::string("4,7") << Milliohms { 4700 };
+    QTest::newRow("decimal point") << std::string("4.7") << Milliohms { 4700 };
+    QTest::newRow("Ом with space") << std::string("4,7 Ом") << Milliohms { 4700 };
+    QTest::newRow("кОм with space") << std::string("4,7 кОм") << 4700 * ohm;
+    QTest::newRow("кОм without space") << std::string("4,7кОм") << 4700 * ohm;
+    QTest::newRow("КОМ in capitals") << std::string("4,7 КОМ") << 4700 * ohm;
+    QTest::newRow("МОм is mega") << std::string("1,5 МОм") << 1500 * kiloohm;
+    QTest::newRow("мОм is milli") << std::string("470 мОм") << Milliohms { 470 };
+    QTest::newRow("ГОм") << std::string("2,2 ГОм") << 2200 * megaohm;
+    QTest::newRow("Ω") << std::string("10Ω") << 10 * ohm;
+    QTest::newRow("kΩ") << std::string("10 kΩ") << 10 * kiloohm;
+    QTest::newRow("MΩ") << std::string("1 MΩ") << megaohm;
+    QTest::newRow("GΩ") << std::string("1 GΩ") << 1000 * megaohm;
+    QTest::newRow("mΩ is milli") << std::string("5 mΩ") << Milliohms { 5 };
+    QTest::newRow("ohm") << std::string("100 ohm") << 100 * ohm;
+    QTest::newRow("kohm") << std::string("100kohm") << 100 * kiloohm;
+    QTest::newRow("R as unit") << std::string("4.7R") << Milliohms { 4700 };
+    QTest::newRow("k as multiplier") << std::string("4,7k") << 4700 * ohm;
+    QTest::newRow("Cyrillic к as multiplier") << std::string("4,7 к") << 4700 * ohm;
+    QTest::newRow("M alone is mega") << std::string("2M") << 2 * megaohm;
+    QTest::newRow("Г alone is giga") << std::string("1Г") << 1000 * megaohm;
+    QTest::newRow("L is milli") << std::string("47L") << Milliohms { 47 };
+    QTest::newRow("4R7") << std::string("4R7") << Milliohms { 4700 };
+    QTest::newRow("R47") << std::string("R47") << Milliohms { 470 };
+    QTest::newRow("4K7") << std::string("4K7") << 4700 * ohm;
+    QTest::newRow("47K3") << std::string("47K3") << 47300 * ohm;
+    QTest::newRow("1M5") << std::string("1M5") << 1500 * kiloohm;
+    QTest::newRow("К15 in Cyrillic") << std::string("К15") << 150 * ohm;
+    QTest::newRow("4Е7 with Cyrillic Е") << std::string("4Е7") << Milliohms { 4700 };
+    QTest::newRow("2G2") << std::string("2G2") << 2200 * megaohm;
+    QTest::newRow("zero-ohm link") << std::string("0R") << Milliohms { 0 };
+    QTest::newRow("zero") << std::string("0") << Milliohms { 0 };
+    QTest::newRow("zero ohms") << std::string("0 Ом") << Milliohms { 0 };
+    QTest::newRow("spaces around") << std::string("  10 кОм \t") << 10 * kiloohm;
+    QTest::newRow("leading zeros") << std::string("0,047") << Milliohms { 47 };
+    QTest::newRow("trailing zeros") << std::string("1,000 кОм") << kiloohm;
+    QTest::newRow("smallest step") << std::string("0,001") << Milliohms { 1 };
+    QTest::newRow("largest") << std::string("999000 МОм") << maximumValue;
+    QTest::newRow("largest in ГОм") << std::string("999 ГОм") << maximumValue;
+}
+
+void TestValues::acceptedForms()
+{
+    QFETCH(std::string, text);
+    QFETCH(Milliohms, value);
+
+    const ParsedValue parsed = parseValue(text);
+    QCOMPARE(parsed.message, std::string());
+    QVERIFY(parsed.ok());
+    QCOMPARE(*parsed.value, value);
+}
+
+void TestValues::rejectedForms_data()
+{
+    QTest::addColumn<std::string>("text");
+    QTest::addColumn<std::string>("message");
+
+    QTest::newRow("empty") << std::string(
+        "  ") << std::string("Пустое значение: введите сопротивление, например 4,7 кОм или 4K7");
+    QTest::newRow("negative") << std::string("-4,7 кОм")
+                              << std::string("Отрицательное значение «-4,7 кОм»: сопротивление не "
+                                             "бывает меньше нуля, например 4,7 кОм или 4K7");
+    QTest::newRow("no number") << std::string("кОм")
+                               << std::string("Нет числа в «кОм»: например 4,7 кОм или 4K7");
+    QTest::newRow("unknown unit")
+        << std::string("4,7 кг")
+        << std::string("Непонятная единица «кг» в «4,7 кг»: допустимы Ом, кОм, МОм, ГОм, мОм, Ω, "
+                       "R, K, M, G, например 4,7 кОм или 4K7");
+    QTest::newRow("two marks") << std::string("4,7,1")
+                               << std::string("Непонятная единица «,1» в «4,7,1»: допустимы Ом, "
+                                              "кОм, МОм, ГОм, мОм, Ω, R, K, M, G, например 4,7 "
+                                              "кОм или 4K7");
+    QTest::newRow("digits after a multiplier")
+        << std::string("4,7K3")
+        << std::string("Непонятная единица «K3» в «4,7K3»: допустимы Ом, кОм, МОм, ГОм, мОм, Ω, R, "
+                       "K, M, G, например 4,7 кОм или 4K7");
+    QTest::newRow("bare m") << std::string("4,7m")
+                            << std::string("Непонятно, милли или мега: «m» в «4,7m»; пишите мОм "
+                                           "или МОм, например 4,7 МОм");
+    QTest::newRow("bare м in RKM") << std::string(
+        "4м7") << std::string("Непонятно, милли или мега: «4м7»; пишите 4,7 мОм или 4,7 МОм (4M7)");
+    QTest::newRow("zero with a multiplier") << std::string(
+        "0 кОм") << std::string("Ноль с множителем в «0 кОм»: перемычку в ноль ом пишут 0 или 0R");
+    QTest::newRow("finer than a milliohm")
+        << std::string("0,0005")
+        << std::string("Слишком много цифр в «0,0005»: не больше 15 значащих цифр и не точнее 1 "
+                       "мОм, например 4,7 кОм или 0,001 Ом");
+    QTest::newRow("sixteen significant digits")
+        << std::string("1234567890,123456")
+        << std::string("Слишком много цифр в «1234567890,123456»: не больше 15 значащих цифр и не "
+                       "точнее 1 мОм, например 4,7 кОм или 0,001 Ом");
+    QTest::newRow("just above the largest")
+        << std::string("999001 МОм")
+        << std::string(
+               "Слишком большое значение «999001 МОм»: наибольшее — 999000 МОм, например 4,7 ГОм");
+    QTest::newRow("far above the largest")
+        << std::string("5000000000000 ГОм")
+        << std::string("Слишком большое значение «5000000000000 ГОм»: наибольшее — 999000 МОм, "
+                       "например 4,7 ГОм");
+}
+
+void TestValues::rejectedForms()
+{
+    QFETCH(std::string, text);
+    QFETCH(std::string, message);
+
+    const ParsedValue parsed = parseValue(text);
+    QVERIFY(!parsed.ok());
+    QCOMPARE(parsed.message, message);
+}
+
+void TestValues::texts_data()
+{
+    QTest::addColumn<Milliohms>("value");
+    QTest::addColumn<std::string>("text");
+    QTest::addColumn<std::string>("rkm");
+
+    QTest::newRow("zero") << Milliohms { 0 } << std::string("0 Ом") << std::string("0R");
+    QTest::newRow("below an ohm") << Milliohms { 470 } << std::string("0,47 Ом")
+                                  << std::string("R47");
+    QTest::newRow("milliohms") << Milliohms { 5 } << std::string("0,005 Ом") << std::string("R005");
+    QTest::newRow("ohms") << Milliohms { 4700 } << std::string("4,7 Ом") << std::string("4R7");
+    QTest::newRow("whole ohms") << 100 * ohm << std::string("100 Ом") << std::string("100R");
+    QTest::newRow("1000 Ом is 1 кОм") << kiloohm << std::string("1 кОм") << std::string("1K");
+    QTest::newRow("kiloohms") << 4700 * ohm << std::string("4,7 кОм") << std::string("4K7");
+    QTest::newRow("47K3") << 47300 * ohm << std::string("47,3 кОм") << std::string("47K3");
+    QTest::newRow("megaohms") << 1500 * kiloohm << std::string("1,5 МОм") << std::string("1M5");
+    QTest::newRow("gigaohms in МОм")
+        << 2200 * megaohm << std::string("2200 МОм") << std::string("2G2");
+    QTest::newRow("largest") << maximumValue << std::string("999000 МОм") << std::string("999G");
+}
+
+void TestValues::texts()
+{
+    QFETCH(Milliohms, value);
+    QFETCH(std::string, text);
+    QFETCH(std::string, rkm);
+
+    QCOMPARE(valueText(value, ","), text);
+    QCOMPARE(rkmCode(value), rkm);
+    QCOMPARE(*parseValue(text).value, value);
+    QCOMPARE(*parseValue(rkm).value, value);
+}
+
+struct EncodingRow
+{
+    Milliohms value;
+    int bandCount;
+    int tolerance;
+    int coefficient;
+    int bandsUsed;
+    std::string colours; // empty when it cannot be shown
+    std::string message;
+};
+Q_DECLARE_METATYPE(EncodingRow)
+
+void TestValues::encodings_data()
+{
+    QTest::addColumn<EncodingRow>("row");
+
+    const int tenPercent = 0, fivePercent = 1, onePercent = 2, halfPercent = 4;
+    const int ppm50 = 1;
+    QTest::newRow("auto: two figures and 5% → four") << EncodingRow { 4700 * ohm, autoBandCount,
+        fivePercent, noCoefficient, 4, "Жёлтый Фиолетовый Красный Золотистый", "" };
+    QTest::newRow("auto: no tolerance → three bands of four") << EncodingRow { 4700 * ohm,
+        autoBandCount, noTolerance, noCoefficient, 4, "Жёлтый Фиолетовый Красный", "" };
+    QTest::newRow("auto: 1% → five, black third digit")
+        << EncodingRow { 10 * kiloohm, autoBandCount, onePercent, noCoefficient, 5,
+               "Коричневый Чёрный Чёрный Красный Коричневый", "" };
+    QTest::newRow("auto: three figures → five") << EncodingRow { 4750 * ohm, autoBandCount,
+        tenPercent, noCoefficient, 5, "Жёлтый Фиолетовый Зелёный Коричневый Серебристый", "" };
+    QTest::newRow("auto: coefficient → six") << EncodingRow { 10 * kiloohm, autoBandCount,
+        onePercent, ppm50, 6, "Коричневый Чёрный Чёрный Красный Коричневый Красный", "" };
+    QTest::newRow("silver multiplier") << EncodingRow { 470, 4, fivePercent, noCoefficient, 4,
+        "Жёлтый Фиолетовый Серебристый Золотистый", "" };
+    QTest::newRow("gold multiplier") << EncodingRow { 4700, 4, fivePercent, noCoefficient, 4,
+        "Жёлтый Фиолетовый Золотистый Золотистый", "" };
+    QTest::newRow("white multiplier") << EncodingRow { 99000 * megaohm, 4, halfPercent,
+        noCoefficient, 4, "Белый Белый Белый Зелёный", "" };
+    QTest::newRow("largest in five") << EncodingRow { maximumValue, 5, tenPercent, noCoefficient, 5,
+        "Белый Белый Белый Белый Серебристый", "" };
+    QTest::newRow("smallest in five") << EncodingRow { ohm, 5, onePercent, noCoefficient, 5,
+        "Коричневый Чёрный Чёрный Серебристый Коричневый", "" };
+    QTest::newRow("zero is one black band")
+        << EncodingRow { 0, autoBandCount, noTolerance, noCoefficient, 4, "Чёрный", "" };
+    QTest::newRow("three figures in four bands")
+        << EncodingRow { 4750 * ohm, 4, fivePercent, noCoefficient, 4, "",
+               "4,75 кОм не показать четырьмя полосами: ближайшие — 4,7 кОм и 4,8 кОм" };
+    QTest::newRow("next decade above") << EncodingRow { 9990 * ohm, 4, fivePercent, noCoefficient,
+        4, "", "9,99 кОм не показать четырьмя полосами: ближайшие — 9,9 кОм и 10 кОм" };
+    QTest::newRow("below the smallest") << EncodingRow { 470, 5, onePercent, noCoefficient, 5, "",
+        "0,47 Ом не показать пятью полосами: ближайшее — 1 Ом" };
+    QTest::newRow("above the largest in four") << EncodingRow { 150000 * megaohm, 4, fivePercent,
+        noCoefficient, 4, "", "150000 МОм не показать четырьмя полосами: ближайшее — 99000 МОм" };
+    QTest::newRow("four figures") << EncodingRow { 4753 * ohm, autoBandCount, onePercent,
+        noCoefficient, 5, "",
+        "4,753 кОм не показать пятью полосами: ближайшие — 4,75 кОм и 4,76 кОм" };
+    QTest::newRow("coefficient needs six bands") << EncodingRow { 10 * kiloohm, 5, onePercent,
+        ppm50, 0, "", "ТКС показывает только шестая полоса: выберите шесть полос" };
+    QTest::newRow("band count out of range") << EncodingRow { 10 * kiloohm, 3, onePercent,
+        noCoefficient, 0, "", "Число полос 3: бывает 4, 5 или 6" };
+}
+
+void TestValues::encodings()
+{
+    QFETCH(EncodingRow, row);
+
+    const Encoding encoding = encode(row.value, row.bandCount, row.tolerance, row.coefficient);
+    QCOMPARE(encoding.message, row.message);
+    QCOMPARE(encoding.ok, row.message.empty());
+    QCOMPARE(encoding.bandCount, row.bandsUsed);
+    QCOMPARE(colours(encoding), row.colours);
+}
+
+void TestValues::toleranceAndCoefficientWords_data()
+{
+    QTest::addColumn<std::string>("text");
+    QTest::addColumn<int>("tolerance");
+    QTest::addColumn<int>("coefficient"); // -2: not a coefficient
+
+    QTest::newRow("5%") << std::string("5%") << 1 << -2;
+    QTest::newRow("5 ppm") << std::string("5ppm") << -2 << 5;
+    QTest::newRow("±10 %") << std::string("±10 %") << 0 << -2;
+    QTest::newRow("0,5") << std::string("0,5") << 4 << -2;
+    QTest::newRow("0.05%") << std::string("0.05%") << 7 << -2;
+    QTest::newRow("20% is none") << std::string("20%") << noTolerance << -2;
+    QTest::newRow("15 ppm") << std::string("15 ppm") << -2 << 2;
+    QTest::newRow("100") << std::string("100") << -2 << 0;
+    QTest::newRow("3% is neither") << std::string("3%") << -2 << -2;
+    QTest::newRow("word") << std::string("gold") << -2 << -2;
+}
+
+void TestValues::toleranceAndCoefficientWords()
+{
+    QFETCH(std::string, text);
+    QFETCH(int, tolerance);
+    QFETCH(int, coefficient);
+
+    QCOMPARE(tolerancePosition(text).value_or(-2), tolerance);
+    QCOMPARE(coefficientPosition(text).value_or(-2), coefficient);
+}
+
+void TestValues::everySelectionRoundTrips()
+{
+    int selections = 0;
+    int mismatches = 0;
+    for (const int bandCount : { 4, 5, 6 }) {
+        decoding::BandSelection selection;
+        selection.bandCount = bandCount;
+        for (int box = 1; box <= 6; ++box) {
+            selection.positions[static_cast<std::size_t>(box - 1)]
+                = box <= bandCount ? firstPosition(bandCount, box) : -1;
+        }
+        const std::size_t toleranceBox = bandCount == 4 ? 3 : 4;
+        do {
+            ++selections;
+            const std::string text = valuePart(evaluated(selection));
+            const ParsedValue parsed = parseValue(text);
+            const Encoding encoding = parsed.ok()
+                ? encode(*parsed.value, bandCount, selection.positions[toleranceBox],
+                    bandCount == 6 ? selection.positions[5] : noCoefficient)
+                : Encoding {};
+            if (!encoding.ok || encoding.selection.positions != selection.positions) {
+                if (++mismatches <= 5) {
+                    qWarning("%s: %s", text.c_str(),
+                        parsed.ok() ? encoding.message.c_str() : parsed.message.c_str());
+                }
+            }
+        } while (nextSelection(selection));
+    }
+    qInfo("%d complete selections, %d mismatches", selections, mismatches);
+    QCOMPARE(selections, 9 * 10 * 12 * 8 + 9 * 10 * 10 * 12 * 8 * 8);
+    QCOMPARE(mismatches, 0);
+}
+
+void TestValues::everyStandardValueRoundTrips()
+{
+    int values = 0;
+    int mismatches = 0;
+    for (const int entry : seriesEntries(Series::E192)) {
+        // entry × 10^decade milliohms: 0,1 Ом up to the largest value.
+        for (int decade = 0; decade <= 12; ++decade) {
+            Milliohms value = entry;
+            for (int k = 0; k < decade; ++k) {
+                value *= 10;
+            }
+            const Encoding encoding = encode(value, autoBandCount, noTolerance, noCoefficient);
+            // Two figures need one more step of the multiplier than three.
+            const bool twoFigures = entry % 10 == 0 && decade < 12;
+            if (decade == 0 && entry % 10 != 0) {
+                QVERIFY(!encoding.ok); // below 1 Ом only two figures fit
+                continue;
+            }
+            ++values;
+            const int expectedBands = twoFigures ? 4 : 5;
+            const ParsedValue decoded = parseValue(valuePart(evaluated(encoding.selection)));
+            if (!encoding.ok || encoding.bandCount != expectedBands || !decoded.ok()
+                || *decoded.value != value) {
+                if (++mismatches <= 5) {
+                    qWarning("%s: %s", valueText(value, ",").c_str(), encoding.message.c_str());
+                }
+            }
+        }
+    }
+    qInfo("%d standard values, %d mismatches", values, mismatches);
+    QCOMPARE(mismatches, 0);
+}
+
+QTEST_APPLESS_MAIN(TestValues)
+
+#include "tst_values.moc"
