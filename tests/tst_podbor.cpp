@@ -4,6 +4,7 @@
 
 #include "colour_box.h"
 #include "podbor.h"
+#include "reading_check.h"
 #include "resist_unit.h"
 #include "resistor_drawing.h"
 #include "user_input.h"
@@ -204,7 +205,7 @@ void TestPodbor::typedValueShowsBandsResultAndVerdict_data()
             "Стандартное значение ряда E24" });
     row("RKM code is the same value",
         { "4K7", auto_, gold, "Жёлтый Фиолетовый Красный Золотистый", "4,7 кОм   5%",
-            "Ряды: E3, E6, E12, E24" });
+            "Входит в ряды E3, E6, E12, E24" });
     row("below one ohm, point as mark",
         { "0.47 Ом", auto_, silver, "Жёлтый Фиолетовый Серебристый Серебристый", "0,47 Ом   10%",
             "Стандартное значение ряда E12" });
@@ -393,7 +394,9 @@ void TestPodbor::checkFollowsTheMainWindow()
     QCOMPARE(text("checkRange"), QStringLiteral("Диапазон: от 4,465 до 4,935 кОм"));
     QVERIFY(text("checkVerdict").contains(QStringLiteral("Стандартное значение ряда E24")));
     // Reversed, gold would be a digit.
-    QVERIFY(text("reverseText").startsWith(QStringLiteral("С другого конца не читается")));
+    QCOMPARE(text("reverseText"),
+        QString::fromStdString(resistor::checkReading(m_form->currentSelection()).whyNoReverse));
+    QVERIFY(text("reverseText").contains(QStringLiteral("Золотистый")));
     QCOMPARE(text("wrongEndWarning"), QString());
 }
 

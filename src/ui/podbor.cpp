@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QScreen>
 
 namespace {
 
@@ -86,6 +87,25 @@ void TPodbor::showAndRaise()
     show();
     raise();
     activateWindow();
+}
+
+void TPodbor::placeBeside(const QWidget *window)
+{
+    const QRect neighbour = window->frameGeometry();
+    QRect frame = frameGeometry();
+    frame.moveTopLeft(QPoint(neighbour.right() + 8, neighbour.top()));
+    if (const QScreen *screen = window->screen()) {
+        const QRect available = screen->availableGeometry();
+        if (frame.right() > available.right()) {
+            frame.moveRight(neighbour.left() - 8);
+        }
+        if (frame.left() < available.left()) {
+            frame.moveRight(available.right());
+        }
+        frame.moveBottom(qMin(frame.bottom(), available.bottom()));
+        frame.moveTop(qMax(frame.top(), available.top()));
+    }
+    move(frame.topLeft());
 }
 
 // The tolerance and coefficient boxes offer the main window's lists, each colour with its meaning;
@@ -250,7 +270,7 @@ QString TPodbor::verdictHtml(const resistor::SeriesVerdict &verdict, int toleran
     const QString toleranceText = QString::fromStdString(resistor::toleranceText(tolerance));
     QString text = verdict.memberOf.empty()
         ? QStringLiteral("Не входит ни в один стандартный ряд.")
-        : QStringLiteral("Ряды: %1.").arg(seriesList(verdict.memberOf));
+        : QStringLiteral("Входит в ряды %1.").arg(seriesList(verdict.memberOf));
     text += QStringLiteral("<br>");
     if (verdict.inImplied) {
         return text
@@ -301,8 +321,7 @@ void TPodbor::checkReading(const decoding::BandSelection &selection)
             resistor::rangeText(forward.value, forward.tolerancePosition, mark)));
     ui->checkVerdict->setText(verdictHtml(forward.verdict, forward.tolerancePosition));
     if (!check.reversePossible || !check.reverse) {
-        ui->reverseText->setText(QStringLiteral("С другого конца не читается: ")
-            + QString::fromStdString(check.whyNoReverse));
+        ui->reverseText->setText(QString::fromStdString(check.whyNoReverse).toHtmlEscaped());
         return;
     }
     const resistor::Reading &reverse = *check.reverse;

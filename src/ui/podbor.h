@@ -35,6 +35,9 @@ public:
 
     // Shows the window, or brings it to the front when it is open already.
     void showAndRaise();
+    // To the right of the window when the screen has room, else to its left, else at the right
+    // edge of the screen.
+    void placeBeside(const QWidget *window);
     // The main window's current reading.
     void checkReading(const decoding::BandSelection &selection);
 

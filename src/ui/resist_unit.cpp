@@ -298,6 +298,7 @@ void TForm1::N4Click()
 {
     if (!m_podbor) {
         m_podbor = std::make_unique<TPodbor>();
+        m_podbor->placeBeside(this);
         connect(this, &TForm1::evaluated, m_podbor.get(), &TPodbor::checkReading);
         connect(m_podbor.get(), &TPodbor::toMainWindow, this, &TForm1::applySelection);
     }

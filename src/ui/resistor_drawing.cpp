@@ -9,12 +9,12 @@ namespace {
 // Geometry in logical pixels; the body is centred in the widget's width.
 constexpr qreal bodyTop = 8;
 constexpr qreal bodyHeight = 44;
-constexpr qreal bodyWidthShare = 0.62;
+constexpr qreal bodyWidthShare = 0.66;
 constexpr qreal endCapWidth = 44;
 constexpr qreal neckInset = 5; // the body between the end caps is this much slimmer each side
-constexpr qreal bandWidth = 12;
-constexpr qreal bandGap = 10;
-constexpr qreal toleranceGap = 30;
+constexpr qreal bandWidth = 14;
+constexpr qreal bandGap = 12;
+constexpr qreal toleranceGap = 36;
 constexpr qreal labelTop = bodyTop + bodyHeight + 18;
 
 const QColor bodyColour(0xe4, 0xcf, 0x9c);
@@ -25,6 +25,7 @@ const QColor leaderColour(0x80, 0x80, 0x80);
 QPainterPath bodyPath(const QRectF &body)
 {
     QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
     path.addRoundedRect(body.adjusted(0, neckInset, 0, -neckInset), neckInset, neckInset);
     path.addEllipse(QRectF(body.left(), body.top(), endCapWidth, body.height()));
     path.addEllipse(QRectF(body.right() - endCapWidth, body.top(), endCapWidth, body.height()));
