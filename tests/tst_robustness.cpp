@@ -1,21 +1,28 @@
 // Thousands of random user actions on the real main window: any characters (all of Unicode,
 // control characters, very long pastes), Backspace, Delete, arrows, wheel, the list, band-count
-// switches, mouse moves and the other windows. After every action the result line must say what
-// the decoding core says for the positions the boxes show. Built with the sanitizers in CI.
+// switches, mouse moves and the other windows; and in the "Подбор" window, typing, pasting and
+// choices in its boxes, links and handing the bands over. After every action the result line must
+// say what the decoding core says for the positions the boxes show, and the "Подбор" window's
+// result what the core makes of the text in its field. Built with the sanitizers in CI.
 // Seeded: KOLTSEMER_SEED=<n> replays a run; the seed is printed at the start.
 
 #include "about.h"
 #include "analise_lines_v1_1.h"
 #include "colour_box.h"
 #include "dopolnenie.h"
+#include "encoding.h"
+#include "podbor.h"
 #include "resist_unit.h"
+#include "value_text.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QTest>
@@ -67,7 +74,10 @@ private:
     void act(QRandomGenerator &random);
     void actOnBox(QRandomGenerator &random, ColourBox *box);
     void openAndCloseAnotherWindow(QRandomGenerator &random);
+    void actOnPodbor(QRandomGenerator &random);
     void checkResult(int action);
+    void checkPodbor(int action);
+    QString podborExpected() const;
     QList<ColourBox *> boxes() const;
     decoding::BandSelection selectionShown() const;
 
@@ -78,6 +88,10 @@ private:
     decoding::BandSelection m_lastSelection;
     int m_evaluationsChecked = 0;
     int m_switchesChecked = 0;
+    TPodbor *m_podbor = nullptr;
+    QString m_lastPodborResult;
+    bool m_handedOver = false;
+    int m_podborValuesChecked = 0;
 };
 
 void TestRobustness::initTestCase()
@@ -125,14 +139,16 @@ void TestRobustness::randomUserActionsKeepTheResultTrue()
     for (int action = 0; action < actionCount; ++action) {
         act(random);
         checkResult(action);
+        checkPodbor(action);
         if (QTest::currentTestFailed()) {
             return;
         }
     }
-    qInfo("%d changed selections and %d band-count switches checked", m_evaluationsChecked,
-        m_switchesChecked);
+    qInfo("%d changed selections, %d band-count switches and %d typed values checked",
+        m_evaluationsChecked, m_switchesChecked, m_podborValuesChecked);
     // A run that hardly ever changed a box would prove nothing.
     QVERIFY(m_evaluationsChecked > actionCount / 10);
+    QVERIFY(m_podborValuesChecked > actionCount / 100);
 }
 
 // The result is either left as it was (nothing the user did changed a position), emptied by a
@@ -145,6 +161,17 @@ void TestRobustness::checkResult(int action)
     decoding::EvaluationState fresh;
     const QString expected = QString::fromStdString(decoding::evaluate(fresh, now, ","));
 
+    if (m_handedOver) {
+        // The bands from the "Подбор" window, evaluated once: the same value there and here,
+        // with the tolerance the main window may carry over from before when none was handed.
+        m_handedOver = false;
+        const QString handed = m_podbor->findChild<QLabel *>("resultText")->text();
+        QVERIFY2(result.startsWith(handed.trimmed()),
+            qPrintable(QStringLiteral("«%1» handed «%2»").arg(result, handed)));
+        m_lastResult = result;
+        m_lastSelection = now;
+        return;
+    }
     const bool switched = now.bandCount != m_lastSelection.bandCount;
     const bool moved = now.positions != m_lastSelection.positions;
     const QString context
@@ -166,9 +193,9 @@ void TestRobustness::checkResult(int action)
 void TestRobustness::act(QRandomGenerator &random)
 {
     const int kind = random.bounded(100);
-    if (kind < 80) {
+    if (kind < 70) {
         actOnBox(random, boxes()[random.bounded(6)]);
-    } else if (kind < 84) {
+    } else if (kind < 74) {
         const char *names[] = { "rb1", "rb2", "rb3" };
         auto *button = m_form->findChild<QRadioButton *>(names[random.bounded(3)]);
         if (random.bounded(2) == 0) {
@@ -177,7 +204,9 @@ void TestRobustness::act(QRandomGenerator &random)
             button->setFocus(Qt::TabFocusReason);
             QTest::keyClick(button, random.bounded(2) ? Qt::Key_Left : Qt::Key_Right);
         }
-    } else if (kind < 97) {
+    } else if (kind < 88) {
+        actOnPodbor(random);
+    } else if (kind < 98) {
         QWidget *area = m_form->centralWidget();
         QTest::mouseMove(
             area, QPoint(random.bounded(area->width()), random.bounded(area->height())));
@@ -244,9 +273,114 @@ void TestRobustness::openAndCloseAnotherWindow(QRandomGenerator &random)
             modal->close();
         }
     });
+    // The first three commands open modal windows; the fourth is the "Подбор" window.
     const QList<QAction *> menu = m_form->menuBar()->actions();
-    menu[random.bounded(int(menu.size()))]->trigger();
+    menu[random.bounded(3)]->trigger();
     QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+// Characters of values more often than anything else, so that readable values turn up.
+void TestRobustness::actOnPodbor(QRandomGenerator &random)
+{
+    if (!m_podbor || !m_podbor->isVisible()) {
+        m_form->menuBar()->actions().at(3)->trigger();
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            m_podbor = m_podbor ? m_podbor : qobject_cast<TPodbor *>(window);
+        }
+        QVERIFY(m_podbor && m_podbor->isVisible());
+    }
+    auto *edit = m_podbor->findChild<QLineEdit *>("valueEdit");
+    const int kind = random.bounded(100);
+    if (kind < 30) {
+        // A whole value over the old one: figures, maybe a decimal mark, maybe a unit.
+        const char *const units[] = { "", " Ом", "кОм", " МОм", "ГОм", "k", "K", "M", "R", "m" };
+        QString value = QString::number(random.bounded(1, 10000));
+        if (random.bounded(3) == 0) {
+            value.insert(random.bounded(int(value.size())), random.bounded(2) ? u',' : u'.');
+        }
+        value += QString::fromUtf8(units[random.bounded(10)]);
+        edit->selectAll();
+        for (const QChar c : value) {
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            checkPodbor(-1); // each text on the way is a value of its own
+        }
+    } else if (kind < 50) {
+        const QString valueCharacters = QStringLiteral("0123456789,. кКМмОоRrkKГGLΩ");
+        const QString character = random.bounded(8) == 0
+            ? randomCharacter(random)
+            : QString(valueCharacters[random.bounded(int(valueCharacters.size()))]);
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, character, Qt::NoModifier);
+    } else if (kind < 62) {
+        QTest::keyClick(edit, random.bounded(4) ? Qt::Key_Backspace : Qt::Key_Delete);
+    } else if (kind < 65) {
+        const int length = random.bounded(8) == 0 ? 100000 : random.bounded(20);
+        QGuiApplication::clipboard()->setText(randomText(random, length));
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    } else if (kind < 85) {
+        const char *names[] = { "bandCountBox", "toleranceBox", "coefficientBox" };
+        auto *box = m_podbor->findChild<QComboBox *>(names[random.bounded(3)]);
+        const Qt::Key keys[] = { Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End };
+        QTest::keyClick(box, keys[random.bounded(4)]);
+    } else if (kind < 92) {
+        auto *verdict = m_podbor->findChild<QLabel *>("verdictText");
+        verdict->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(verdict, Qt::Key_Tab);
+        QTest::keyClick(verdict, Qt::Key_Return);
+    } else if (kind < 96) {
+        auto *button = m_podbor->findChild<QPushButton *>("toMainButton");
+        m_handedOver = button->isEnabled();
+        QTest::mouseClick(button, Qt::LeftButton);
+    } else {
+        QTest::keyClick(edit, Qt::Key_Escape);
+    }
+}
+
+// What the window must show for its field and boxes: the core's reading of the text, encoded
+// with the boxes' choices and evaluated as the main window would; for an unreadable text the
+// result of the last readable one.
+QString TestRobustness::podborExpected() const
+{
+    const QString text = m_podbor->findChild<QLineEdit *>("valueEdit")->text();
+    if (text.trimmed().isEmpty()) {
+        return QString();
+    }
+    const resistor::ParsedValue parsed = resistor::parseValue(text.toStdString());
+    if (!parsed.ok()) {
+        return m_lastPodborResult;
+    }
+    const auto choice = [this](const char *name) {
+        auto *box = m_podbor->findChild<QComboBox *>(name);
+        return box->isEnabled() ? box->currentData().toInt() : -1;
+    };
+    const resistor::Encoding encoding = resistor::encode(
+        *parsed.value, choice("bandCountBox"), choice("toleranceBox"), choice("coefficientBox"));
+    if (!encoding.ok) {
+        return QString();
+    }
+    decoding::EvaluationState fresh;
+    return QString::fromStdString(decoding::evaluate(fresh, encoding.selection, ","));
+}
+
+void TestRobustness::checkPodbor(int action)
+{
+    if (!m_podbor) {
+        return;
+    }
+    const QString result = m_podbor->findChild<QLabel *>("resultText")->text();
+    if (action % 50 == 0)
+        qDebug() << m_podbor->findChild<QLineEdit *>("valueEdit")->text().left(30) << result
+                 << m_podbor->isVisible();
+    const QString expected = podborExpected();
+    QVERIFY2(result == expected,
+        qPrintable(QStringLiteral("after action %1: «%2», core «%3» for «%4»")
+                       .arg(action)
+                       .arg(result, expected,
+                           m_podbor->findChild<QLineEdit *>("valueEdit")->text().left(40))));
+    if (result != m_lastPodborResult) {
+        ++m_podborValuesChecked;
+    }
+    m_lastPodborResult = result;
 }
 
 QTEST_MAIN(TestRobustness)

@@ -138,7 +138,7 @@ void TPodbor::buildCopyMenu()
     connect(menu->addAction(QStringLiteral("Результат")), &QAction::triggered, this,
         [this, copy] { copy(ui->resultText->text()); });
     connect(menu->addAction(QStringLiteral("Код RKM")), &QAction::triggered, this,
-        [this, copy] { copy(QString::fromStdString(resistor::rkmCode(m_value.value_or(0)))); });
+        [this, copy] { copy(m_rkmCode); });
     connect(menu->addAction(QStringLiteral("Цвета полос")), &QAction::triggered, this,
         [this, copy] { copy(coloursText(bandColours(m_encoding.bands), QStringLiteral(" "))); });
     ui->copyButton->setMenu(menu);
@@ -162,7 +162,8 @@ int TPodbor::coefficientPosition() const
 
 // --- Value → bands ---
 
-// A text the core cannot read changes nothing but the message; an empty field shows nothing.
+// A text the core cannot read changes nothing but the message, and the boxes then change nothing
+// either; an empty field shows nothing.
 void TPodbor::valueEditChange(const QString &text)
 {
     if (text.trimmed().isEmpty()) {
@@ -174,6 +175,7 @@ void TPodbor::valueEditChange(const QString &text)
     const resistor::ParsedValue parsed = resistor::parseValue(text.toStdString());
     if (!parsed.ok()) {
         ui->valueMessage->setText(QString::fromStdString(parsed.message));
+        m_value.reset();
         return;
     }
     ui->valueMessage->clear();
@@ -208,6 +210,7 @@ void TPodbor::showEncoding()
         return;
     }
     ui->drawing->setBands(drawnBands(m_encoding.bands));
+    m_rkmCode = QString::fromStdString(resistor::rkmCode(*m_value));
     ui->resultText->setText(resultTextOf(m_encoding.selection));
     ui->rangeText->setText(QStringLiteral("Диапазон: ")
         + QString::fromStdString(

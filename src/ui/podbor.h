@@ -63,6 +63,8 @@ private:
     QString valueLink(resistor::Milliohms value) const;
 
     std::unique_ptr<Ui::TPodbor> ui;
-    std::optional<resistor::Milliohms> m_value;
+    std::optional<resistor::Milliohms> m_value; // the field's value, while the core can read it
+    // What the window shows, for the copy menu and the main window.
     resistor::Encoding m_encoding;
+    QString m_rkmCode;
 };
