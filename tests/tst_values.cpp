@@ -52,22 +52,8 @@ int firstPosition(int bandCount, int box)
 
 int listSize(int bandCount, int box)
 {
-    switch (box) {
-    case 1:
-        return static_cast<int>(firstDigitColours.size());
-    case 2:
-        return static_cast<int>(secondDigitColours.size());
-    case 3:
-        return bandCount == 4 ? static_cast<int>(multiplierColours.size())
-                              : static_cast<int>(thirdDigitColours.size());
-    case 4:
-        return bandCount == 4 ? static_cast<int>(toleranceColours.size())
-                              : static_cast<int>(multiplierColours.size());
-    case 5:
-        return static_cast<int>(toleranceColours.size());
-    default:
-        return static_cast<int>(coefficientColours.size());
-    }
+    const BoxRole role = boxRoles(bandCount)[static_cast<std::size_t>(box - 1)];
+    return static_cast<int>(roleColours(role).size());
 }
 
 // Steps `selection` to the next complete selection of its band count, box n counting fastest;

@@ -186,6 +186,39 @@ void addDigits(Encoding &encoding, int mantissa, int figures)
 
 } // namespace
 
+std::vector<BoxRole> boxRoles(int bandCount)
+{
+    if (bandCount == 5) {
+        return { BoxRole::FirstDigit, BoxRole::SecondDigit, BoxRole::ThirdDigit,
+            BoxRole::Multiplier, BoxRole::Tolerance };
+    }
+    if (bandCount == 6) {
+        return { BoxRole::FirstDigit, BoxRole::SecondDigit, BoxRole::ThirdDigit,
+            BoxRole::Multiplier, BoxRole::Tolerance, BoxRole::Coefficient };
+    }
+    return { BoxRole::FirstDigit, BoxRole::SecondDigit, BoxRole::Multiplier, BoxRole::Tolerance };
+}
+
+const std::vector<std::string_view> &roleColours(BoxRole role)
+{
+    static const std::array<std::vector<std::string_view>, 6> lists = { {
+        { firstDigitColours.begin(), firstDigitColours.end() },
+        { secondDigitColours.begin(), secondDigitColours.end() },
+        { thirdDigitColours.begin(), thirdDigitColours.end() },
+        { multiplierColours.begin(), multiplierColours.end() },
+        { toleranceColours.begin(), toleranceColours.end() },
+        { coefficientColours.begin(), coefficientColours.end() },
+    } };
+    return lists[static_cast<std::size_t>(role)];
+}
+
+std::string_view roleWord(BoxRole role)
+{
+    constexpr std::array<std::string_view, 6> words
+        = { "первой цифрой", "цифрой", "цифрой", "множителем", "допуском", "ТКС" };
+    return words[static_cast<std::size_t>(role)];
+}
+
 int toleranceHundredths(int tolerancePosition)
 {
     return tolerancePosition >= 0 && tolerancePosition < static_cast<int>(toleranceColours.size())
