@@ -92,8 +92,8 @@ std::optional<decoding::BandSelection> reversed(const Reading &forward, std::str
         const std::string_view colour = forward.colours[roles.size() - 1 - box];
         const auto position = positionOf(roles[box], colour);
         if (!position) {
-            whyNot = "С другого конца полоса " + std::to_string(box + 1) + " — «"
-                + std::string(colour) + "», а он не бывает " + std::string(roleWord(roles[box]));
+            whyNot = "полоса " + std::to_string(box + 1) + " была бы «" + std::string(colour)
+                + "», а он не бывает " + std::string(roleWord(roles[box]));
             return std::nullopt;
         }
         selection.positions[box] = *position;
