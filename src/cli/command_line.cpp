@@ -489,7 +489,7 @@ int runCommand(const QStringList &arguments, std::FILE *in, Output &output)
     if (positional.isEmpty()) {
         return answerEachLine(in, output, command, [&](std::string_view line) {
             const auto words = wordsOf(line);
-            return isDecode ? decodeAnswer(words, mark) : checkAnswer(words, mark, "; ");
+            return isDecode ? decodeAnswer(words, mark) : checkAnswer(words, mark, " | ");
         });
     }
     const std::string text = joined(positional, " ");
