@@ -4,9 +4,15 @@ set(CPACK_PACKAGE_NAME koltsemer)
 set(CPACK_PACKAGE_VENDOR "Koltsemer developers")
 set(CPACK_PACKAGE_CONTACT "Koltsemer developers <koltsemer@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "resistor colour band decoder")
+# Lines of the long description stay within 79 columns, as Debian wants them.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Decodes the colour bands of a through-hole resistor (four, five or six bands) into its\n\
-nominal resistance, tolerance and temperature coefficient. The user interface is in Russian.")
+    "Decodes the colour bands of a through-hole resistor (four, five or six bands)\n\
+into its nominal resistance, tolerance and temperature coefficient. The user\n\
+interface is in Russian.\n\
+.\n\
+On the command line it also gives the colours for a value, tells whether a\n\
+value is a standard one of the E series, and warns when the bands seem to be\n\
+read from the wrong end; a parts list can be piped through it.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://example.org/koltsemer/")
 set(CPACK_STRIP_FILES ON)
 
