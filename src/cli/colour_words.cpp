@@ -9,6 +9,30 @@ namespace colourWords {
 
 namespace {
 
+// ASCII and Cyrillic capitals of UTF-8 text to lower case, in place.
+void foldInPlace(char *text, std::size_t size)
+{
+    for (std::size_t i = 0; i < size; ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte >= 'A' && byte <= 'Z') {
+            text[i] = static_cast<char>(byte - 'A' + 'a');
+        } else if (byte == 0xd0 && i + 1 < size) {
+            // А..П → а..п; Р..Я → р..я and Ё → ё, whose second bytes are on the 0xd1 page.
+            const auto next = static_cast<unsigned char>(text[i + 1]);
+            if (next >= 0x90 && next <= 0x9f) {
+                text[i + 1] = static_cast<char>(next + 0x20);
+            } else if (next >= 0xa0 && next <= 0xaf) {
+                text[i] = static_cast<char>(0xd1);
+                text[i + 1] = static_cast<char>(next - 0x20);
+            } else if (next == 0x81) {
+                text[i] = static_cast<char>(0xd1);
+                text[i + 1] = static_cast<char>(0x91);
+            }
+            ++i;
+        }
+    }
+}
+
 using resistor::allColours;
 using resistor::BoxRole;
 
@@ -118,34 +142,21 @@ BoxColour inBox(std::string_view colour, BoxRole role)
 std::string folded(std::string_view utf8)
 {
     std::string result(utf8);
-    for (std::size_t i = 0; i < result.size(); ++i) {
-        auto byte = static_cast<unsigned char>(result[i]);
-        if (byte >= 'A' && byte <= 'Z') {
-            result[i] = static_cast<char>(byte - 'A' + 'a');
-        } else if (byte == 0xd0 && i + 1 < result.size()) {
-            // А..П → а..п, Р..Я → р..я (second byte moves to the 0xd1 page), Ё → ё.
-            const auto next = static_cast<unsigned char>(result[i + 1]);
-            if (next >= 0x90 && next <= 0x9f) {
-                result[i + 1] = static_cast<char>(next + 0x20);
-            } else if (next >= 0xa0 && next <= 0xaf) {
-                result[i] = static_cast<char>(0xd1);
-                result[i + 1] = static_cast<char>(next - 0x20);
-            } else if (next == 0x81) {
-                result[i] = static_cast<char>(0xd1);
-                result[i + 1] = static_cast<char>(0x91);
-            }
-            ++i;
-        }
-    }
+    foldInPlace(result.data(), result.size());
     return result;
 }
 
 BoxColour boxColour(std::string_view utf8Word, BoxRole role)
 {
-    const std::string word = folded(utf8Word);
-    if (word.empty()) {
+    // The longest name, "Серебристый", is 22 bytes.
+    constexpr std::size_t longest = 32;
+    if (utf8Word.empty() || utf8Word.size() > longest) {
         return {};
     }
+    char buffer[longest];
+    std::copy(utf8Word.begin(), utf8Word.end(), buffer);
+    foldInPlace(buffer, utf8Word.size());
+    const std::string_view word(buffer, utf8Word.size());
     const FoldedList &list = foldedList(role);
     const auto &names = roleColours(role);
     if (const auto russian = firstRussianMatch(list, word)) {

@@ -133,9 +133,10 @@ bool isSeparator(char c)
     return c == ' ' || c == '\t' || c == ',' || c == '\r';
 }
 
-std::vector<std::string_view> wordsOf(std::string_view line)
+// Into a vector kept by the caller: a piped parts list splits a million lines.
+void splitWords(std::string_view line, std::vector<std::string_view> &words)
 {
-    std::vector<std::string_view> words;
+    words.clear();
     std::size_t i = 0;
     while (i < line.size()) {
         while (i < line.size() && isSeparator(line[i])) {
@@ -149,7 +150,6 @@ std::vector<std::string_view> wordsOf(std::string_view line)
             words.push_back(line.substr(start, i - start));
         }
     }
-    return words;
 }
 
 std::string inQuotes(std::string_view text)
@@ -158,6 +158,11 @@ std::string inQuotes(std::string_view text)
 }
 
 // --- decode and check: colours → selection -------------------------------------------------------
+
+std::string bandText(std::size_t box, std::string_view word)
+{
+    return "полоса " + std::to_string(box + 1) + " " + inQuotes(word);
+}
 
 std::optional<decoding::BandSelection> selectionOf(
     const std::vector<std::string_view> &words, Answer &problem)
@@ -170,23 +175,22 @@ std::optional<decoding::BandSelection> selectionOf(
     }
     decoding::BandSelection selection;
     selection.bandCount = std::max(4, static_cast<int>(words.size()));
-    const std::vector<BoxRole> roles = resistor::boxRoles(selection.bandCount);
+    const std::vector<BoxRole> &roles = resistor::boxRoles(selection.bandCount);
     for (std::size_t box = 0; box < words.size(); ++box) {
         if (words[box] == "-") {
             continue;
         }
         const auto colour = colourWords::boxColour(words[box], roles[box]);
-        const std::string band = "полоса " + std::to_string(box + 1) + " " + inQuotes(words[box]);
         if (colour.match == colourWords::WordMatch::Unknown) {
             problem = failure(UsageError,
-                band
+                bandText(box, words[box])
                     + ": нет такого цвета; допустимы названия из списков окна, английские "
                       "названия (black … white, gold, silver) и коды BK … WH, GD, SR");
             return std::nullopt;
         }
         if (colour.match == colourWords::WordMatch::WrongPlace) {
             problem = failure(Impossible,
-                band + ": " + inQuotes(colour.colour) + " не бывает "
+                bandText(box, words[box]) + ": " + inQuotes(colour.colour) + " не бывает "
                     + std::string(resistor::roleWord(roles[box])));
             return std::nullopt;
         }
@@ -486,14 +490,15 @@ int runCommand(const QStringList &arguments, std::FILE *in, Output &output)
     }
 
     const bool isDecode = command == "decode";
+    std::vector<std::string_view> words;
     if (positional.isEmpty()) {
         return answerEachLine(in, output, command, [&](std::string_view line) {
-            const auto words = wordsOf(line);
+            splitWords(line, words);
             return isDecode ? decodeAnswer(words, mark) : checkAnswer(words, mark, " | ");
         });
     }
     const std::string text = joined(positional, " ");
-    const auto words = wordsOf(text);
+    splitWords(text, words);
     return answerOnce(
         output, command, isDecode ? decodeAnswer(words, mark) : checkAnswer(words, mark, "\n"));
 }

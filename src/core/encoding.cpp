@@ -186,17 +186,15 @@ void addDigits(Encoding &encoding, int mantissa, int figures)
 
 } // namespace
 
-std::vector<BoxRole> boxRoles(int bandCount)
+const std::vector<BoxRole> &boxRoles(int bandCount)
 {
-    if (bandCount == 5) {
-        return { BoxRole::FirstDigit, BoxRole::SecondDigit, BoxRole::ThirdDigit,
-            BoxRole::Multiplier, BoxRole::Tolerance };
-    }
-    if (bandCount == 6) {
-        return { BoxRole::FirstDigit, BoxRole::SecondDigit, BoxRole::ThirdDigit,
-            BoxRole::Multiplier, BoxRole::Tolerance, BoxRole::Coefficient };
-    }
-    return { BoxRole::FirstDigit, BoxRole::SecondDigit, BoxRole::Multiplier, BoxRole::Tolerance };
+    static const std::vector<BoxRole> four
+        = { BoxRole::FirstDigit, BoxRole::SecondDigit, BoxRole::Multiplier, BoxRole::Tolerance };
+    static const std::vector<BoxRole> five = { BoxRole::FirstDigit, BoxRole::SecondDigit,
+        BoxRole::ThirdDigit, BoxRole::Multiplier, BoxRole::Tolerance };
+    static const std::vector<BoxRole> six = { BoxRole::FirstDigit, BoxRole::SecondDigit,
+        BoxRole::ThirdDigit, BoxRole::Multiplier, BoxRole::Tolerance, BoxRole::Coefficient };
+    return bandCount == 5 ? five : bandCount == 6 ? six : four;
 }
 
 const std::vector<std::string_view> &roleColours(BoxRole role)

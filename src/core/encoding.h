@@ -41,7 +41,7 @@ inline constexpr const std::array<std::string_view, 12> &allColours = multiplier
 enum class BoxRole { FirstDigit, SecondDigit, ThirdDigit, Multiplier, Tolerance, Coefficient };
 
 // Boxes 1.. of a band count (4, 5 or 6) in order: four roles for four bands, five or six else.
-std::vector<BoxRole> boxRoles(int bandCount);
+const std::vector<BoxRole> &boxRoles(int bandCount);
 const std::vector<std::string_view> &roleColours(BoxRole role);
 // The role in a Russian phrase "не бывает …": "первой цифрой", "множителем", "допуском", "ТКС".
 std::string_view roleWord(BoxRole role);

@@ -65,7 +65,7 @@ Milliohms valueOf(const decoding::BandSelection &selection, const std::vector<Bo
 
 Reading readingOf(const decoding::BandSelection &selection)
 {
-    const auto roles = boxRoles(selection.bandCount);
+    const auto &roles = boxRoles(selection.bandCount);
     Reading reading;
     reading.selection = selection;
     for (std::size_t box = 0; box < roles.size(); ++box) {
@@ -85,7 +85,7 @@ Reading readingOf(const decoding::BandSelection &selection)
 // The same colours from the other end, or why they cannot be read so.
 std::optional<decoding::BandSelection> reversed(const Reading &forward, std::string &whyNot)
 {
-    const auto roles = boxRoles(forward.selection.bandCount);
+    const auto &roles = boxRoles(forward.selection.bandCount);
     decoding::BandSelection selection;
     selection.bandCount = forward.selection.bandCount;
     for (std::size_t box = 0; box < roles.size(); ++box) {
@@ -106,7 +106,7 @@ std::optional<decoding::BandSelection> reversed(const Reading &forward, std::str
 ReadingCheck checkReading(const decoding::BandSelection &selection)
 {
     ReadingCheck check;
-    const auto roles = boxRoles(selection.bandCount);
+    const auto &roles = boxRoles(selection.bandCount);
     for (std::size_t box = 0; box < roles.size(); ++box) {
         if (colourAt(roles[box], selection.positions[box]).empty()) {
             check.missingBoxes.push_back(static_cast<int>(box) + 1);
