@@ -173,6 +173,10 @@ void TestValues::rejectedForms_data()
         << std::string("4,7K3")
         << std::string("Непонятная единица «K3» в «4,7K3»: допустимы Ом, кОм, МОм, ГОм, мОм, Ω, R, "
                        "K, M, G, например 4,7 кОм или 4K7");
+    QTest::newRow("exponent is no RKM letter")
+        << std::string("1e3")
+        << std::string("Непонятная единица «e3» в «1e3»: допустимы Ом, кОм, МОм, ГОм, мОм, Ω, R, "
+                       "K, M, G, например 4,7 кОм или 4K7");
     QTest::newRow("bare m") << std::string("4,7m")
                             << std::string("Непонятно, милли или мега: «m» в «4,7m»; пишите мОм "
                                            "или МОм, например 4,7 МОм");
@@ -294,6 +298,9 @@ void TestValues::encodings_data()
     QTest::newRow("four figures") << EncodingRow { 4753 * ohm, autoBandCount, onePercent,
         noCoefficient, 5, "",
         "4,753 кОм не показать пятью полосами: ближайшие — 4,75 кОм и 4,76 кОм" };
+    QTest::newRow("auto: nearest of four and five bands")
+        << EncodingRow { 1, autoBandCount, noTolerance, noCoefficient, 5, "",
+               "0,001 Ом не показать ни четырьмя, ни пятью полосами: ближайшее — 0,1 Ом" };
     QTest::newRow("coefficient needs six bands") << EncodingRow { 10 * kiloohm, 5, onePercent,
         ppm50, 0, "", "ТКС показывает только шестая полоса: выберите шесть полос" };
     QTest::newRow("band count out of range") << EncodingRow { 10 * kiloohm, 3, onePercent,
