@@ -2,6 +2,7 @@
 
 #include "about.h"
 #include "dopolnenie.h"
+#include "fitting_font.h"
 #include "fonts.h"
 #include "ui_resist_unit.h"
 
@@ -56,6 +57,10 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     }
     nameForAccessibility();
     ui->mm1->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
+    // The longest results need every pixel of the memo's width.
+    ui->mm1->document()->setDocumentMargin(1);
+    m_memoFont = ui->mm1->font();
+    m_resultFont = ui->st1->font();
     ui->mm1->viewport()->setCursor(Qt::IBeamCursor);
     updateRadioFocusPolicies();
     connectSignals();
@@ -164,8 +169,8 @@ void TForm1::go()
 void TForm1::vivod()
 {
     const QString text = QString::fromStdString(decoding::result_text(m_evaluation, decimalMark()));
-    ui->mm1->setPlainText(text);
-    ui->st1->setText(text);
+    showFitted(ui->mm1, m_memoFont, text);
+    showFitted(ui->st1, m_resultFont, text);
 }
 
 // --- Band-count switch ---

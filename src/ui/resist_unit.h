@@ -11,6 +11,7 @@
 
 #include "analise_lines_v1_1.h"
 
+#include <QFont>
 #include <QHash>
 #include <QMainWindow>
 
@@ -74,6 +75,8 @@ private:
 
     std::unique_ptr<Ui::TForm1> ui;
     decoding::EvaluationState m_evaluation;
+    QFont m_memoFont;
+    QFont m_resultFont;
     QHash<QObject *, std::function<void()>> m_mouseMoveHandlers;
     TAboutBox *m_aboutBox = nullptr;
     TForm2 *m_form2 = nullptr;
