@@ -4,6 +4,7 @@
 #include "dopolnenie.h"
 #include "fitting_font.h"
 #include "fonts.h"
+#include "tool_tips.h"
 #include "ui_resist_unit.h"
 
 #include <QKeyEvent>
@@ -46,6 +47,7 @@ std::string decimalMark()
 TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>())
 {
     installFontFallbacks();
+    installToolTipTiming();
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
