@@ -5,6 +5,7 @@
 #include "about.h"
 #include "modal_testing.h"
 
+#include <QAccessible>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -50,6 +51,7 @@ private slots:
     void linkColour();
     void linkClick_data();
     void linkClick();
+    void linkForScreenReaders();
     void keysAndFocus_data();
     void keysAndFocus();
     void keepsItsPlace();
@@ -189,6 +191,29 @@ void TestAboutWindow::linkClick()
     QCOMPARE(m_desktop.opened, opened);
     QVERIFY(openAfterClick);
     QCOMPARE(caption, QStringLiteral("rezistory.example.org"));
+    QCOMPARE(opening.result, int(QDialog::Accepted));
+}
+
+// A screen reader sees a link and can follow it, as a click does; the Tab order keeps out of it.
+void TestAboutWindow::linkForScreenReaders()
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(link());
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::Link);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("rezistory.example.org"));
+    QAccessibleActionInterface *actions = accessible->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    QCOMPARE(link()->focusPolicy(), Qt::NoFocus);
+
+    bool openAfterPress = false;
+    const Opening opening = openWindow({ "ok" }, [&] {
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        openAfterPress = m_window->isVisible();
+    });
+    QCOMPARE(
+        m_desktop.opened, QList<QUrl> { QUrl(QStringLiteral("https://rezistory.example.org/")) });
+    QVERIFY(openAfterPress);
     QCOMPARE(opening.result, int(QDialog::Accepted));
 }
 

@@ -5,11 +5,11 @@
 
 #include "about.h"
 
+#include "link_label.h"
 #include "ui_about.h"
 #include "version.h"
 
 #include <QDesktopServices>
-#include <QMouseEvent>
 #include <QScreen>
 #include <QUrl>
 
@@ -52,6 +52,7 @@ TAboutBox::TAboutBox(QWidget *parent) : ModalWindow(parent), ui(std::make_unique
     }
     // OKButtonClick: the window ends with the result "OK".
     connect(ui->OKButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->StaticText2, &LinkLabel::activated, this, &TAboutBox::StaticText2Click);
     FormCreate();
 }
 
@@ -94,12 +95,6 @@ bool TAboutBox::eventFilter(QObject *watched, QEvent *event)
         }
         if (isLinkResetArea(watched)) {
             Panel1MouseMove();
-        }
-    } else if (event->type() == QEvent::MouseButtonRelease && watched == ui->StaticText2) {
-        const auto *release = static_cast<QMouseEvent *>(event);
-        if (release->button() == Qt::LeftButton
-            && ui->StaticText2->rect().contains(release->position().toPoint())) {
-            StaticText2Click();
         }
     }
     return ModalWindow::eventFilter(watched, event);
