@@ -16,6 +16,8 @@ constexpr int toolTipDisplayMs = 2500;
 constexpr QSize swatchSize(14, 10);
 constexpr int designedItemHeight = 13;
 
+} // namespace
+
 QColor swatchColour(const QString &name)
 {
     static const QHash<QString, QColor> colours
@@ -33,6 +35,8 @@ QColor swatchColour(const QString &name)
               { QStringLiteral("Белый"), QColor(0xff, 0xff, 0xff) } };
     return colours.value(name);
 }
+
+namespace {
 
 QIcon swatch(const QString &name)
 {
