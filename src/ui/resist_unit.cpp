@@ -3,6 +3,7 @@
 #include "about.h"
 #include "centring.h"
 #include "dopolnenie.h"
+#include "fitting_font.h"
 #include "fonts.h"
 #include "hover_hints.h"
 #include "radio_ring.h"
@@ -67,6 +68,10 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     }
     nameForAccessibility();
     ui->mm1->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
+    // The longest results need every pixel of the memo's width.
+    ui->mm1->document()->setDocumentMargin(1);
+    m_memoFont = ui->mm1->font();
+    m_resultFont = ui->st1->font();
     ui->mm1->viewport()->setCursor(Qt::IBeamCursor);
     new RadioRing({ ui->rb1, ui->rb2, ui->rb3 }, this);
     connectSignals();
@@ -167,8 +172,8 @@ void TForm1::go()
 void TForm1::vivod()
 {
     const QString text = QString::fromStdString(decoding::resultText(m_evaluation, decimalMark()));
-    ui->mm1->setPlainText(text);
-    ui->st1->setText(text);
+    showFitted(ui->mm1, m_memoFont, text);
+    showFitted(ui->st1, m_resultFont, text);
 }
 
 // --- Band-count switch ---

@@ -12,6 +12,7 @@
 
 #include "analise_lines_v1_1.h"
 
+#include <QFont>
 #include <QMainWindow>
 
 #include <memory>
@@ -68,6 +69,8 @@ private:
 
     std::unique_ptr<Ui::TForm1> ui;
     decoding::EvaluationState m_evaluation;
+    QFont m_memoFont;
+    QFont m_resultFont;
     TAboutBox *m_aboutBox = nullptr;
     TForm2 *m_form2 = nullptr;
 };
