@@ -58,7 +58,7 @@ std::unordered_map<std::string, Reading> allResultTexts(const std::string &mark)
             decoding::EvaluationState state;
             std::string text = decoding::evaluate(state, selection, mark);
             if (texts.find(text) == texts.end()) {
-                std::string value = decoding::number_text(state.total, mark) + state.unit_name;
+                std::string value = decoding::numberText(state.total, mark) + state.unit_name;
                 texts.emplace(std::move(text),
                     Reading { selection, std::move(value), state.tolerance, state.tcr });
             }

@@ -13,6 +13,8 @@ namespace {
 constexpr QSize swatchSize(14, 10);
 constexpr int designedItemHeight = 13;
 
+} // namespace
+
 QColor swatchColour(const QString &name)
 {
     static const QHash<QString, QColor> colours
@@ -30,6 +32,8 @@ QColor swatchColour(const QString &name)
               { QStringLiteral("Белый"), QColor(0xff, 0xff, 0xff) } };
     return colours.value(name);
 }
+
+namespace {
 
 QIcon swatch(const QString &name)
 {
