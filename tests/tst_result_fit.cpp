@@ -13,10 +13,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QLocale>
 #include <QProcess>
 #include <QRadioButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -159,6 +161,8 @@ public:
         QTextStream(stdout) << texts.size() << " distinct texts; memo in "
                             << QFontInfo(memoFont).family() << ", result line in "
                             << QFontInfo(resultFont).family() << "\n";
+        checkDecimalMarks(memoFont);
+        checkDecimalMarks(resultFont);
         return m_failures == 0 ? 0 : 1;
     }
 
@@ -181,6 +185,32 @@ private:
             const QString problem = problemWith(it->second);
             if (!problem.isEmpty()) {
                 report(QStringLiteral("«%1»: %2").arg(it->second, problem));
+            }
+        }
+    }
+
+    // Whatever the user's locale, the result's decimal mark must be a glyph, not a box: the
+    // fields' fonts or their fallbacks must have it.
+    void checkDecimalMarks(const QFont &font)
+    {
+        QSet<QString> marks;
+        for (const QLocale &locale : QLocale::matchingLocales(
+                 QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+            marks.insert(locale.decimalPoint());
+        }
+        for (const QString &mark : std::as_const(marks)) {
+            const QString text = QLatin1Char('4') + mark + QStringLiteral("7 кОм   5%");
+            QTextLayout layout(text, font);
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            for (const QGlyphRun &run : layout.glyphRuns()) {
+                if (run.glyphIndexes().contains(0)) {
+                    report(QStringLiteral("«%1» (U+%2) has no glyph in %3")
+                               .arg(text)
+                               .arg(mark.at(0).unicode(), 4, 16, QLatin1Char('0'))
+                               .arg(QFontInfo(font).family()));
+                }
             }
         }
     }
