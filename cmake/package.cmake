@@ -23,8 +23,9 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
     set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
     # Loaded at run time, so invisible to dpkg-shlibdeps: without a platform plugin no window
-    # opens. The window fonts' fallbacks with Cyrillic are worth having but not required.
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, fonts-dejavu-core")
+    # opens, and without a font that has Cyrillic and every locale's decimal mark some results
+    # show boxes. The metric-compatible Liberation fonts keep the designed look.
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core")
+    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation")
 endif()
 include(CPack)
