@@ -165,8 +165,8 @@ void TestCommandLine::commands_data()
         << CommandRow { words("encode --tolerance 5%"), "4K7\n0R\n4,753k\n 1 МОм ",
                QStringLiteral("Жёлтый Фиолетовый Красный Золотистый\nЧёрный\n\nКоричневый "
                               "Чёрный Зелёный Золотистый\n"),
-               QStringLiteral("koltsemer encode: строка 3: 4,753 кОм не показать пятью "
-                              "полосами: ближайшие — 4,75 кОм и 4,76 кОм\n"),
+               QStringLiteral("koltsemer encode: строка 3: 4,753 кОм не показать ни четырьмя, "
+                              "ни пятью полосами: ближайшие — 4,75 кОм и 4,76 кОм\n"),
                1 };
 
     // check
