@@ -45,9 +45,19 @@ constexpr std::size_t grey = 10;
 
 constexpr std::string_view black = "Чёрный";
 
+// Byte by byte: the words are a few bytes long, and most differ at the first or second byte,
+// where a library compare would cost more than the comparing.
 bool startsWith(std::string_view text, std::string_view prefix)
 {
-    return text.substr(0, prefix.size()) == prefix;
+    if (prefix.size() > text.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        if (text[i] != prefix[i]) {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::size_t colourIndex(std::string_view colour)
@@ -117,7 +127,8 @@ std::optional<std::size_t> exactEnglish(std::string_view word)
         return grey;
     }
     for (std::size_t i = 0; i < englishNames.size(); ++i) {
-        if (word == englishNames[i] || word == codes[i]) {
+        if ((word.size() == englishNames[i].size() && startsWith(englishNames[i], word))
+            || (word.size() == codes[i].size() && startsWith(codes[i], word))) {
             return i;
         }
     }
