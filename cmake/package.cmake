@@ -4,9 +4,15 @@ set(CPACK_PACKAGE_NAME koltsemer)
 set(CPACK_PACKAGE_VENDOR "Koltsemer developers")
 set(CPACK_PACKAGE_CONTACT "Koltsemer developers <koltsemer@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "resistor colour band decoder")
+# Lines of the long description stay within 79 columns, as Debian wants them.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Decodes the colour bands of a through-hole resistor (four, five or six bands) into its\n\
-nominal resistance, tolerance and temperature coefficient. The user interface is in Russian.")
+    "Decodes the colour bands of a through-hole resistor (four, five or six bands)\n\
+into its nominal resistance, tolerance and temperature coefficient. The user\n\
+interface is in Russian.\n\
+.\n\
+On the command line it also gives the colours for a value, tells whether a\n\
+value is a standard one of the E series, and warns when the bands seem to be\n\
+read from the wrong end; a parts list can be piped through it.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://example.org/koltsemer/")
 set(CPACK_STRIP_FILES ON)
 
@@ -17,8 +23,9 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
     set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
     # Loaded at run time, so invisible to dpkg-shlibdeps: without a platform plugin no window
-    # opens. The window fonts' fallbacks with Cyrillic are worth having but not required.
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, fonts-dejavu-core")
+    # opens, and without a font that has Cyrillic and every locale's decimal mark some results
+    # show boxes. The metric-compatible Liberation fonts keep the designed look.
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core")
+    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation")
 endif()
 include(CPack)

@@ -1,7 +1,9 @@
-// Start-up: the application, its title, the three windows created once for the whole run, then
-// the event loop until the main window closes.
+// Start-up: a sub-command is answered with Qt Core alone and no window; otherwise the
+// application, its title, the three windows created once for the whole run, then the event loop
+// until the main window closes.
 
 #include "about.h"
+#include "command_line.h"
 #include "dopolnenie.h"
 #include "resist_unit.h"
 #include "version.h"
@@ -9,8 +11,22 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <cstdio>
+
 int main(int argc, char *argv[])
 {
+    if (commandLine::wantsCommandLine(argc, argv)) {
+        QCoreApplication application(argc, argv);
+        return commandLine::run(QCoreApplication::arguments(), stdin, stdout, stderr);
+    }
+    // Without a display the toolkit would abort; one line says why instead.
+    if (!commandLine::displayAvailable()) {
+        std::fputs("koltsemer: нет дисплея, окну негде показаться; запустите программу в "
+                   "графическом сеансе или см. koltsemer --help\n",
+            stderr);
+        return commandLine::Impossible;
+    }
+
     QApplication application(argc, argv);
     // The application's title; kept off setApplicationDisplayName, which would append it to
     // every window caption.

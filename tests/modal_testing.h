@@ -16,11 +16,21 @@
 // The result of a window that the steps left open.
 constexpr int leftOpenByTheSteps = -100;
 
+// A helper that failed the test has only left itself; this ends the calling test as well.
+#define RETURN_IF_FAILED()                                                                         \
+    do {                                                                                           \
+        if (QTest::currentTestFailed()) {                                                          \
+            return;                                                                                \
+        }                                                                                          \
+    } while (false)
+
 inline void whileOpen(QDialog *window, const std::function<void()> &steps)
 {
     QTimer::singleShot(0, window, [window, steps] {
         if (QTest::qWaitForWindowActive(window)) {
             steps();
+        } else {
+            QTest::qFail("the window did not become active", __FILE__, __LINE__);
         }
         if (window->isVisible()) {
             window->done(leftOpenByTheSteps);
@@ -34,34 +44,48 @@ inline QString focusName()
     return focus ? focus->objectName() : QString();
 }
 
-// One thing the user does to an open window: "ok" clicks its button, "closebox" is what the close
-// box and Alt+F4 ask of it through the window system, "tab", "enter" and "esc" are keys.
-inline void act(QDialog *window, QAbstractButton *ok, const QString &action)
+// One thing the user does to an open window. CloseBox is what the close box and Alt+F4 ask of it
+// through the window system.
+enum class Action { ClickOk, CloseBox, Tab, Enter, Esc };
+
+inline void act(QDialog *window, QAbstractButton *ok, Action action)
 {
-    if (action == QLatin1String("ok")) {
+    switch (action) {
+    case Action::ClickOk:
         QTest::mouseClick(ok, Qt::LeftButton);
-    } else if (action == QLatin1String("closebox")) {
+        break;
+    case Action::CloseBox:
         window->windowHandle()->close();
-    } else if (action == QLatin1String("tab")) {
+        break;
+    case Action::Tab:
         QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
-    } else if (action == QLatin1String("enter")) {
+        break;
+    case Action::Enter:
         QTest::keyClick(window->windowHandle(), Qt::Key_Return);
-    } else if (action == QLatin1String("esc")) {
+        break;
+    case Action::Esc:
         QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
-    } else {
-        QFAIL(qPrintable(QStringLiteral("unknown action ") + action));
+        break;
     }
+}
+
+enum class State { Open, Closed };
+
+// Names the states in a failed comparison.
+inline char *toString(State state)
+{
+    return qstrdup(state == State::Open ? "open" : "closed");
 }
 
 struct Opening
 {
     QString focus; // the focused control as the window comes up
-    QStringList afterActions; // "open" or "closed" after each action
+    QList<State> afterActions; // after each action
     int result = 0;
 };
 
 // Opens the window with show, lets observe look at it, then does the actions.
-inline Opening openWindow(QDialog *window, QAbstractButton *ok, const QStringList &actions,
+inline Opening openWindow(QDialog *window, QAbstractButton *ok, const QList<Action> &actions,
     const std::function<void()> &show, const std::function<void()> &observe = nullptr)
 {
     Opening opening;
@@ -70,9 +94,9 @@ inline Opening openWindow(QDialog *window, QAbstractButton *ok, const QStringLis
         if (observe) {
             observe();
         }
-        for (const QString &action : actions) {
+        for (const Action action : actions) {
             act(window, ok, action);
-            opening.afterActions << (window->isVisible() ? "open" : "closed");
+            opening.afterActions << (window->isVisible() ? State::Open : State::Closed);
         }
     });
     show();

@@ -5,6 +5,7 @@
 #include "about.h"
 #include "modal_testing.h"
 
+#include <QAccessible>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -36,7 +37,16 @@ QString colourName(const QColor &colour)
     return colour == QColor(0, 0, 255) ? QStringLiteral("blue") : colour.name();
 }
 
+// One opening of the window: what the user does and what that should give.
+struct ExpectedOpening
+{
+    QList<Action> actions;
+    Opening opening;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(ExpectedOpening)
 
 class TestAboutWindow : public QObject
 {
@@ -50,6 +60,7 @@ private slots:
     void linkColour();
     void linkClick_data();
     void linkClick();
+    void linkForScreenReaders();
     void keysAndFocus_data();
     void keysAndFocus();
     void keepsItsPlace();
@@ -64,7 +75,7 @@ private:
     {
         return colourName(link()->palette().color(link()->foregroundRole()));
     }
-    Opening openWindow(const QStringList &actions, const std::function<void()> &observe = nullptr)
+    Opening openWindow(const QList<Action> &actions, const std::function<void()> &observe = nullptr)
     {
         return ::openWindow(
             m_window, okButton(), actions, [this] { m_window->exec(); }, observe);
@@ -151,7 +162,7 @@ void TestAboutWindow::linkColour()
     QFETCH(QStringList, colours);
     QStringList seen;
     for (const QString &moves : openings) {
-        openWindow({ "ok" }, [&] {
+        openWindow({ Action::ClickOk }, [&] {
             // Away from the window, so that the first move is a move.
             QTest::mouseMove(m_window, QPoint(-20, -20));
             seen << QStringLiteral("opened ") + linkColourName();
@@ -160,6 +171,7 @@ void TestAboutWindow::linkColour()
                 seen << linkColourName();
             }
         });
+        RETURN_IF_FAILED();
     }
     QCOMPARE(seen, colours);
 }
@@ -181,57 +193,73 @@ void TestAboutWindow::linkClick()
     QFETCH(QList<QUrl>, opened);
     bool openAfterClick = false;
     QString caption;
-    const Opening opening = openWindow({ "ok" }, [&] {
+    const Opening opening = openWindow({ Action::ClickOk }, [&] {
         QTest::mouseClick(link(), button);
         openAfterClick = m_window->isVisible();
         caption = link()->text();
     });
+    RETURN_IF_FAILED();
     QCOMPARE(m_desktop.opened, opened);
     QVERIFY(openAfterClick);
     QCOMPARE(caption, QStringLiteral("rezistory.example.org"));
     QCOMPARE(opening.result, int(QDialog::Accepted));
 }
 
+// A screen reader sees a link and can follow it, as a click does; the Tab order keeps out of it.
+void TestAboutWindow::linkForScreenReaders()
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(link());
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::Link);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("rezistory.example.org"));
+    QAccessibleActionInterface *actions = accessible->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    QCOMPARE(link()->focusPolicy(), Qt::NoFocus);
+
+    bool openAfterPress = false;
+    const Opening opening = openWindow({ Action::ClickOk }, [&] {
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        openAfterPress = m_window->isVisible();
+    });
+    QCOMPARE(
+        m_desktop.opened, QList<QUrl> { QUrl(QStringLiteral("https://rezistory.example.org/")) });
+    QVERIFY(openAfterPress);
+    QCOMPARE(opening.result, int(QDialog::Accepted));
+}
+
 void TestAboutWindow::keysAndFocus_data()
 {
-    QTest::addColumn<QStringList>("openings");
-    QTest::addColumn<QStringList>("focus");
-    QTest::addColumn<QStringList>("afterActions");
-    QTest::addColumn<QList<int>>("results");
+    QTest::addColumn<QList<ExpectedOpening>>("openings");
     const int ok = QDialog::Accepted;
     const int cancel = QDialog::Rejected;
+    const State open = State::Open;
+    const State closed = State::Closed;
     QTest::newRow("memo keeps Enter, Esc closes nothing, Enter on OK closes")
-        << QStringList { "enter esc tab enter" } << QStringList { "mma1" }
-        << QStringList { "open", "open", "open", "closed" } << QList<int> { ok };
-    QTest::newRow("OK keeps the focus it got by Tab")
-        << QStringList { "tab enter", "enter" } << QStringList { "mma1", "OKButton" }
-        << QStringList { "open", "closed", "closed" } << QList<int> { ok, ok };
+        << QList<ExpectedOpening> { { { Action::Enter, Action::Esc, Action::Tab, Action::Enter },
+               { "mma1", { open, open, open, closed }, ok } } };
+    QTest::newRow("OK keeps the focus it got by Tab") << QList<ExpectedOpening> {
+        { { Action::Tab, Action::Enter }, { "mma1", { open, closed }, ok } },
+        { { Action::Enter }, { "OKButton", { closed }, ok } }
+    };
     QTest::newRow("OK keeps the focus it got by a click")
-        << QStringList { "ok", "enter" } << QStringList { "mma1", "OKButton" }
-        << QStringList { "closed", "closed" } << QList<int> { ok, ok };
+        << QList<ExpectedOpening> { { { Action::ClickOk }, { "mma1", { closed }, ok } },
+               { { Action::Enter }, { "OKButton", { closed }, ok } } };
     QTest::newRow("close box cancels, the memo keeps the focus")
-        << QStringList { "closebox", "enter closebox" } << QStringList { "mma1", "mma1" }
-        << QStringList { "closed", "open", "closed" } << QList<int> { cancel, cancel };
+        << QList<ExpectedOpening> { { { Action::CloseBox }, { "mma1", { closed }, cancel } },
+               { { Action::Enter, Action::CloseBox }, { "mma1", { open, closed }, cancel } } };
 }
 
 void TestAboutWindow::keysAndFocus()
 {
-    QFETCH(QStringList, openings);
-    QFETCH(QStringList, focus);
-    QFETCH(QStringList, afterActions);
-    QFETCH(QList<int>, results);
-    QStringList focused;
-    QStringList states;
-    QList<int> ends;
-    for (const QString &actions : openings) {
-        const Opening opening = openWindow(actions.split(QLatin1Char(' ')));
-        focused << opening.focus;
-        states << opening.afterActions;
-        ends << opening.result;
+    QFETCH(QList<ExpectedOpening>, openings);
+    for (const ExpectedOpening &expected : openings) {
+        const Opening opening = openWindow(expected.actions);
+        RETURN_IF_FAILED();
+        QCOMPARE(opening.focus, expected.opening.focus);
+        QCOMPARE(opening.afterActions, expected.opening.afterActions);
+        QCOMPARE(opening.result, expected.opening.result);
     }
-    QCOMPARE(focused, focus);
-    QCOMPARE(states, afterActions);
-    QCOMPARE(ends, results);
     QCOMPARE(windowsOf<TAboutBox>(), 1);
 }
 
@@ -240,19 +268,21 @@ void TestAboutWindow::keepsItsPlace()
 {
     QPoint centre;
     bool moved = false;
-    openWindow({ "ok" }, [&] {
+    openWindow({ Action::ClickOk }, [&] {
         centre = m_window->geometry().center();
         // A move by the user reaches the window through the window system.
         m_window->windowHandle()->setPosition(40, 30);
         moved = QTest::qWaitFor([&] { return m_window->geometry().topLeft() == QPoint(40, 30); });
     });
+    RETURN_IF_FAILED();
     QVERIFY(moved);
     const QPoint screenCentre = m_window->screen()->availableGeometry().center();
     QVERIFY2((centre - screenCentre).manhattanLength() <= 4,
         qPrintable(QStringLiteral("centre %1,%2").arg(centre.x()).arg(centre.y())));
 
     QPoint placed;
-    openWindow({ "ok" }, [&] { placed = m_window->geometry().topLeft(); });
+    openWindow({ Action::ClickOk }, [&] { placed = m_window->geometry().topLeft(); });
+    RETURN_IF_FAILED();
     QCOMPARE(placed, QPoint(40, 30));
 }
 

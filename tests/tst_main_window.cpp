@@ -11,7 +11,6 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QScreen>
-#include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolTip>
@@ -41,9 +40,7 @@ private slots:
     void cleanup();
 
     void startsInFourBandModeWithSample();
-    void typingCompletesFromTheStartOfAnEntry();
-    void typingWithoutAMatchLeavesTheBandUnset();
-    void backspaceRemovesTheSelection();
+    void typingDrivesTheResult();
     void decodesWhatTheUserPicks_data();
     void decodesWhatTheUserPicks();
     void mouseAndWheelPickEntries();
@@ -54,7 +51,7 @@ private slots:
     void switchingBackRestoresListsAndDropsSelections();
     void clickingTheChosenCountDoesNothing();
     void arrowKeysGoRoundTheBandCountGroup();
-    void programMadeChangesDoNotEvaluate();
+    void everyEntryHasASwatch();
     void statusLineFollowsTheMouse_data();
     void statusLineFollowsTheMouse();
     void disabledBoxShowsNoToolTip();
@@ -147,64 +144,34 @@ void TestMainWindow::startsInFourBandModeWithSample()
     QVERIFY2(offCentre.manhattanLength() <= 2, "the window opens centred on the desktop");
 }
 
-void TestMainWindow::typingCompletesFromTheStartOfAnEntry()
+// How the box completes is its own test's matter; here, that each change reaches the result.
+void TestMainWindow::typingDrivesTheResult()
 {
-    ColourBox *cb1 = box(1);
-    typeInto(cb1, QStringLiteral("К"));
-    QCOMPARE(cb1->currentText(), QStringLiteral("Коричневый"));
-    QCOMPARE(cb1->lineEdit()->selectedText(), QStringLiteral("оричневый"));
+    typeInto(box(1), QStringLiteral("К"));
     QCOMPARE(result(), QStringLiteral("10 Ом   "));
-
-    typeText(cb1, QStringLiteral("р"));
-    QCOMPARE(cb1->currentText(), QStringLiteral("Красный"));
-    QCOMPARE(cb1->lineEdit()->selectedText(), QStringLiteral("асный"));
+    typeText(box(1), QStringLiteral("р"));
     QCOMPARE(result(), QStringLiteral("20 Ом   "));
     QCOMPARE(memo(), QStringLiteral("20 Ом   "));
 
-    // Case is ignored; a character that keeps the same entry changes nothing.
     ColourBox *cb4 = box(4);
-    typeInto(cb4, QStringLiteral("з"));
-    QCOMPARE(cb4->currentText(), QStringLiteral("Золотистый"));
-    QSignalSpy changes(cb4, &ColourBox::changed);
-    typeText(cb4, QStringLiteral("ОЛ"));
-    QCOMPARE(cb4->currentIndex(), 1);
-    QCOMPARE(changes.count(), 0);
+    typeInto(cb4, QStringLiteral("зОЛ"));
     QCOMPARE(result(), QStringLiteral("20 Ом   5%"));
-}
+    QTest::keyClick(cb4, Qt::Key_Backspace);
+    QCOMPARE(result(), QStringLiteral("20 Ом   "));
 
-void TestMainWindow::typingWithoutAMatchLeavesTheBandUnset()
-{
-    ColourBox *cb2 = box(2);
-    typeInto(box(1), QStringLiteral("Ж"));
-    typeInto(cb2, QStringLiteral("Ф"));
-    QCOMPARE(result(), QStringLiteral("47 Ом   "));
+    typeInto(box(2), QStringLiteral("Ф"));
+    QCOMPARE(result(), QStringLiteral("27 Ом   "));
+    typeText(box(2), QStringLiteral("ю"));
+    QCOMPARE(result(), QStringLiteral("20 Ом   "));
 
-    typeText(cb2, QStringLiteral("ю"));
-    QCOMPARE(cb2->currentText(), QStringLiteral("Фю"));
-    QCOMPARE(cb2->currentIndex(), -1);
-    QCOMPARE(result(), QStringLiteral("40 Ом   "));
-
-    // Into the prompt with nothing highlighted: the letter goes in at the caret.
+    // Clicked into, the prompt is not highlighted: the letter goes in at the caret.
     ColourBox *cb3 = box(3);
     QTest::mouseClick(cb3->lineEdit(), Qt::LeftButton, {}, QPoint(4, 10));
     cb3->lineEdit()->setCursorPosition(0);
     typeText(cb3, QStringLiteral("К"));
     QCOMPARE(cb3->currentText(), QStringLiteral("К") + prompt);
     QCOMPARE(cb3->currentIndex(), -1);
-    QCOMPARE(result(), QStringLiteral("40 Ом   "));
-}
-
-void TestMainWindow::backspaceRemovesTheSelection()
-{
-    ColourBox *cb4 = box(4);
-    typeInto(box(1), QStringLiteral("Ко"));
-    typeInto(cb4, QStringLiteral("Зо"));
-    QCOMPARE(result(), QStringLiteral("10 Ом   5%"));
-
-    QTest::keyClick(cb4, Qt::Key_Backspace);
-    QCOMPARE(cb4->currentText(), QStringLiteral("Зо"));
-    QCOMPARE(cb4->currentIndex(), -1);
-    QCOMPARE(result(), QStringLiteral("10 Ом   "));
+    QCOMPARE(result(), QStringLiteral("20 Ом   "));
 }
 
 void TestMainWindow::decodesWhatTheUserPicks_data()
@@ -397,19 +364,20 @@ void TestMainWindow::arrowKeysGoRoundTheBandCountGroup()
     QCOMPARE(box(3)->count(), 12);
 }
 
-void TestMainWindow::programMadeChangesDoNotEvaluate()
+// A misspelt name in a list or in the swatch table would drop the swatch without a word.
+void TestMainWindow::everyEntryHasASwatch()
 {
-    ColourBox *cb3 = box(3);
-    QSignalSpy changes(cb3, &ColourBox::changed);
-    cb3->setEntries({ QStringLiteral("Чёрный"), QStringLiteral("Белый") });
-    cb3->setCurrentIndex(1);
-    cb3->showWithoutSelection(prompt);
-    cb3->setEditText(QStringLiteral("Серый"));
-    cb3->setEnabled(false);
-    cb3->setEnabled(true);
-    QCOMPARE(changes.count(), 0);
-    QCOMPARE(result(), QStringLiteral("229 кОм   2%"));
-    QCOMPARE(cb3->currentIndex(), -1);
+    QVERIFY(!swatchColour(QStringLiteral("Зелённый")).isValid());
+    for (int bands : { 4, 5, 6 }) {
+        chooseBands(bands);
+        for (int number = 1; number <= 6; ++number) {
+            for (const QString &name : entries(box(number))) {
+                QVERIFY2(swatchColour(name).isValid(),
+                    qPrintable(
+                        QStringLiteral("%1 bands, cb%2: %3").arg(bands).arg(number).arg(name)));
+            }
+        }
+    }
 }
 
 void TestMainWindow::statusLineFollowsTheMouse_data()

@@ -38,9 +38,11 @@ QStringList seen(const TForm2 &window)
     return parts;
 }
 
-QStringList expectedView(const QString &view)
+enum class View { Table, Picture };
+
+QStringList expectedView(View view)
 {
-    if (view == QLatin1String("table")) {
+    if (view == View::Table) {
         return { QStringLiteral("caption ") + tableCaption,
             QStringLiteral("heading ") + tableCaption, QStringLiteral("memo") };
     }
@@ -53,19 +55,24 @@ QPushButton *okButton(TForm2 &window)
     return window.findChild<QPushButton *>(QStringLiteral("Button1"));
 }
 
-// One opening: the view, then the actions, e.g. "table tab closebox"; seen is what the user sees
-// as the window comes up.
-Opening openView(TForm2 &window, const QString &script, QStringList *seenOnOpening = nullptr)
+// One opening of a view and what the user does in it.
+struct ViewOpening
 {
-    const QStringList words = script.split(QLatin1Char(' '));
+    View view;
+    QList<Action> actions;
+};
+
+// seenOnOpening is what the user sees as the window comes up.
+Opening openView(TForm2 &window, const ViewOpening &script, QStringList *seenOnOpening = nullptr)
+{
     const auto show = [&] {
-        if (words.first() == QLatin1String("table")) {
+        if (script.view == View::Table) {
             window.showTableView();
         } else {
             window.showPictureView();
         }
     };
-    return openWindow(&window, okButton(window), words.mid(1), show, [&] {
+    return openWindow(&window, okButton(window), script.actions, show, [&] {
         if (seenOnOpening) {
             *seenOnOpening = seen(window);
         }
@@ -110,50 +117,63 @@ QStringList expectedTable()
         prefix + "Then Total = Total / 1000", prefix + "Total (k)", prefix,
         prefix + "Else Total = Total", prefix + "Total ( )" };
 
-    QStringList table = { "", "Формулы для резисторов с 4, 5 и 6 ", "полосами", "", "",
-        " Резисторы с четырьмя цветными ", "полосами", "" };
-    table << " Первая полоса" << rule(11) << digitTens << "";
-    table << " Вторая полоса" << rule(12) << digits << "";
-    table << " Третья полоса (Множитель)" << rule(22) << multipliers << "";
-    table << " Четвёртая полоса (Допуск %)" << rule(24) << tolerances << " ";
-    table << "Формула для резисторов с "
-          << "четырьмя полосами" << rule(35);
-    table << prefix + "(Первая полоса + Вторая "
-          << "полоса) * Третья полоса = Total"
-          << "";
-    table << units << ""
-          << ""
-          << "";
-    table << " Резисторы с 5 и 6 полосами"
-          << "";
-    table << " Первая полоса" << rule(11)
-          << rows(ten, { "0", "100", "200", "300", "400", "500", "600", "700", "800", "900" }) << ""
-          << "";
-    table << " Вторая полоса" << rule(12) << digitTens << "";
-    table << "Третья полоса" << rule(11) << digits << "\t"
-          << "";
-    table << "Четвёртая полоса (Множитель)" << rule(23) << multipliers << " "
-          << "";
-    table << " Пятая полоса (Допуск %)" << rule(23) << tolerances << "\t"
-          << "";
-    table << " Шестая полоса (ТКС PPM/°C)" << rule(42)
-          << QStringLiteral("\"") + QString(14, u' ') + "Коричневый  = 100"
-          << rows({ "Красный", "Оранжевый", "Жёлтый", "Голубой", "Фиолетовый", "Белый" },
-                 { "50", "15", "25", "10", "5", "1" })
-          << "\t"
-          << "\t";
-    table << "Формула для резисторов с 5 и 6 "
-          << "полосами" << rule(39);
-    table << prefix + "(Первая полоса + Вторая "
-          << "полоса + Третья полоса) * "
-          << "Четвёртая полоса = Total"
-          << "";
-    table << units << " "
-          << "";
+    const QStringList coefficients
+        = QStringList { QStringLiteral("\"") + QString(14, u' ') + "Коричневый  = 100" }
+        + rows({ "Красный", "Оранжевый", "Жёлтый", "Голубой", "Фиолетовый", "Белый" },
+            { "50", "15", "25", "10", "5", "1" });
+
+    // The heading's lines, a rule under them of the given length (none for 0), the body, and the
+    // lines that close the section.
+    struct Section
+    {
+        QStringList heading;
+        int rule;
+        QStringList body;
+        QStringList closing;
+    };
+    const Section sections[] = {
+        { { "", "Формулы для резисторов с 4, 5 и 6 ", "полосами", "", "",
+              " Резисторы с четырьмя цветными ", "полосами", "" },
+            0, {}, {} },
+        { { " Первая полоса" }, 11, digitTens, { "" } },
+        { { " Вторая полоса" }, 12, digits, { "" } },
+        { { " Третья полоса (Множитель)" }, 22, multipliers, { "" } },
+        { { " Четвёртая полоса (Допуск %)" }, 24, tolerances, { " " } },
+        { { "Формула для резисторов с ", "четырьмя полосами" }, 35,
+            QStringList {
+                prefix + "(Первая полоса + Вторая ", "полоса) * Третья полоса = Total", "" }
+                + units,
+            { "", "", "" } },
+        { { " Резисторы с 5 и 6 полосами", "" }, 0, {}, {} },
+        { { " Первая полоса" }, 11,
+            rows(ten, { "0", "100", "200", "300", "400", "500", "600", "700", "800", "900" }),
+            { "", "" } },
+        { { " Вторая полоса" }, 12, digitTens, { "" } },
+        { { "Третья полоса" }, 11, digits, { "\t", "" } },
+        { { "Четвёртая полоса (Множитель)" }, 23, multipliers, { " ", "" } },
+        { { " Пятая полоса (Допуск %)" }, 23, tolerances, { "\t", "" } },
+        { { " Шестая полоса (ТКС PPM/°C)" }, 42, coefficients, { "\t", "\t" } },
+        { { "Формула для резисторов с 5 и 6 ", "полосами" }, 39,
+            QStringList { prefix + "(Первая полоса + Вторая ", "полоса + Третья полоса) * ",
+                "Четвёртая полоса = Total", "" }
+                + units,
+            { " ", "" } },
+    };
+
+    QStringList table;
+    for (const Section &section : sections) {
+        table << section.heading;
+        if (section.rule > 0) {
+            table << rule(section.rule);
+        }
+        table << section.body << section.closing;
+    }
     return table;
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(ViewOpening)
 
 class TestReferenceWindow : public QObject
 {
@@ -192,23 +212,29 @@ void TestReferenceWindow::cleanup()
 
 void TestReferenceWindow::eachOpeningShowsItsOwnView_data()
 {
-    QTest::addColumn<QStringList>("openings");
-    QTest::newRow("table, close box, picture") << QStringList { "table closebox", "picture ok" };
-    QTest::newRow("picture, Ок, table") << QStringList { "picture ok", "table ok" };
+    QTest::addColumn<QList<ViewOpening>>("openings");
+    const QList<Action> ok = { Action::ClickOk };
+    const QList<Action> closeBox = { Action::CloseBox };
+    QTest::newRow("table, close box, picture")
+        << QList<ViewOpening> { { View::Table, closeBox }, { View::Picture, ok } };
+    QTest::newRow("picture, Ок, table")
+        << QList<ViewOpening> { { View::Picture, ok }, { View::Table, ok } };
     QTest::newRow("picture, close box, picture")
-        << QStringList { "picture closebox", "picture closebox" };
+        << QList<ViewOpening> { { View::Picture, closeBox }, { View::Picture, closeBox } };
     QTest::newRow("table, Ок, table, close box, picture, Ок, table")
-        << QStringList { "table ok", "table closebox", "picture ok", "table closebox" };
+        << QList<ViewOpening> { { View::Table, ok }, { View::Table, closeBox },
+               { View::Picture, ok }, { View::Table, closeBox } };
 }
 
 void TestReferenceWindow::eachOpeningShowsItsOwnView()
 {
-    QFETCH(QStringList, openings);
-    for (const QString &script : openings) {
+    QFETCH(QList<ViewOpening>, openings);
+    for (const ViewOpening &script : openings) {
         QStringList view;
         const Opening opening = openView(*m_window, script, &view);
-        QCOMPARE(view, expectedView(script.section(QLatin1Char(' '), 0, 0)));
-        QCOMPARE(opening.afterActions, QStringList { "closed" });
+        RETURN_IF_FAILED();
+        QCOMPARE(view, expectedView(script.view));
+        QCOMPARE(opening.afterActions, QList<State> { State::Closed });
         QCOMPARE(opening.result, int(QDialog::Accepted));
     }
     QCOMPARE(windowsOf<TForm2>(), 1);
@@ -216,55 +242,66 @@ void TestReferenceWindow::eachOpeningShowsItsOwnView()
 
 void TestReferenceWindow::focusOnOpening_data()
 {
-    QTest::addColumn<QStringList>("openings");
+    QTest::addColumn<QList<ViewOpening>>("openings");
     QTest::addColumn<QStringList>("focus");
+    const QList<Action> ok = { Action::ClickOk };
+    const QList<Action> closeBox = { Action::CloseBox };
     QTest::newRow("first table view")
-        << QStringList { "table closebox" } << QStringList { "Memo1" };
+        << QList<ViewOpening> { { View::Table, closeBox } } << QStringList { "Memo1" };
     QTest::newRow("first picture view")
-        << QStringList { "picture closebox" } << QStringList { "Button1" };
-    QTest::newRow("the memo's focus is not kept")
-        << QStringList { "table closebox", "table closebox" } << QStringList { "Memo1", "Memo1" };
-    QTest::newRow("Ок reached by Tab keeps the focus") << QStringList { "table tab closebox",
-        "table closebox" } << QStringList { "Memo1", "Button1" };
-    QTest::newRow("Ок clicked keeps the focus")
-        << QStringList { "table ok", "table ok" } << QStringList { "Memo1", "Button1" };
-    QTest::newRow("Ок of the picture view keeps the focus") << QStringList { "picture closebox",
-        "table closebox" } << QStringList { "Button1", "Button1" };
+        << QList<ViewOpening> { { View::Picture, closeBox } } << QStringList { "Button1" };
+    QTest::newRow("the memo's focus is not kept") << QList<ViewOpening> { { View::Table, closeBox },
+        { View::Table, closeBox } } << QStringList { "Memo1", "Memo1" };
+    QTest::newRow("Ок reached by Tab keeps the focus") << QList<ViewOpening> {
+        { View::Table, { Action::Tab, Action::CloseBox } }, { View::Table, closeBox }
+    } << QStringList { "Memo1", "Button1" };
+    QTest::newRow("Ок clicked keeps the focus") << QList<ViewOpening> { { View::Table, ok },
+        { View::Table, ok } } << QStringList { "Memo1", "Button1" };
+    QTest::newRow("Ок of the picture view keeps the focus")
+        << QList<ViewOpening> { { View::Picture, closeBox }, { View::Table, closeBox } }
+        << QStringList { "Button1", "Button1" };
 }
 
 void TestReferenceWindow::focusOnOpening()
 {
-    QFETCH(QStringList, openings);
+    QFETCH(QList<ViewOpening>, openings);
     QFETCH(QStringList, focus);
     QStringList focused;
-    for (const QString &script : openings) {
+    for (const ViewOpening &script : openings) {
         focused << openView(*m_window, script).focus;
+        RETURN_IF_FAILED();
     }
     QCOMPARE(focused, focus);
 }
 
 void TestReferenceWindow::enterAndEsc_data()
 {
-    QTest::addColumn<QString>("script");
-    QTest::addColumn<QStringList>("afterActions");
+    QTest::addColumn<ViewOpening>("script");
+    QTest::addColumn<QList<State>>("afterActions");
+    const State open = State::Open;
+    const State closed = State::Closed;
     QTest::newRow("memo keeps Enter, Esc closes nothing, Enter on Ок closes")
-        << "table esc enter tab enter" << QStringList { "open", "open", "open", "closed" };
+        << ViewOpening { View::Table, { Action::Esc, Action::Enter, Action::Tab, Action::Enter } }
+        << QList<State> { open, open, open, closed };
     QTest::newRow("picture view: Esc closes nothing, Enter on Ок closes")
-        << "picture esc enter" << QStringList { "open", "closed" };
+        << ViewOpening { View::Picture, { Action::Esc, Action::Enter } }
+        << QList<State> { open, closed };
 }
 
 void TestReferenceWindow::enterAndEsc()
 {
-    QFETCH(QString, script);
-    QFETCH(QStringList, afterActions);
+    QFETCH(ViewOpening, script);
+    QFETCH(QList<State>, afterActions);
     const Opening opening = openView(*m_window, script);
+    RETURN_IF_FAILED();
     QCOMPARE(opening.afterActions, afterActions);
     QCOMPARE(opening.result, int(QDialog::Accepted));
 }
 
 void TestReferenceWindow::tableText()
 {
-    openView(*m_window, QStringLiteral("table ok"));
+    openView(*m_window, { View::Table, { Action::ClickOk } });
+    RETURN_IF_FAILED();
     const QTextDocument *document
         = m_window->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->document();
     QStringList lines;
@@ -273,6 +310,7 @@ void TestReferenceWindow::tableText()
     }
     const QStringList expected = expectedTable();
     QCOMPARE(lines.size(), 184);
+    QCOMPARE(expected.size(), lines.size());
     for (int i = 0; i < expected.size(); ++i) {
         QVERIFY2(lines.at(i) == expected.at(i),
             qPrintable(QStringLiteral("line %1: \"%2\", expected \"%3\"")
@@ -297,9 +335,10 @@ void TestReferenceWindow::pictureIsTransparent()
         const QWidget *picture = m_window->findChild<QLabel *>(QStringLiteral("Image1"));
         shown = m_window->grab(picture->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
         face = m_window->palette().color(QPalette::Window).rgb();
-        act(m_window, okButton(*m_window), QStringLiteral("ok"));
+        act(m_window, okButton(*m_window), Action::ClickOk);
     });
     m_window->showPictureView();
+    RETURN_IF_FAILED();
 
     QVERIFY(face != background);
     QCOMPARE(shown.size(), source.size());
@@ -324,9 +363,10 @@ void TestReferenceWindow::keepsItsPlace()
         // A move by the user reaches the window through the window system.
         m_window->windowHandle()->setPosition(30, 20);
         moved = QTest::qWaitFor([&] { return m_window->geometry().topLeft() == QPoint(30, 20); });
-        act(m_window, okButton(*m_window), QStringLiteral("ok"));
+        act(m_window, okButton(*m_window), Action::ClickOk);
     });
     m_window->showTableView();
+    RETURN_IF_FAILED();
     QVERIFY(moved);
     QVERIFY2((centre - m_mainWindow->geometry().center()).manhattanLength() <= 2,
         qPrintable(QStringLiteral("centre %1,%2").arg(centre.x()).arg(centre.y())));
@@ -334,9 +374,10 @@ void TestReferenceWindow::keepsItsPlace()
     QPoint placed;
     whileOpen(m_window, [&] {
         placed = m_window->geometry().topLeft();
-        act(m_window, okButton(*m_window), QStringLiteral("ok"));
+        act(m_window, okButton(*m_window), Action::ClickOk);
     });
     m_window->showPictureView();
+    RETURN_IF_FAILED();
     QCOMPARE(placed, QPoint(30, 20));
 }
 

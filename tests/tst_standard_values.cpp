@@ -254,11 +254,11 @@ void TestStandardValues::otherEnd_data()
     QTest::newRow("symmetric: brown black black brown")
         << CheckRow { 4, { 0, 0, 2, 2 }, {}, 10 * ohm, 10 * ohm, "", false };
     QTest::newRow("gold cannot be the first digit") << CheckRow { 4, { 3, 7, 4, 1 }, {}, 4700 * ohm,
-        -1, "С другого конца полоса 1 — «Золотистый», а он не бывает первой цифрой", false };
+        -1, "полоса 1 была бы «Золотистый», а он не бывает первой цифрой", false };
     QTest::newRow("black cannot be a tolerance") << CheckRow { 6, { 0, 0, -1, 4, 2, 0 }, {},
-        10 * kiloohm, -1, "С другого конца полоса 5 — «Чёрный», а он не бывает допуском", false };
+        10 * kiloohm, -1, "полоса 5 была бы «Чёрный», а он не бывает допуском", false };
     QTest::newRow("green cannot be a coefficient") << CheckRow { 6, { 4, 1, -1, 4, 2, 0 }, {},
-        51 * kiloohm, -1, "С другого конца полоса 6 — «Зелёный», а он не бывает ТКС", false };
+        51 * kiloohm, -1, "полоса 6 была бы «Зелёный», а он не бывает ТКС", false };
     QTest::newRow("incomplete four bands")
         << CheckRow { 4, { 0, 0, -1, -1 }, { 3, 4 }, -1, -1, "", false };
     QTest::newRow("incomplete six bands: empty third box is black")

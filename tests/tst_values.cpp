@@ -52,22 +52,8 @@ int firstPosition(int bandCount, int box)
 
 int listSize(int bandCount, int box)
 {
-    switch (box) {
-    case 1:
-        return static_cast<int>(firstDigitColours.size());
-    case 2:
-        return static_cast<int>(secondDigitColours.size());
-    case 3:
-        return bandCount == 4 ? static_cast<int>(multiplierColours.size())
-                              : static_cast<int>(thirdDigitColours.size());
-    case 4:
-        return bandCount == 4 ? static_cast<int>(toleranceColours.size())
-                              : static_cast<int>(multiplierColours.size());
-    case 5:
-        return static_cast<int>(toleranceColours.size());
-    default:
-        return static_cast<int>(coefficientColours.size());
-    }
+    const BoxRole role = boxRoles(bandCount)[static_cast<std::size_t>(box - 1)];
+    return static_cast<int>(roleColours(role).size());
 }
 
 // Steps `selection` to the next complete selection of its band count, box n counting fastest;
@@ -186,6 +172,10 @@ void TestValues::rejectedForms_data()
     QTest::newRow("digits after a multiplier")
         << std::string("4,7K3")
         << std::string("Непонятная единица «K3» в «4,7K3»: допустимы Ом, кОм, МОм, ГОм, мОм, Ω, R, "
+                       "K, M, G, например 4,7 кОм или 4K7");
+    QTest::newRow("exponent is no RKM letter")
+        << std::string("1e3")
+        << std::string("Непонятная единица «e3» в «1e3»: допустимы Ом, кОм, МОм, ГОм, мОм, Ω, R, "
                        "K, M, G, например 4,7 кОм или 4K7");
     QTest::newRow("bare m") << std::string("4,7m")
                             << std::string("Непонятно, милли или мега: «m» в «4,7m»; пишите мОм "
@@ -308,6 +298,9 @@ void TestValues::encodings_data()
     QTest::newRow("four figures") << EncodingRow { 4753 * ohm, autoBandCount, onePercent,
         noCoefficient, 5, "",
         "4,753 кОм не показать пятью полосами: ближайшие — 4,75 кОм и 4,76 кОм" };
+    QTest::newRow("auto: nearest of four and five bands")
+        << EncodingRow { 1, autoBandCount, noTolerance, noCoefficient, 5, "",
+               "0,001 Ом не показать ни четырьмя, ни пятью полосами: ближайшее — 0,1 Ом" };
     QTest::newRow("coefficient needs six bands") << EncodingRow { 10 * kiloohm, 5, onePercent,
         ppm50, 0, "", "ТКС показывает только шестая полоса: выберите шесть полос" };
     QTest::newRow("band count out of range") << EncodingRow { 10 * kiloohm, 3, onePercent,

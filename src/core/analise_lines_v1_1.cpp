@@ -131,7 +131,7 @@ void scale_units(EvaluationState &state)
     }
 }
 
-std::string number_text(double value, std::string_view decimalMark)
+std::string numberText(double value, std::string_view decimalMark)
 {
     // Enough for any double at 15 significant digits, exponent included.
     char buffer[32];
@@ -144,9 +144,9 @@ std::string number_text(double value, std::string_view decimalMark)
     return text;
 }
 
-std::string result_text(const EvaluationState &state, std::string_view decimalMark)
+std::string resultText(const EvaluationState &state, std::string_view decimalMark)
 {
-    std::string text = number_text(state.total, decimalMark);
+    std::string text = numberText(state.total, decimalMark);
     text.reserve(text.size() + state.unit_name.size() + state.tolerance.size() + state.tcr.size());
     text += state.unit_name;
     text += state.tolerance;
@@ -154,7 +154,7 @@ std::string result_text(const EvaluationState &state, std::string_view decimalMa
     return text;
 }
 
-void run_steps(EvaluationState &state, const BandSelection &selection)
+void runSteps(EvaluationState &state, const BandSelection &selection)
 {
     state.total = 0;
     line1(state, selection);
@@ -169,8 +169,8 @@ void run_steps(EvaluationState &state, const BandSelection &selection)
 std::string evaluate(
     EvaluationState &state, const BandSelection &selection, std::string_view decimalMark)
 {
-    run_steps(state, selection);
-    return result_text(state, decimalMark);
+    runSteps(state, selection);
+    return resultText(state, decimalMark);
 }
 
 } // namespace decoding

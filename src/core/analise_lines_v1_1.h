@@ -3,11 +3,11 @@
 // The decoding core. A band selection (band count and the list position picked in each of the six
 // colour boxes, -1 for none) goes in; the result text ("229 кОм   2%") comes out. The core knows
 // list positions only, never colour names or widgets. The main window keeps one EvaluationState
-// for the whole run and calls evaluate() on every change of a box:
+// for the whole run and calls runSteps() and resultText() on every change of a box:
 //
 //   line1 .. line6   build `total` band by band and set the tolerance and coefficient texts
 //   scale_units      picks Ом / кОм / МОм and rescales `total`
-//   result_text      number text + unit + tolerance + coefficient, no separators added
+//   resultText       number text + unit + tolerance + coefficient, no separators added
 
 #include <array>
 #include <string>
@@ -38,13 +38,13 @@ void line6(EvaluationState &state, const BandSelection &selection);
 void scale_units(EvaluationState &state);
 
 // General format, at most 15 significant digits, no grouping; decimalMark replaces the point.
-std::string number_text(double value, std::string_view decimalMark);
-std::string result_text(const EvaluationState &state, std::string_view decimalMark);
+std::string numberText(double value, std::string_view decimalMark);
+std::string resultText(const EvaluationState &state, std::string_view decimalMark);
 
 // Resets total and runs line1 .. line6 and scale_units in order.
-void run_steps(EvaluationState &state, const BandSelection &selection);
+void runSteps(EvaluationState &state, const BandSelection &selection);
 
-// run_steps followed by result_text.
+// runSteps followed by resultText.
 std::string evaluate(
     EvaluationState &state, const BandSelection &selection, std::string_view decimalMark);
 

@@ -103,20 +103,33 @@ std::optional<Figures> figuresOf(Milliohms value, int figures)
     return Figures { static_cast<int>(value / powerOfTen(exponent)), exponent };
 }
 
-// The nearest values with `figures` digits and a multiplier of the list, below and above.
-void setNearest(Encoding &encoding, Milliohms value, int figures)
+void keepNearer(std::optional<Milliohms> &kept, Milliohms candidate, bool below)
+{
+    if (!kept || (below ? candidate > *kept : candidate < *kept)) {
+        kept = candidate;
+    }
+}
+
+// The nearest values with `figures` digits and a multiplier of the list, below and above, unless
+// those found already are nearer.
+void addNearest(Encoding &encoding, Milliohms value, int figures)
 {
     const Milliohms smallest = powerOfTen(figures - 1) * 10;
     const Milliohms largest = (powerOfTen(figures) - 1) * powerOfTen(largestMultiplierExponent + 3);
     if (value < smallest) {
-        encoding.above = smallest;
+        keepNearer(encoding.above, smallest, false);
     } else if (value > largest) {
-        encoding.below = largest;
+        keepNearer(encoding.below, largest, true);
     } else {
         const Milliohms step = powerOfTen(digitCount(static_cast<std::uint64_t>(value)) - figures);
-        encoding.below = value / step * step;
-        encoding.above = *encoding.below + step;
+        keepNearer(encoding.below, value / step * step, true);
+        keepNearer(encoding.above, value / step * step + step, false);
     }
+}
+
+bool allowsFourBands(int tolerance)
+{
+    return tolerance == noTolerance || toleranceHundredths(tolerance) >= 500;
 }
 
 std::string nearestText(const Encoding &encoding)
@@ -141,9 +154,7 @@ int chosenBandCount(Milliohms value, int bandCount, int tolerance, int coefficie
     if (value == 0) {
         return 4;
     }
-    const bool fourBandTolerance
-        = tolerance == noTolerance || toleranceHundredths(tolerance) >= 500;
-    return fourBandTolerance && figuresOf(value, 2) ? 4 : 5;
+    return allowsFourBands(tolerance) && figuresOf(value, 2) ? 4 : 5;
 }
 
 std::string argumentProblem(Milliohms value, int bandCount, int tolerance, int coefficient)
@@ -185,6 +196,37 @@ void addDigits(Encoding &encoding, int mantissa, int figures)
 }
 
 } // namespace
+
+const std::vector<BoxRole> &boxRoles(int bandCount)
+{
+    static const std::vector<BoxRole> four
+        = { BoxRole::FirstDigit, BoxRole::SecondDigit, BoxRole::Multiplier, BoxRole::Tolerance };
+    static const std::vector<BoxRole> five = { BoxRole::FirstDigit, BoxRole::SecondDigit,
+        BoxRole::ThirdDigit, BoxRole::Multiplier, BoxRole::Tolerance };
+    static const std::vector<BoxRole> six = { BoxRole::FirstDigit, BoxRole::SecondDigit,
+        BoxRole::ThirdDigit, BoxRole::Multiplier, BoxRole::Tolerance, BoxRole::Coefficient };
+    return bandCount == 5 ? five : bandCount == 6 ? six : four;
+}
+
+const std::vector<std::string_view> &roleColours(BoxRole role)
+{
+    static const std::array<std::vector<std::string_view>, 6> lists = { {
+        { firstDigitColours.begin(), firstDigitColours.end() },
+        { secondDigitColours.begin(), secondDigitColours.end() },
+        { thirdDigitColours.begin(), thirdDigitColours.end() },
+        { multiplierColours.begin(), multiplierColours.end() },
+        { toleranceColours.begin(), toleranceColours.end() },
+        { coefficientColours.begin(), coefficientColours.end() },
+    } };
+    return lists[static_cast<std::size_t>(role)];
+}
+
+std::string_view roleWord(BoxRole role)
+{
+    constexpr std::array<std::string_view, 6> words
+        = { "первой цифрой", "цифрой", "цифрой", "множителем", "допуском", "ТКС" };
+    return words[static_cast<std::size_t>(role)];
+}
 
 int toleranceHundredths(int tolerancePosition)
 {
@@ -268,9 +310,16 @@ Encoding encode(Milliohms value, int bandCount, int tolerance, int coefficient)
     const int figures = encoding.bandCount == 4 ? 2 : 3;
     const auto shown = figuresOf(value, figures);
     if (!shown) {
-        setNearest(encoding, value, figures);
+        // Left to choose, four bands were possible too: their nearest values count as well.
+        const bool eitherCount
+            = bandCount == autoBandCount && encoding.bandCount == 5 && allowsFourBands(tolerance);
+        addNearest(encoding, value, figures);
+        if (eitherCount) {
+            addNearest(encoding, value, 2);
+        }
         encoding.message = valueText(value, ",") + " не показать "
-            + std::string(countWord(encoding.bandCount)) + " полосами: " + nearestText(encoding);
+            + (eitherCount ? "ни четырьмя, ни пятью" : std::string(countWord(encoding.bandCount)))
+            + " полосами: " + nearestText(encoding);
         return encoding;
     }
 

@@ -37,6 +37,15 @@ inline constexpr std::array<std::string_view, 7> coefficientColours
 // Every colour name, in the order of the multiplier list (silver .. white).
 inline constexpr const std::array<std::string_view, 12> &allColours = multiplierColours;
 
+// What a box of the main window stands for, and the list it holds for that.
+enum class BoxRole { FirstDigit, SecondDigit, ThirdDigit, Multiplier, Tolerance, Coefficient };
+
+// Boxes 1.. of a band count (4, 5 or 6) in order: four roles for four bands, five or six else.
+const std::vector<BoxRole> &boxRoles(int bandCount);
+const std::vector<std::string_view> &roleColours(BoxRole role);
+// The role in a Russian phrase "не бывает …": "первой цифрой", "множителем", "допуском", "ТКС".
+std::string_view roleWord(BoxRole role);
+
 constexpr int noTolerance = -1;
 constexpr int noCoefficient = -1;
 constexpr int autoBandCount = 0;

@@ -30,7 +30,7 @@ struct ReadingCheck
     std::vector<int> missingBoxes; // boxes 1..6 of the band count without a colour
     std::optional<Reading> forward; // set when complete
     bool reversePossible = false;
-    std::string whyNoReverse; // one Russian line when the reverse is impossible
+    std::string whyNoReverse; // when impossible: "полоса 1 была бы «Золотистый», а он не бывает …"
     std::optional<Reading> reverse;
     bool probablyReversed = false;
 

@@ -98,13 +98,13 @@ char32_t lowered(char32_t c)
     return c;
 }
 
-// A letter that scales by itself (4,7K) or stands for the decimal point (4K7). m and м are not
-// among them: alone they could be milli or mega.
+// A letter that scales by itself (4,7K) or stands for the decimal point (4K7), Cyrillic Е as R. m
+// and м are not among them: alone they could be milli or mega.
 std::optional<int> letterExponent(char32_t letter)
 {
+    // Latin e is left out: 1e3 would read as 1,3 Ом, not as a thousand.
     switch (lowered(letter)) {
     case U'r':
-    case U'e':
     case U'е':
         return 0;
     case U'k':

@@ -5,12 +5,13 @@
 
 #include "about.h"
 
+#include "centring.h"
+#include "hover_hints.h"
+#include "link_label.h"
 #include "ui_about.h"
 #include "version.h"
 
 #include <QDesktopServices>
-#include <QMouseEvent>
-#include <QScreen>
 #include <QUrl>
 
 #include <initializer_list>
@@ -18,7 +19,10 @@
 namespace {
 
 // Opened over https rather than plain http.
-const QUrl siteAddress(QStringLiteral("https://rezistory.example.org/"));
+QUrl siteAddress()
+{
+    return QUrl(QStringLiteral("https://rezistory.example.org/"));
+}
 
 void setTextColour(QWidget *widget, const QColor &colour)
 {
@@ -33,7 +37,9 @@ TAboutBox::TAboutBox(QWidget *parent) : ModalWindow(parent), ui(std::make_unique
 {
     ui->setupUi(this);
     ui->Version->setText(ui->Version->text().arg(QStringLiteral(KOLTSEMER_VERSION_SHORT)));
-    ui->ProgramIcon->setPixmap(QPixmap(QStringLiteral(":/portrait.jpg")));
+    const QPixmap portrait(QStringLiteral(":/portrait.jpg"));
+    Q_ASSERT(!portrait.isNull());
+    ui->ProgramIcon->setPixmap(portrait);
     for (QLabel *label : { ui->ProgramIcon, ui->Version, ui->Copyright, ui->Comments }) {
         label->adjustSize();
     }
@@ -44,14 +50,10 @@ TAboutBox::TAboutBox(QWidget *parent) : ModalWindow(parent), ui(std::make_unique
     m_linkColour = ui->StaticText2->palette().color(QPalette::WindowText);
 
     keepEnterIn(ui->mma1);
-    const std::initializer_list<QWidget *> watchedForMoves
-        = { this, ui->Panel1, ui->mma1->viewport(), ui->Panel3, ui->StaticText2 };
-    for (QWidget *watched : watchedForMoves) {
-        watched->setMouseTracking(true);
-        watched->installEventFilter(this);
-    }
+    setUpLinkColour();
     // OKButtonClick: the window ends with the result "OK".
     connect(ui->OKButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->StaticText2, &LinkLabel::activated, this, &TAboutBox::StaticText2Click);
     FormCreate();
 }
 
@@ -59,13 +61,13 @@ TAboutBox::~TAboutBox() = default;
 
 void TAboutBox::FormCreate()
 {
-    ui->StaticText2->setText(siteAddress.host());
+    ui->StaticText2->setText(siteAddress().host());
 }
 
 void TAboutBox::StaticText2Click()
 {
     // How the desktop opens the address, and whether it can, is the desktop's matter.
-    QDesktopServices::openUrl(siteAddress);
+    QDesktopServices::openUrl(siteAddress());
 }
 
 void TAboutBox::StaticText2MouseMove()
@@ -78,41 +80,22 @@ void TAboutBox::Panel1MouseMove()
     setTextColour(ui->StaticText2, m_linkColour);
 }
 
-bool TAboutBox::isLinkResetArea(const QObject *object) const
+void TAboutBox::setUpLinkColour()
 {
-    return object == this || object == ui->Panel1 || object == ui->mma1->viewport()
-        || object == ui->Panel3;
-}
-
-bool TAboutBox::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::MouseMove) {
-        if (watched == ui->StaticText2) {
-            StaticText2MouseMove();
-            // Kept from the panels beneath, which would turn the link blue again.
-            return true;
-        }
-        if (isLinkResetArea(watched)) {
-            Panel1MouseMove();
-        }
-    } else if (event->type() == QEvent::MouseButtonRelease && watched == ui->StaticText2) {
-        const auto *release = static_cast<QMouseEvent *>(event);
-        if (release->button() == Qt::LeftButton
-            && ui->StaticText2->rect().contains(release->position().toPoint())) {
-            StaticText2Click();
-        }
+    auto *hints = new HoverHints(this);
+    const std::initializer_list<QWidget *> resetAreas
+        = { this, ui->Panel1, ui->mma1->viewport(), ui->Panel3 };
+    for (QWidget *area : resetAreas) {
+        hints->watch(area, [this] { Panel1MouseMove(); });
     }
-    return ModalWindow::eventFilter(watched, event);
+    // Kept from the panels beneath, which would turn the link blue again, also during a drag.
+    hints->watch(
+        ui->StaticText2, [this] { StaticText2MouseMove(); }, HoverHints::Drags::StopHere);
 }
 
 void TAboutBox::showEvent(QShowEvent *event)
 {
-    // The first showing is centred on the screen, not over the main window; later ones keep the
-    // window where it was left.
-    if (!testAttribute(Qt::WA_Moved)) {
-        QRect placed = geometry();
-        placed.moveCenter(screen()->availableGeometry().center());
-        move(placed.topLeft());
-    }
+    // The first showing is centred on the screen, not over the main window as a dialog would be.
+    centreOnFirstShowing(this);
     ModalWindow::showEvent(event);
 }

@@ -12,7 +12,7 @@ class TAboutBox;
 
 // The about window: version, notes, credits and the link to the reference web site. Shown
 // modally with exec().
-class TAboutBox : public ModalWindow
+class TAboutBox final : public ModalWindow
 {
     Q_OBJECT
 
@@ -21,7 +21,6 @@ public:
     ~TAboutBox() override;
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
@@ -29,7 +28,7 @@ private:
     void StaticText2Click();
     void StaticText2MouseMove();
     void Panel1MouseMove();
-    bool isLinkResetArea(const QObject *object) const;
+    void setUpLinkColour();
 
     std::unique_ptr<Ui::TAboutBox> ui;
     QColor m_linkColour;

@@ -2,19 +2,18 @@
 
 #include <QAbstractItemView>
 #include <QHash>
-#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyledItemDelegate>
-#include <QToolTip>
 
 namespace {
 
-constexpr int toolTipDisplayMs = 2500;
 constexpr QSize swatchSize(14, 10);
 constexpr int designedItemHeight = 13;
+
+} // namespace
 
 QColor swatchColour(const QString &name)
 {
@@ -33,6 +32,8 @@ QColor swatchColour(const QString &name)
               { QStringLiteral("Белый"), QColor(0xff, 0xff, 0xff) } };
     return colours.value(name);
 }
+
+namespace {
 
 QIcon swatch(const QString &name)
 {
@@ -182,11 +183,8 @@ bool ColourBox::listIsOpen() const
 
 bool ColourBox::event(QEvent *event)
 {
-    if (event->type() == QEvent::ToolTip) {
-        if (isEnabled() && !toolTip().isEmpty()) {
-            const auto *help = static_cast<QHelpEvent *>(event);
-            QToolTip::showText(help->globalPos(), toolTip(), this, {}, toolTipDisplayMs);
-        }
+    // Qt would show the hint of a disabled box too.
+    if (event->type() == QEvent::ToolTip && !isEnabled()) {
         return true;
     }
     return QComboBox::event(event);

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QColor>
 #include <QComboBox>
+
+// The colour shown beside an entry's name; invalid for a name that is no colour.
+QColor swatchColour(const QString &name);
 
 // An editable colour drop-down that reports user changes only, and completes typed text the way
 // the decoder expects:
@@ -11,7 +15,7 @@
 //   - any other edit of the text (Backspace, Delete, paste, …) removes the selection.
 // changed() fires on each of these (on a match only when the selected position moved). Changes
 // made by the program — selection, text, list, enabled state — never fire it.
-class ColourBox : public QComboBox
+class ColourBox final : public QComboBox
 {
     Q_OBJECT
 

@@ -16,7 +16,8 @@ namespace {
 QString decodingTable()
 {
     QFile file(QStringLiteral(":/decoding_table.txt"));
-    file.open(QIODevice::ReadOnly);
+    [[maybe_unused]] const bool opened = file.open(QIODevice::ReadOnly);
+    Q_ASSERT(opened);
     QString text = QString::fromUtf8(file.readAll());
     // The file's last line break ends the last line; it does not begin another one.
     text.chop(1);
@@ -27,6 +28,7 @@ QString decodingTable()
 QPixmap transparentPicture(const QString &path)
 {
     QPixmap picture(path);
+    Q_ASSERT(!picture.isNull());
     const QColor background = picture.toImage().pixelColor(0, picture.height() - 1);
     picture.setMask(picture.createMaskFromColor(background, Qt::MaskInColor));
     return picture;
@@ -61,9 +63,10 @@ void TForm2::showPictureView()
 // would only delay the main window.
 void TForm2::loadContent()
 {
-    if (!ui->Memo1->document()->isEmpty()) {
+    if (m_contentLoaded) {
         return;
     }
+    m_contentLoaded = true;
     ui->Image1->setPixmap(transparentPicture(QStringLiteral(":/band_order.bmp")));
     ui->Image1->adjustSize();
     ui->Memo1->setPlainText(decodingTable());

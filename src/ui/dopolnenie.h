@@ -11,7 +11,7 @@ class TForm2;
 
 // The reference window: one modal window that serves the decoding table and the picture of which
 // end to count the bands from.
-class TForm2 : public ModalWindow
+class TForm2 final : public ModalWindow
 {
     Q_OBJECT
 
@@ -34,4 +34,5 @@ private:
     void loadContent();
 
     std::unique_ptr<Ui::TForm2> ui;
+    bool m_contentLoaded = false;
 };

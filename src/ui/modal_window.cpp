@@ -1,6 +1,7 @@
 #include "modal_window.h"
 
 #include "fonts.h"
+#include "tool_tips.h"
 
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -12,6 +13,7 @@ ModalWindow::ModalWindow(QWidget *parent)
 {
     // Before the design is set up: the reference window measures its tab stops in these fonts.
     installFontFallbacks();
+    installToolTipTiming();
 }
 
 void ModalWindow::keepEnterIn(QPlainTextEdit *memo)

@@ -1,43 +1,57 @@
 #include "resist_unit.h"
 
 #include "about.h"
+#include "centring.h"
 #include "decimal_mark.h"
 #include "dopolnenie.h"
+#include "fitting_font.h"
 #include "fonts.h"
+#include "hover_hints.h"
 #include "podbor.h"
+#include "radio_ring.h"
+#include "tool_tips.h"
 #include "ui_resist_unit.h"
 
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QMouseEvent>
-#include <QScreen>
-
-#include <algorithm>
 
 namespace {
 
 // Lists loaded into boxes 3 and 4 on a band-count switch; an entry's index is its list position,
 // which is all the decoding core looks at. Boxes 1, 2, 5 and 6 keep the lists of the design.
-const QStringList multiplier_colours
-    = { QStringLiteral("Серебристый"), QStringLiteral("Золотистый"), QStringLiteral("Чёрный"),
-          QStringLiteral("Коричневый"), QStringLiteral("Красный"), QStringLiteral("Оранжевый"),
-          QStringLiteral("Жёлтый"), QStringLiteral("Зелёный"), QStringLiteral("Голубой"),
-          QStringLiteral("Фиолетовый"), QStringLiteral("Серый"), QStringLiteral("Белый") };
-const QStringList digit_colours
-    = { QStringLiteral("Коричневый"), QStringLiteral("Красный"), QStringLiteral("Оранжевый"),
-          QStringLiteral("Жёлтый"), QStringLiteral("Зелёный"), QStringLiteral("Голубой"),
-          QStringLiteral("Фиолетовый"), QStringLiteral("Серый"), QStringLiteral("Белый") };
-const QStringList tolerance_colours = { QStringLiteral("Серебристый"), QStringLiteral("Золотистый"),
-    QStringLiteral("Коричневый"), QStringLiteral("Красный"), QStringLiteral("Зелёный"),
-    QStringLiteral("Голубой"), QStringLiteral("Фиолетовый"), QStringLiteral("Серый") };
+const QStringList &multiplierColours()
+{
+    static const QStringList colours
+        = { QStringLiteral("Серебристый"), QStringLiteral("Золотистый"), QStringLiteral("Чёрный"),
+              QStringLiteral("Коричневый"), QStringLiteral("Красный"), QStringLiteral("Оранжевый"),
+              QStringLiteral("Жёлтый"), QStringLiteral("Зелёный"), QStringLiteral("Голубой"),
+              QStringLiteral("Фиолетовый"), QStringLiteral("Серый"), QStringLiteral("Белый") };
+    return colours;
+}
 
-const QString promptText = QStringLiteral("Введите цвет");
+const QStringList &digitColours()
+{
+    static const QStringList colours
+        = { QStringLiteral("Коричневый"), QStringLiteral("Красный"), QStringLiteral("Оранжевый"),
+              QStringLiteral("Жёлтый"), QStringLiteral("Зелёный"), QStringLiteral("Голубой"),
+              QStringLiteral("Фиолетовый"), QStringLiteral("Серый"), QStringLiteral("Белый") };
+    return colours;
+}
+
+const QStringList &toleranceColours()
+{
+    static const QStringList colours
+        = { QStringLiteral("Серебристый"), QStringLiteral("Золотистый"),
+              QStringLiteral("Коричневый"), QStringLiteral("Красный"), QStringLiteral("Зелёный"),
+              QStringLiteral("Голубой"), QStringLiteral("Фиолетовый"), QStringLiteral("Серый") };
+    return colours;
+}
 
 } // namespace
 
 TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>())
 {
     installFontFallbacks();
+    installToolTipTiming();
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -49,8 +63,12 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     }
     nameForAccessibility();
     ui->mm1->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
+    // The longest results need every pixel of the memo's width.
+    ui->mm1->document()->setDocumentMargin(1);
+    m_memoFont = ui->mm1->font();
+    m_resultFont = ui->st1->font();
     ui->mm1->viewport()->setCursor(Qt::IBeamCursor);
-    updateRadioFocusPolicies();
+    new RadioRing({ ui->rb1, ui->rb2, ui->rb3 }, this);
     connectSignals();
     setUpStatusLine();
     setFixedSize(sizeHint());
@@ -99,7 +117,6 @@ void TForm1::connectSignals()
                 (this->*handler)();
             }
         });
-        button->installEventFilter(this);
     }
 
     connect(ui->N1, &QAction::triggered, this, &TForm1::N1Click);
@@ -110,15 +127,8 @@ void TForm1::connectSignals()
 
 void TForm1::showEvent(QShowEvent *event)
 {
+    centreOnFirstShowing(this);
     QMainWindow::showEvent(event);
-    // Centred on the first showing only; once moved, the window stays where it is.
-    if (!testAttribute(Qt::WA_Moved)) {
-        if (const QScreen *desktop = screen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(desktop->availableGeometry().center());
-            move(frame.topLeft());
-        }
-    }
 }
 
 // --- Evaluation ---
@@ -157,7 +167,7 @@ decoding::BandSelection TForm1::currentSelection() const
 void TForm1::go()
 {
     const decoding::BandSelection selection = currentSelection();
-    decoding::run_steps(m_evaluation, selection);
+    decoding::runSteps(m_evaluation, selection);
     vivod();
     Q_EMIT evaluated(selection);
 }
@@ -170,13 +180,11 @@ void TForm1::applySelection(const decoding::BandSelection &selection)
         : selection.bandCount == 5                       ? ui->rb2
                                                          : ui->rb1;
     countButton->setChecked(true);
+    reset_boxes();
     ColourBox *const boxes[] = { ui->cb1, ui->cb2, ui->cb3, ui->cb4, ui->cb5, ui->cb6 };
     for (std::size_t i = 0; i < selection.positions.size(); ++i) {
-        ColourBox *box = boxes[i];
-        if (selection.positions[i] >= 0 && box->isEnabled()) {
-            box->setCurrentIndex(selection.positions[i]);
-        } else {
-            box->showWithoutSelection(promptText);
+        if (selection.positions[i] >= 0 && boxes[i]->isEnabled()) {
+            boxes[i]->setCurrentIndex(selection.positions[i]);
         }
     }
     go();
@@ -186,55 +194,58 @@ void TForm1::applySelection(const decoding::BandSelection &selection)
 
 void TForm1::vivod()
 {
-    const QString text = QString::fromStdString(decoding::result_text(m_evaluation, decimalMark()));
-    ui->mm1->setPlainText(text);
-    ui->st1->setText(text);
+    const QString text = QString::fromStdString(decoding::resultText(m_evaluation, decimalMark()));
+    showFitted(ui->mm1, m_memoFont, text);
+    showFitted(ui->st1, m_resultFont, text);
 }
 
 // --- Band-count switch ---
 
 void TForm1::rb1Click()
 {
-    switchBandCount(false, false, &TForm1::fill_lists_4);
+    switchBandCount(4);
 }
 
 void TForm1::rb2Click()
 {
-    switchBandCount(true, false, &TForm1::fill_lists_56);
+    switchBandCount(5);
 }
 
 void TForm1::rb3Click()
 {
-    switchBandCount(true, true, &TForm1::fill_lists_56);
+    switchBandCount(6);
 }
 
-void TForm1::switchBandCount(bool fifthBox, bool sixthBox, void (TForm1::*fillLists)())
+void TForm1::switchBandCount(int bands)
 {
-    ui->cb5->setEnabled(fifthBox);
-    ui->cb6->setEnabled(sixthBox);
+    ui->cb5->setEnabled(bands >= 5);
+    ui->cb6->setEnabled(bands == 6);
     reset_boxes();
-    (this->*fillLists)();
-    updateRadioFocusPolicies();
+    if (bands == 4) {
+        fill_lists_4();
+    } else {
+        fill_lists_56();
+    }
 }
 
 void TForm1::reset_boxes()
 {
     for (ColourBox *box : { ui->cb1, ui->cb2, ui->cb3, ui->cb4, ui->cb5, ui->cb6 }) {
-        box->showWithoutSelection(promptText);
+        box->showWithoutSelection(QStringLiteral("Введите цвет"));
     }
 }
 
 void TForm1::fill_lists_4()
 {
-    ui->cb3->setEntries(multiplier_colours);
-    ui->cb4->setEntries(tolerance_colours);
+    ui->cb3->setEntries(multiplierColours());
+    ui->cb4->setEntries(toleranceColours());
     clearResults();
 }
 
 void TForm1::fill_lists_56()
 {
-    ui->cb3->setEntries(digit_colours);
-    ui->cb4->setEntries(multiplier_colours);
+    ui->cb3->setEntries(digitColours());
+    ui->cb4->setEntries(multiplierColours());
     clearResults();
 }
 
@@ -242,33 +253,6 @@ void TForm1::clearResults()
 {
     ui->st1->clear();
     ui->mm1->clear();
-}
-
-// Tab enters the group at the checked button only.
-void TForm1::updateRadioFocusPolicies()
-{
-    for (QRadioButton *button : { ui->rb1, ui->rb2, ui->rb3 }) {
-        button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
-    }
-}
-
-// The arrow keys go round the group rb1, rb2, rb3 and check each button they reach.
-bool TForm1::moveThroughRadioGroup(QRadioButton *from, int key)
-{
-    int step = 0;
-    if (key == Qt::Key_Right || key == Qt::Key_Down) {
-        step = 1;
-    } else if (key == Qt::Key_Left || key == Qt::Key_Up) {
-        step = -1;
-    } else {
-        return false;
-    }
-    QRadioButton *const group[] = { ui->rb1, ui->rb2, ui->rb3 };
-    const int fromIndex = int(std::find(std::begin(group), std::end(group), from) - group);
-    QRadioButton *to = group[(fromIndex + step + 3) % 3];
-    to->setFocus(Qt::TabFocusReason);
-    to->click();
-    return true;
 }
 
 // --- Menu ---
@@ -335,21 +319,22 @@ void TForm1::mm1MouseMove()
 
 void TForm1::setUpStatusLine()
 {
-    watchMouseMoves(ui->centralwidget, [this] { FormMouseMove(); });
-    watchMouseMoves(ui->Panel2, [this] { FormMouseMove(); });
-    watchMouseMoves(ui->Panel1, [this] { Panel1MouseMove(); });
+    auto *hints = new HoverHints(this);
+    hints->watch(ui->centralwidget, [this] { FormMouseMove(); });
+    hints->watch(ui->Panel2, [this] { FormMouseMove(); });
+    hints->watch(ui->Panel1, [this] { Panel1MouseMove(); });
     for (QLabel *label :
         { ui->Label2, ui->Label3, ui->Label4, ui->Label5, ui->Label6, ui->Label1 }) {
-        watchMouseMoves(label, [this] { Label2MouseMove(); });
+        hints->watch(label, [this] { Label2MouseMove(); });
     }
-    watchMouseMoves(ui->Panel3, [this] { Panel3MouseMove(); });
-    watchMouseMoves(ui->mm1->viewport(), [this] { mm1MouseMove(); });
-    watchMouseMoves(ui->st1, [this] { mm1MouseMove(); });
+    hints->watch(ui->Panel3, [this] { Panel3MouseMove(); });
+    hints->watch(ui->mm1->viewport(), [this] { mm1MouseMove(); });
+    hints->watch(ui->st1, [this] { mm1MouseMove(); });
     // Controls without a handler of their own keep the text; Qt would hand their moves on to
     // the panel beneath.
     for (QWidget *keeper : std::initializer_list<QWidget *> {
              ui->rb1, ui->rb2, ui->rb3, ui->Label7, ui->Label8, ui->Panel4, ui->lb1 }) {
-        watchMouseMoves(keeper, [] {});
+        hints->watch(keeper);
     }
     // An enabled box keeps the text too; a disabled one passes the move to the panel beneath.
     for (ColourBox *box : { ui->cb1, ui->cb2, ui->cb3, ui->cb4, ui->cb5, ui->cb6 }) {
@@ -358,34 +343,7 @@ void TForm1::setUpStatusLine()
                 Panel1MouseMove();
             }
         };
-        watchMouseMoves(box, overBox);
-        watchMouseMoves(box->lineEdit(), overBox);
+        hints->watch(box, overBox);
+        hints->watch(box->lineEdit(), overBox);
     }
-}
-
-void TForm1::watchMouseMoves(QWidget *widget, std::function<void()> handler)
-{
-    widget->setMouseTracking(true);
-    widget->installEventFilter(this);
-    m_mouseMoveHandlers.insert(widget, std::move(handler));
-}
-
-bool TForm1::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::MouseMove) {
-        const auto handler = m_mouseMoveHandlers.constFind(watched);
-        if (handler != m_mouseMoveHandlers.constEnd()) {
-            (*handler)();
-            // Stop the move here, or Qt would hand it on to the parent's handler as well;
-            // a drag still belongs to the control.
-            return static_cast<QMouseEvent *>(event)->buttons() == Qt::NoButton;
-        }
-    }
-    if (event->type() == QEvent::KeyPress) {
-        auto *button = qobject_cast<QRadioButton *>(watched);
-        if (button && moveThroughRadioGroup(button, static_cast<QKeyEvent *>(event)->key())) {
-            return true;
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
 }

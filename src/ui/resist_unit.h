@@ -3,32 +3,30 @@
 // The main window. The path of a colour change:
 //   a colour box (ColourBox::changed, user changes only) → cb1Change / cb6Change → go, which reads
 //   the band count from rb1..rb3 and the six selected positions into a BandSelection → the
-//   decoding core (decoding::evaluate on the one EvaluationState kept for the whole run) →
-//   vivod writes the returned text into the memo mm1 and the result line st1.
+//   decoding core (decoding::runSteps on the one EvaluationState kept for the whole run) →
+//   vivod writes the core's result text into the memo mm1 and the result line st1.
 // A band-count switch (rb1Click..rb3Click) enables boxes 5 and 6, clears every box with
 // reset_boxes, reloads the lists of boxes 3 and 4 (fill_lists_4 / fill_lists_56) and empties the
-// results; it does not evaluate.
+// results; it does not evaluate. The status line lb1 follows the mouse over the window's areas
+// (HoverHints); the three buttons are one Tab stop that the arrow keys go round (RadioRing).
 // The "Подбор" window (TPodbor, built on its first opening) gets every evaluation's selection
-// through evaluated(), and hands a selection back to applySelection(). The status line lb1 follows
-// the mouse over the window's areas.
+// through evaluated(), and hands a selection back to applySelection().
 
 #include "analise_lines_v1_1.h"
 
-#include <QHash>
+#include <QFont>
 #include <QMainWindow>
 
-#include <functional>
 #include <memory>
 
 namespace Ui {
 class TForm1;
 }
-class QRadioButton;
 class TAboutBox;
 class TForm2;
 class TPodbor;
 
-class TForm1 : public QMainWindow
+class TForm1 final : public QMainWindow
 {
     Q_OBJECT
 
@@ -48,7 +46,6 @@ Q_SIGNALS:
     void evaluated(const decoding::BandSelection &selection);
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
@@ -60,13 +57,11 @@ private:
     void rb1Click();
     void rb2Click();
     void rb3Click();
-    void switchBandCount(bool fifthBox, bool sixthBox, void (TForm1::*fillLists)());
+    void switchBandCount(int bands);
     void reset_boxes();
     void fill_lists_4();
     void fill_lists_56();
     void clearResults();
-    void updateRadioFocusPolicies();
-    bool moveThroughRadioGroup(QRadioButton *from, int key);
 
     void N1Click();
     void N2Click();
@@ -78,7 +73,6 @@ private:
     void Label2MouseMove();
     void Panel3MouseMove();
     void mm1MouseMove();
-    void watchMouseMoves(QWidget *widget, std::function<void()> handler);
     void connectSignals();
     void nameForAccessibility();
     void setUpStatusLine();
@@ -87,7 +81,8 @@ private:
 
     std::unique_ptr<Ui::TForm1> ui;
     decoding::EvaluationState m_evaluation;
-    QHash<QObject *, std::function<void()>> m_mouseMoveHandlers;
+    QFont m_memoFont;
+    QFont m_resultFont;
     TAboutBox *m_aboutBox = nullptr;
     TForm2 *m_form2 = nullptr;
     std::unique_ptr<TPodbor> m_podbor;

@@ -1,0 +1,23 @@
+# KOLTSEMER_CHANGELOG_DATE: the release date in the form a Debian changelog wants,
+# "Tue, 15 Dec 2026 00:00:00 +0000", worked out from KOLTSEMER_RELEASE_DATE (YYYY-MM-DD).
+string(REGEX MATCH "^([0-9]+)-([0-9]+)-([0-9]+)$" _ ${KOLTSEMER_RELEASE_DATE})
+set(year ${CMAKE_MATCH_1})
+math(EXPR month "${CMAKE_MATCH_2}")
+math(EXPR day "${CMAKE_MATCH_3}")
+# Sakamoto's day of the week: 0 is Sunday.
+set(monthOffsets 0 3 2 5 0 3 5 1 4 6 2 4)
+math(EXPR monthIndex "${month} - 1")
+list(GET monthOffsets ${monthIndex} offset)
+set(y ${year})
+if(month LESS 3)
+    math(EXPR y "${year} - 1")
+endif()
+math(EXPR weekday "(${y} + ${y} / 4 - ${y} / 100 + ${y} / 400 + ${offset} + ${day}) % 7")
+set(dayNames Sun Mon Tue Wed Thu Fri Sat)
+set(monthNames Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+list(GET dayNames ${weekday} dayName)
+list(GET monthNames ${monthIndex} monthName)
+if(day LESS 10)
+    set(day 0${day})
+endif()
+set(KOLTSEMER_CHANGELOG_DATE "${dayName}, ${day} ${monthName} ${year} 00:00:00 +0000")

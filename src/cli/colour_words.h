@@ -1,0 +1,33 @@
+#pragma once
+
+// Colour words typed on the command line → list positions of the main window's boxes. A word is
+// completed the way a box completes typed text (the first entry of the box's list, in list order,
+// that begins with it, ignoring case); English names and the two-letter codes of the colour code
+// are understood as well.
+
+#include "encoding.h"
+
+#include <string>
+#include <string_view>
+
+namespace colourWords {
+
+enum class WordMatch {
+    Found, // position is the box's list position (-1: black as the third digit)
+    WrongPlace, // a colour, but the box's list has no place for it; colour names it
+    Unknown, // no colour at all
+};
+
+struct BoxColour
+{
+    WordMatch match = WordMatch::Unknown;
+    int position = -1;
+    std::string_view colour;
+};
+
+BoxColour boxColour(std::string_view utf8Word, resistor::BoxRole role);
+
+// ASCII and Cyrillic letters of UTF-8 text in lower case.
+std::string folded(std::string_view utf8);
+
+} // namespace colourWords

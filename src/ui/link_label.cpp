@@ -1,0 +1,56 @@
+#include "link_label.h"
+
+#include <QAccessibleWidget>
+#include <QMouseEvent>
+
+namespace {
+
+class LinkAccessible final : public QAccessibleWidget
+{
+public:
+    explicit LinkAccessible(LinkLabel *link) : QAccessibleWidget(link, QAccessible::Link) { }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name) {
+            return static_cast<const LinkLabel *>(widget())->text();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+
+    QStringList actionNames() const override { return { pressAction() }; }
+
+    void doAction(const QString &actionName) override
+    {
+        if (actionName == pressAction()) {
+            emit static_cast<LinkLabel *>(widget())->activated();
+        }
+    }
+};
+
+QAccessibleInterface *linkAccessible(const QString &, QObject *object)
+{
+    if (auto *link = qobject_cast<LinkLabel *>(object)) {
+        return new LinkAccessible(link);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+LinkLabel::LinkLabel(QWidget *parent) : QLabel(parent)
+{
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(linkAccessible);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
+}
+
+void LinkLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        emit activated();
+    }
+}

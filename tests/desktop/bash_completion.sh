@@ -1,0 +1,31 @@
+#!/bin/bash
+# The installed bash completion offers what the command line takes: completes each case below and
+# compares the offers.
+#   bash_completion.sh COMPLETION_FILE
+set -u
+# shellcheck source=/dev/null
+. "$1"
+
+failed=0
+# expect "words of the line being completed" "expected offers"
+expect() {
+    read -r -a COMP_WORDS <<<"$1"
+    case $1 in *" ") COMP_WORDS+=("") ;; esac
+    COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+    COMPREPLY=()
+    _koltsemer
+    if [ "${COMPREPLY[*]}" != "$2" ]; then
+        echo "«$1»: offered «${COMPREPLY[*]}», expected «$2»"
+        failed=1
+    fi
+}
+
+expect "koltsemer " "decode encode check --help --version"
+expect "koltsemer de" "decode"
+expect "koltsemer decode b" "black brown blue"
+expect "koltsemer check Ж" "Жёлтый"
+expect "koltsemer encode 4K7 --" "--bands --tolerance --tcr --help"
+expect "koltsemer encode 4K7 --bands " "auto 4 5 6"
+expect "koltsemer encode 4K7 --tolerance 0," "0,5% 0,25% 0,1% 0,05%"
+expect "koltsemer encode 4K7 --tcr 1" "100 15 10 1"
+exit "$failed"
