@@ -390,7 +390,8 @@ void TestPodbor::checkFollowsTheMainWindow()
     QVERIFY(text("checkReading").contains(QStringLiteral("не выбраны полосы: 4")));
     typeIntoBox("cb4", QStringLiteral("З"));
     QCOMPARE(text("checkReading"),
-        QStringLiteral("В главном окне: Жёлтый, Фиолетовый, Красный, Золотистый — 4,7 кОм"));
+        QStringLiteral(
+            "В главном окне: Жёлтый, Фиолетовый, Красный, Золотистый — 4,7 кОм, допуск ±5%"));
     QCOMPARE(text("checkRange"), QStringLiteral("Диапазон: от 4,465 до 4,935 кОм"));
     QVERIFY(text("checkVerdict").contains(QStringLiteral("Стандартное значение ряда E24")));
     // Reversed, gold would be a digit.

@@ -316,9 +316,10 @@ void TPodbor::checkReading(const decoding::BandSelection &selection)
     const resistor::Reading &forward = *check.forward;
     const std::string mark = decimalMark();
     ui->checkReading->setText(
-        QStringLiteral("В главном окне: %1 — %2")
+        QStringLiteral("В главном окне: %1 — %2, допуск ±%3")
             .arg(coloursText(forward.colours, QStringLiteral(", ")),
-                QString::fromStdString(resistor::valueText(forward.value, mark))));
+                QString::fromStdString(resistor::valueText(forward.value, mark)),
+                QString::fromStdString(resistor::toleranceText(forward.tolerancePosition))));
     ui->checkRange->setText(QStringLiteral("Диапазон: ")
         + QString::fromStdString(
             resistor::rangeText(forward.value, forward.tolerancePosition, mark)));
@@ -330,9 +331,10 @@ void TPodbor::checkReading(const decoding::BandSelection &selection)
     const resistor::Reading &reverse = *check.reverse;
     const QString reverseValue = QString::fromStdString(resistor::valueText(reverse.value, mark));
     ui->reverseText->setText(
-        QStringLiteral("С другого конца: %1 — %2; %3 ряда %4.")
+        QStringLiteral("С другого конца: %1 — %2, %3 ряда %4.")
             .arg(coloursText(reverse.colours, QStringLiteral(", ")), valueLink(reverse.value),
-                reverse.verdict.inImplied ? QStringLiteral("значение") : QStringLiteral("вне"),
+                reverse.verdict.inImplied ? QStringLiteral("стандартное значение")
+                                          : QStringLiteral("вне"),
                 fromCore(resistor::seriesName(reverse.verdict.implied))));
     if (check.probablyReversed) {
         ui->wrongEndWarning->setText(
