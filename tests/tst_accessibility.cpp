@@ -2,10 +2,14 @@
 // update whenever the result changes.
 
 #include "colour_box.h"
+#include "podbor.h"
 #include "resist_unit.h"
+#include "user_input.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -60,6 +64,7 @@ private slots:
     void coloursBoxesAreNamedByTheirBand();
     void bandCountAndResultAreNamed();
     void resultChangeIsAnnounced();
+    void podborIsNamedAndAnnouncesItsVerdict();
 
 private:
     std::unique_ptr<TForm1> m_form;
@@ -136,6 +141,41 @@ void TestAccessibility::resultChangeIsAnnounced()
     QTest::keyClick(cb1, Qt::Key_Down);
     QCOMPARE(accessibleText(st1, QAccessible::Name), QStringLiteral("20 Ом   "));
     QVERIFY(ResultUpdates::count > afterFirst);
+}
+
+// The "Подбор" window: its controls named, the drawing described in words, and an update each time
+// the verdict changes.
+void TestAccessibility::podborIsNamedAndAnnouncesItsVerdict()
+{
+    QTest::keyClick(m_form.get(), Qt::Key_F, Qt::ControlModifier);
+    TPodbor *podbor = nullptr;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        podbor = podbor ? podbor : qobject_cast<TPodbor *>(window);
+    }
+    QVERIFY(podbor && podbor->isVisible());
+    QCOMPARE(accessibleText(podbor, QAccessible::Name), QStringLiteral("Подбор по номиналу"));
+    auto *edit = podbor->findChild<QLineEdit *>("valueEdit");
+    QCOMPARE(accessibleText(edit, QAccessible::Name), QStringLiteral("Номинал"));
+    QVERIFY(labelledBy(podbor->findChild<QWidget *>("bandCountBox"))
+                .contains(QStringLiteral("Количество полос:")));
+
+    QObject *verdict = podbor->findChild<QLabel *>("verdictText");
+    ResultUpdates::watched = verdict;
+    ResultUpdates::count = 0;
+    QAccessible::installUpdateHandler(&ResultUpdates::handler);
+    edit->setFocus();
+    typeText(edit, QStringLiteral("4K7"));
+    QVERIFY(accessibleText(verdict, QAccessible::Name).contains(QStringLiteral("ряда E24")));
+    QVERIFY(ResultUpdates::count >= 1);
+    QCOMPARE(accessibleText(podbor->findChild<QWidget *>("drawing"), QAccessible::Description),
+        QStringLiteral("Полосы слева направо: Жёлтый (4), Фиолетовый (7), Красный (×100), "
+                       "Золотистый (5%)"));
+
+    const int beforeChange = ResultUpdates::count;
+    edit->selectAll();
+    typeText(edit, QStringLiteral("4,75k"));
+    QVERIFY(accessibleText(verdict, QAccessible::Name).contains(QStringLiteral("Вне ряда E24")));
+    QVERIFY(ResultUpdates::count > beforeChange);
 }
 
 QTEST_MAIN(TestAccessibility)
