@@ -46,7 +46,7 @@ const char coloursHelp[]
     = "ЦВЕТ: от 3 до 6 цветов по порядку полос, «-» — полоса не выбрана. Три или четыре цвета —\n"
       "четыре полосы, пять — пять, шесть — шесть. Цвета: названия из списков окна или их начало\n"
       "(«кор», «ч»), black brown red orange yellow green blue violet grey gray white gold silver\n"
-      "или коды BK BN RD OG YE GN BU VT GY WH GD SR, в любом регистре.\n";
+      "или коды BK BN RD OG YE GN BU VT GY WH GD SR, в любом регистре, е вместо ё.\n";
 
 const char decodeHelp[] = "Использование: koltsemer decode [ЦВЕТ…]\n"
                           "Печатает строку результата окна для этих полос.\n";
