@@ -14,7 +14,7 @@
 
 namespace {
 
-const QString prompt = QStringLiteral("Введите цвет");
+const QString prompt = ColourBox::promptText();
 
 const QStringList firstDigits = { "Коричневый", "Красный", "Оранжевый", "Жёлтый", "Зелёный",
     "Голубой", "Фиолетовый", "Серый", "Белый" };
@@ -31,6 +31,7 @@ struct Row
     QString highlighted;
     int position;
     int changes;
+    bool listOpen = false; // after the keys
 };
 
 struct Key
@@ -41,11 +42,12 @@ struct Key
 
 Key namedKey(const QString &name)
 {
-    static const QHash<QString, Key> keys = { { "Backspace", { Qt::Key_Backspace, {} } },
-        { "Delete", { Qt::Key_Delete, {} } }, { "Home", { Qt::Key_Home, {} } },
-        { "Up", { Qt::Key_Up, {} } }, { "Down", { Qt::Key_Down, {} } },
-        { "Open", { Qt::Key_Down, Qt::AltModifier } }, { "Esc", { Qt::Key_Escape, {} } },
-        { "Return", { Qt::Key_Return, {} } }, { "Tab", { Qt::Key_Tab, {} } } };
+    static const QHash<QString, Key> keys
+        = { { "Backspace", { Qt::Key_Backspace, {} } }, { "Delete", { Qt::Key_Delete, {} } },
+              { "Home", { Qt::Key_Home, {} } }, { "Up", { Qt::Key_Up, {} } },
+              { "Down", { Qt::Key_Down, {} } }, { "Open", { Qt::Key_Down, Qt::AltModifier } },
+              { "Esc", { Qt::Key_Escape, {} } }, { "Return", { Qt::Key_Return, {} } },
+              { "Tab", { Qt::Key_Tab, {} } }, { "F4", { Qt::Key_F4, {} } } };
     return keys.value(name, { Qt::Key_unknown, {} });
 }
 
@@ -78,6 +80,7 @@ private slots:
     void cleanup();
     void typing_data();
     void typing();
+    void unrecognisedTextIsMarked();
     void programMadeChangesAreNotReported();
 
 private:
@@ -125,7 +128,7 @@ void TestColourBox::press(const QString &keys)
         const Key key = namedKey(name);
         QVERIFY2(key.key != Qt::Key_unknown, qPrintable(QStringLiteral("no key <%1>").arg(name)));
         QTest::keyClick(keyTarget(), key.key, key.modifiers);
-        if (key.modifiers & Qt::AltModifier) {
+        if (key.key == Qt::Key_F4 || key.modifiers & Qt::AltModifier) {
             QTRY_VERIFY(m_fixture->box->view()->isVisible());
         }
     }
@@ -157,9 +160,30 @@ void TestColourBox::typing_data()
         << Row { secondDigits, 0, "<Up>", "Чёрный", "Чёрный", 0, 0 };
     QTest::newRow("Up and Down in the open list select at once, Esc keeps the selection")
         << Row { secondDigits, 2, "<Open><Down><Up><Up><Esc>", "Коричневый", "Коричневый", 1, 3 };
-    // Qt would select the entry on leaving the box; the user's text must stay plain text.
+    QTest::newRow("first Down in a freshly opened list picks the first entry")
+        << Row { secondDigits, -1, "<Open><Down>", "Чёрный", "", 0, 1, true };
+    QTest::newRow("Up in a freshly opened list picks nothing")
+        << Row { secondDigits, -1, "<F4><Up>", prompt, prompt, -1, 0, true };
+    QTest::newRow("Enter in a freshly opened list picks nothing and closes it")
+        << Row { secondDigits, -1, "<F4><Return>", prompt, prompt, -1, 0 };
+    QTest::newRow("typing in the open list completes")
+        << Row { firstDigits, -1, "<F4>К", "Коричневый", "оричневый", 0, 1, true };
+    QTest::newRow("opening the list highlights the text: the next letter starts anew")
+        << Row { firstDigits, -1, "К<Open>З", "Зелёный", "елёный", 4, 2, true };
+    QTest::newRow("Backspace in the open list edits the text")
+        << Row { firstDigits, 2, "<Open><Backspace>", "", "", -1, 1, true };
+    QTest::newRow("Backspace in the open list with nothing to remove does nothing")
+        << Row { firstDigits, 2, "<Delete><Open><Backspace>", "", "", -1, 1, true };
+    QTest::newRow("е for ё: typed through")
+        << Row { firstDigits, -1, "Желтый", "Жёлтый", "", 3, 1 };
+    QTest::newRow("е for ё, lower case") << Row { secondDigits, -1, "черный", "Чёрный", "", 0, 1 };
+    QTest::newRow("pasted exact name, any case, selects the entry")
+        << Row { firstDigits, -1, "<Paste:белый>", "Белый", "", 8, 1 };
+    QTest::newRow("Backspace back to an exact name selects it")
+        << Row { secondDigits, -1, "Серыйй<Backspace>", "Серый", "", 8, 3 };
+    // Qt would select the entry once more on leaving the box, and report nothing.
     QTest::newRow("entry's exact name pasted, then Tab away")
-        << Row { firstDigits, -1, "<Paste:Красный><Tab>", "Красный", "", -1, 1 };
+        << Row { firstDigits, -1, "<Paste:Красный><Tab>", "Красный", "", 1, 1 };
 }
 
 void TestColourBox::typing()
@@ -180,6 +204,31 @@ void TestColourBox::typing()
     QCOMPARE(box->lineEdit()->selectedText(), row.highlighted);
     QCOMPARE(box->currentIndex(), row.position);
     QCOMPARE(changes.count(), row.changes);
+    QCOMPARE(box->view()->isVisible(), row.listOpen);
+}
+
+// A text that names no colour is no band: the box shows it in a warning colour and says so to a
+// screen reader, until the text names an entry or the prompt again.
+void TestColourBox::unrecognisedTextIsMarked()
+{
+    ColourBox *box = m_fixture->box;
+    box->setToolTip(QStringLiteral("Цвет первой полосы"));
+    box->setEntries(firstDigits);
+    const QColor normal = box->lineEdit()->palette().color(QPalette::Text);
+    m_fixture->before->setFocus();
+    QTest::keyClick(m_fixture->before, Qt::Key_Tab);
+
+    press(QStringLiteral("Фю"));
+    QVERIFY(box->lineEdit()->palette().color(QPalette::Text) != normal);
+    QCOMPARE(box->accessibleDescription(), QStringLiteral("Цвет первой полосы: цвет не распознан"));
+
+    press(QStringLiteral("<Backspace><Backspace>Ф"));
+    QCOMPARE(box->currentIndex(), 6);
+    QCOMPARE(box->lineEdit()->palette().color(QPalette::Text), normal);
+    QCOMPARE(box->accessibleDescription(), QStringLiteral("Цвет первой полосы"));
+
+    box->showWithoutSelection(ColourBox::promptText());
+    QCOMPARE(box->lineEdit()->palette().color(QPalette::Text), normal);
 }
 
 void TestColourBox::programMadeChangesAreNotReported()

@@ -95,6 +95,9 @@ void TestCommandLine::commands_data()
                QStringLiteral("4.7 Ом   10%\n"), {}, 0, QStringLiteral("C") };
     QTest::newRow("decode prefixes by the box rule")
         << CommandRow { words("decode с ч с"), {}, QStringLiteral("0,8 Ом   \n"), {}, 0 };
+    QTest::newRow("decode: е for ё, capitals")
+        << CommandRow { words("decode ЖЕЛ фиолетовый черный"), {}, QStringLiteral("47 Ом   \n"), {},
+               0 };
     QTest::newRow("decode five bands, empty third box")
         << CommandRow { words("decode brown black - red brown"), {},
                QStringLiteral("10 кОм   1%\n"), {}, 0 };

@@ -41,6 +41,7 @@ private slots:
 
     void startsInFourBandModeWithSample();
     void typingDrivesTheResult();
+    void everydaySpellingsCountTheBand();
     void decodesWhatTheUserPicks_data();
     void decodesWhatTheUserPicks();
     void mouseAndWheelPickEntries();
@@ -172,6 +173,17 @@ void TestMainWindow::typingDrivesTheResult()
     QCOMPARE(cb3->currentText(), QStringLiteral("К") + prompt);
     QCOMPARE(cb3->currentIndex(), -1);
     QCOMPARE(result(), QStringLiteral("20 Ом   "));
+}
+
+// Written with е for ё and in lower case, as Russian typists do, every band still counts.
+void TestMainWindow::everydaySpellingsCountTheBand()
+{
+    typeInto(box(1), QStringLiteral("Желтый"));
+    typeInto(box(2), QStringLiteral("фиолетовый"));
+    typeInto(box(3), QStringLiteral("золотистый"));
+    typeInto(box(4), QStringLiteral("Золотистый"));
+    QCOMPARE(result(), QStringLiteral("4,7 Ом   5%"));
+    QCOMPARE(box(1)->currentText(), QStringLiteral("Жёлтый"));
 }
 
 void TestMainWindow::decodesWhatTheUserPicks_data()

@@ -85,6 +85,8 @@ private Q_SLOTS:
     void texts();
     void encodings_data();
     void encodings();
+    void bandMeanings_data();
+    void bandMeanings();
     void toleranceAndCoefficientWords_data();
     void toleranceAndCoefficientWords();
     void everySelectionRoundTrips();
@@ -316,6 +318,39 @@ void TestValues::encodings()
     QCOMPARE(encoding.ok, row.message.empty());
     QCOMPARE(encoding.bandCount, row.bandsUsed);
     QCOMPARE(colours(encoding), row.colours);
+}
+
+void TestValues::bandMeanings_data()
+{
+    QTest::addColumn<Milliohms>("value");
+    QTest::addColumn<int>("tolerance");
+    QTest::addColumn<int>("coefficient");
+    QTest::addColumn<std::string>("meanings");
+
+    QTest::newRow("six bands") << 10 * kiloohm << 2 << 1
+                               << std::string("цифра 1, цифра 0, цифра 0, множитель ×100, допуск "
+                                              "1%, ТКС 50 ppm");
+    QTest::newRow("silver multiplier")
+        << Milliohms { 470 } << 1 << noCoefficient
+        << std::string("цифра 4, цифра 7, множитель ×0,01, допуск 5%");
+    QTest::newRow("white multiplier") << 20000 * megaohm << noTolerance << noCoefficient
+                                      << std::string("цифра 2, цифра 0, множитель ×1 000 000 000");
+}
+
+void TestValues::bandMeanings()
+{
+    QFETCH(Milliohms, value);
+    QFETCH(int, tolerance);
+    QFETCH(int, coefficient);
+    QFETCH(std::string, meanings);
+
+    const char *roleNames[] = { "цифра", "множитель", "допуск", "ТКС" };
+    std::string text;
+    for (const Band &band : encode(value, autoBandCount, tolerance, coefficient).bands) {
+        text += (text.empty() ? "" : ", ") + std::string(roleNames[static_cast<int>(band.role)])
+            + " " + band.meaning;
+    }
+    QCOMPARE(text, meanings);
 }
 
 void TestValues::toleranceAndCoefficientWords_data()

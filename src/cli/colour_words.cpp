@@ -9,27 +9,33 @@ namespace colourWords {
 
 namespace {
 
-// ASCII and Cyrillic capitals of UTF-8 text to lower case, in place.
+// ASCII and Cyrillic capitals of UTF-8 text to lower case, and ё to е, in place: the colour boxes
+// ignore case and the difference of е and ё, which Russian typists often leave out.
 void foldInPlace(char *text, std::size_t size)
 {
+    constexpr auto firstPage = static_cast<char>(0xd0); // А..п, Ё
+    constexpr auto secondPage = static_cast<char>(0xd1); // р..я, ё
     for (std::size_t i = 0; i < size; ++i) {
         const auto byte = static_cast<unsigned char>(text[i]);
         if (byte >= 'A' && byte <= 'Z') {
             text[i] = static_cast<char>(byte - 'A' + 'a');
-        } else if (byte == 0xd0 && i + 1 < size) {
-            // А..П → а..п; Р..Я → р..я and Ё → ё, whose second bytes are on the 0xd1 page.
-            const auto next = static_cast<unsigned char>(text[i + 1]);
-            if (next >= 0x90 && next <= 0x9f) {
-                text[i + 1] = static_cast<char>(next + 0x20);
-            } else if (next >= 0xa0 && next <= 0xaf) {
-                text[i] = static_cast<char>(0xd1);
-                text[i + 1] = static_cast<char>(next - 0x20);
-            } else if (next == 0x81) {
-                text[i] = static_cast<char>(0xd1);
-                text[i + 1] = static_cast<char>(0x91);
-            }
-            ++i;
+            continue;
         }
+        if ((text[i] != firstPage && text[i] != secondPage) || i + 1 >= size) {
+            continue;
+        }
+        const auto next = static_cast<unsigned char>(text[i + 1]);
+        if (text[i] == firstPage && next >= 0x90 && next <= 0x9f) { // А..П → а..п
+            text[i + 1] = static_cast<char>(next + 0x20);
+        } else if (text[i] == firstPage && next >= 0xa0 && next <= 0xaf) { // Р..Я → р..я
+            text[i] = secondPage;
+            text[i + 1] = static_cast<char>(next - 0x20);
+        } else if ((text[i] == firstPage && next == 0x81)
+            || (text[i] == secondPage && next == 0x91)) {
+            text[i] = firstPage; // Ё, ё → е
+            text[i + 1] = static_cast<char>(0xb5);
+        }
+        ++i;
     }
 }
 

@@ -2,8 +2,8 @@
 
 // Colour words typed on the command line → list positions of the main window's boxes. A word is
 // completed the way a box completes typed text (the first entry of the box's list, in list order,
-// that begins with it, ignoring case); English names and the two-letter codes of the colour code
-// are understood as well.
+// that begins with it, ignoring case and the difference of е and ё); English names and the
+// two-letter codes of the colour code are understood as well.
 
 #include "encoding.h"
 
@@ -27,7 +27,7 @@ struct BoxColour
 
 BoxColour boxColour(std::string_view utf8Word, resistor::BoxRole role);
 
-// ASCII and Cyrillic letters of UTF-8 text in lower case.
+// ASCII and Cyrillic letters of UTF-8 text in lower case, ё as е.
 std::string folded(std::string_view utf8);
 
 } // namespace colourWords

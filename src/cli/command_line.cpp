@@ -14,7 +14,6 @@
 #include <QLocale>
 
 #include <algorithm>
-#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -47,7 +46,7 @@ const char coloursHelp[]
     = "ЦВЕТ: от 3 до 6 цветов по порядку полос, «-» — полоса не выбрана. Три или четыре цвета —\n"
       "четыре полосы, пять — пять, шесть — шесть. Цвета: названия из списков окна или их начало\n"
       "(«кор», «ч»), black brown red orange yellow green blue violet grey gray white gold silver\n"
-      "или коды BK BN RD OG YE GN BU VT GY WH GD SR, в любом регистре.\n";
+      "или коды BK BN RD OG YE GN BU VT GY WH GD SR, в любом регистре, е вместо ё.\n";
 
 const char decodeHelp[] = "Использование: koltsemer decode [ЦВЕТ…]\n"
                           "Печатает строку результата окна для этих полос.\n";
@@ -86,8 +85,13 @@ public:
 
     void line(std::string_view text)
     {
+        write(text);
+        write("\n");
+    }
+
+    void write(std::string_view text)
+    {
         m_buffer.append(text);
-        m_buffer += '\n';
         if (m_buffer.size() >= 1 << 16) {
             flush();
         }
@@ -468,9 +472,9 @@ int runCommand(const QStringList &arguments, std::FILE *in, Output &output)
         return UsageError;
     }
     if (parser.isSet(commandParser.help)) {
-        output.line(std::string(isEncode          ? encodeHelp
-                            : command == "decode" ? decodeHelp
-                                                  : checkHelp)
+        output.write(std::string(isEncode          ? encodeHelp
+                             : command == "decode" ? decodeHelp
+                                                   : checkHelp)
             + (isEncode ? "" : coloursHelp));
         return Success;
     }
@@ -532,7 +536,7 @@ int run(const QStringList &arguments, std::FILE *in, std::FILE *out, std::FILE *
         return runCommand(arguments, in, output);
     }
     if (first == "-h" || first == "--help" || first == "-?") {
-        output.line(std::string(mainHelp) + "\n" + coloursHelp);
+        output.write(std::string(mainHelp) + "\n" + coloursHelp);
         return Success;
     }
     if (first == "-v" || first == "--version") {

@@ -1,6 +1,7 @@
 #include "colour_box.h"
 
 #include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -112,6 +113,19 @@ private:
     QComboBox *m_box;
 };
 
+// Russian typists often write е for ё; no two entries differ only by it, nor by letter case.
+QString matchingForm(const QString &text)
+{
+    QString folded = text;
+    for (QChar &c : folded) {
+        c = c.toLower();
+        if (c == u'ё') {
+            c = u'е';
+        }
+    }
+    return folded;
+}
+
 bool isPlainCharacterKey(const QKeyEvent *event)
 {
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
@@ -144,9 +158,16 @@ ColourBox::ColourBox(QWidget *parent) : QComboBox(parent)
     connect(this, &QComboBox::activated, this, &ColourBox::changed);
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
         if (!m_typing) {
-            dropSelectionAfterEdit();
+            takeEditedText();
         }
     });
+    connect(lineEdit(), &QLineEdit::textChanged, this, &ColourBox::showRecognition);
+    connect(this, &QComboBox::currentIndexChanged, this, &ColourBox::showRecognition);
+}
+
+QString ColourBox::promptText()
+{
+    return QStringLiteral("Введите цвет");
 }
 
 void ColourBox::setEntries(const QStringList &names)
@@ -163,8 +184,33 @@ void ColourBox::showWithoutSelection(const QString &text)
     setEditText(text);
 }
 
-// The list opens at least as wide as its longest name, all entries at once. It is made ready on
-// its first opening: building six lists nobody has opened yet would slow the start.
+bool ColourBox::isRecognised() const
+{
+    return currentIndex() >= 0 || lineEdit()->text() == promptText();
+}
+
+// A text that names no colour counts as no band; the user must see that, and so must a screen
+// reader.
+void ColourBox::showRecognition()
+{
+    const bool recognised = isRecognised();
+    const QColor textColour
+        = recognised ? palette().color(QPalette::Text) : QColor(0xc0, 0x00, 0x00);
+    if (lineEdit()->palette().color(QPalette::Text) != textColour) {
+        QPalette edited = lineEdit()->palette();
+        edited.setColor(QPalette::Text, textColour);
+        lineEdit()->setPalette(edited);
+    }
+    const QString description
+        = recognised ? toolTip() : toolTip() + QStringLiteral(": цвет не распознан");
+    if (accessibleDescription() != description) {
+        setAccessibleDescription(description);
+    }
+}
+
+// The list opens at least as wide as its longest name, all entries at once, with the whole text
+// of the edit field highlighted, so that the first character typed starts a new search. It is
+// made ready on its first opening: building six lists nobody has opened yet would slow the start.
 void ColourBox::showPopup()
 {
     if (!m_listPrepared) {
@@ -174,11 +220,25 @@ void ColourBox::showPopup()
     }
     view()->setMinimumWidth(view()->sizeHintForColumn(0) + 2 * view()->frameWidth());
     QComboBox::showPopup();
+    // Qt marks the first entry when there is no selection; the keys must start from none.
+    showSelectionInList();
+    lineEdit()->selectAll();
 }
 
 bool ColourBox::listIsOpen() const
 {
     return m_listPrepared && view()->isVisible();
+}
+
+void ColourBox::showSelectionInList()
+{
+    if (!listIsOpen()) {
+        return;
+    }
+    const QModelIndex selected = currentIndex() >= 0
+        ? model()->index(currentIndex(), modelColumn(), rootModelIndex())
+        : QModelIndex();
+    view()->selectionModel()->setCurrentIndex(selected, QItemSelectionModel::ClearAndSelect);
 }
 
 bool ColourBox::event(QEvent *event)
@@ -236,28 +296,49 @@ bool ColourBox::handleTyping(QKeyEvent *event)
     return true;
 }
 
-// Up and Down in the open list select at once, as they do with the list closed.
+// With the list open, Up and Down select at once, as they do with it closed, Backspace edits the
+// text as it does with it closed, and Enter on a list where nothing is marked just closes it.
 bool ColourBox::handleListKey(QKeyEvent *event)
 {
     if (event->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) {
         return false;
     }
-    int step = 0;
-    if (event->key() == Qt::Key_Up) {
-        step = -1;
-    } else if (event->key() == Qt::Key_Down) {
-        step = 1;
-    } else {
+    switch (event->key()) {
+    case Qt::Key_Up:
+        stepInList(-1);
+        return true;
+    case Qt::Key_Down:
+        stepInList(1);
+        return true;
+    case Qt::Key_Backspace:
+        QCoreApplication::sendEvent(lineEdit(), event);
+        showSelectionInList();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!view()->currentIndex().isValid()) {
+            hidePopup();
+            return true;
+        }
+        return false;
+    default:
         return false;
     }
+}
+
+// From the entry marked in the list, which the pointer may have moved away from the selection.
+void ColourBox::stepInList(int step)
+{
     const int from = view()->currentIndex().isValid() ? view()->currentIndex().row() : -1;
-    const int to = qBound(0, from + step, count() - 1);
+    const int to = from + step;
+    if (to < 0 || to >= count()) {
+        return;
+    }
     if (to != currentIndex()) {
         setCurrentIndex(to);
-        view()->setCurrentIndex(model()->index(to, modelColumn(), rootModelIndex()));
         emit changed();
     }
-    return true;
+    showSelectionInList();
 }
 
 void ColourBox::typeCharacter(const QString &character)
@@ -279,9 +360,7 @@ void ColourBox::typeCharacter(const QString &character)
     const QString entry = itemText(match);
     edit->setText(entry);
     edit->setSelection(int(typed.size()), int(entry.size() - typed.size()));
-    if (listIsOpen()) {
-        view()->setCurrentIndex(model()->index(match, modelColumn(), rootModelIndex()));
-    }
+    showSelectionInList();
     if (moved) {
         emit changed();
     }
@@ -289,12 +368,41 @@ void ColourBox::typeCharacter(const QString &character)
 
 int ColourBox::firstEntryStartingWith(const QString &prefix) const
 {
+    const QString wanted = matchingForm(prefix);
     for (int i = 0; i < count(); ++i) {
-        if (itemText(i).startsWith(prefix, Qt::CaseInsensitive)) {
+        if (matchingForm(itemText(i)).startsWith(wanted)) {
             return i;
         }
     }
     return -1;
+}
+
+int ColourBox::entryNamed(const QString &text) const
+{
+    const QString wanted = matchingForm(text);
+    for (int i = 0; i < count(); ++i) {
+        if (matchingForm(itemText(i)) == wanted) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+// Any edit other than typing a character (Backspace, Delete, paste, undo): a text that names an
+// entry selects it, any other removes the selection.
+void ColourBox::takeEditedText()
+{
+    const int named = entryNamed(lineEdit()->text());
+    if (named < 0) {
+        dropSelectionAfterEdit();
+        return;
+    }
+    const bool moved = named != currentIndex();
+    setCurrentIndex(named);
+    showSelectionInList();
+    if (moved) {
+        emit changed();
+    }
 }
 
 // QComboBox empties the edit field when the selection goes; the user's text and caret stay.
@@ -313,5 +421,6 @@ void ColourBox::selectKeepingText(int index)
 void ColourBox::dropSelectionAfterEdit()
 {
     selectKeepingText(-1);
+    showSelectionInList();
     emit changed();
 }

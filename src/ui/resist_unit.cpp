@@ -231,7 +231,7 @@ void TForm1::switchBandCount(int bands)
 void TForm1::reset_boxes()
 {
     for (ColourBox *box : { ui->cb1, ui->cb2, ui->cb3, ui->cb4, ui->cb5, ui->cb6 }) {
-        box->showWithoutSelection(QStringLiteral("Введите цвет"));
+        box->showWithoutSelection(ColourBox::promptText());
     }
 }
 
