@@ -74,8 +74,8 @@ TPodbor::TPodbor(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TPo
     connect(ui->bandCountBox, &QComboBox::currentIndexChanged, this, &TPodbor::bandCountBoxChange);
     connect(ui->toleranceBox, &QComboBox::currentIndexChanged, this, &TPodbor::showEncoding);
     connect(ui->coefficientBox, &QComboBox::currentIndexChanged, this, &TPodbor::showEncoding);
-    for (QLabel *verdict : { ui->verdictText, ui->checkVerdict }) {
-        connect(verdict, &QLabel::linkActivated, this, &TPodbor::verdictLinkActivated);
+    for (QLabel *withLinks : { ui->verdictText, ui->checkVerdict, ui->reverseText }) {
+        connect(withLinks, &QLabel::linkActivated, this, &TPodbor::valueLinkActivated);
     }
     connect(ui->toMainButton, &QPushButton::clicked, this, &TPodbor::toMainButtonClick);
 }
@@ -190,7 +190,7 @@ void TPodbor::bandCountBoxChange()
     showEncoding();
 }
 
-void TPodbor::verdictLinkActivated(const QString &link)
+void TPodbor::valueLinkActivated(const QString &link)
 {
     m_value = link.toLongLong();
     ui->valueEdit->setText(QString::fromStdString(resistor::valueText(*m_value, decimalMark())));

@@ -48,7 +48,7 @@ private:
     void fillChoices();
     void valueEditChange(const QString &text);
     void bandCountBoxChange();
-    void verdictLinkActivated(const QString &link);
+    void valueLinkActivated(const QString &link);
     void toMainButtonClick();
     void buildCopyMenu();
 
