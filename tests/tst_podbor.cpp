@@ -399,6 +399,11 @@ void TestPodbor::checkFollowsTheMainWindow()
         QString::fromStdString(resistor::checkReading(m_form->currentSelection()).whyNoReverse));
     QVERIFY(text("reverseText").contains(QStringLiteral("Золотистый")));
     QCOMPARE(text("wrongEndWarning"), QString());
+
+    // A band-count switch clears the boxes; the check must not keep the reading it cleared.
+    QTest::mouseClick(m_form->findChild<QRadioButton *>(QStringLiteral("rb2")), Qt::LeftButton);
+    // An empty third box is a black third digit.
+    QCOMPARE(text("checkReading"), QStringLiteral("В главном окне не выбраны полосы: 1, 2, 4, 5"));
 }
 
 void TestPodbor::checkWarnsOfTheWrongEnd()

@@ -162,12 +162,11 @@ void TestRobustness::checkResult(int action)
     const QString expected = QString::fromStdString(decoding::evaluate(fresh, now, ","));
 
     if (m_handedOver) {
-        // The bands from the "Подбор" window, evaluated once: the same value there and here,
-        // with the tolerance the main window may carry over from before when none was handed.
+        // The bands from the "Подбор" window, evaluated once: the same result there and here.
         m_handedOver = false;
         const QString handed = m_podbor->findChild<QLabel *>("resultText")->text();
-        QVERIFY2(result.startsWith(handed.trimmed()),
-            qPrintable(QStringLiteral("«%1» handed «%2»").arg(result, handed)));
+        QVERIFY2(
+            result == handed, qPrintable(QStringLiteral("«%1» handed «%2»").arg(result, handed)));
         m_lastResult = result;
         m_lastSelection = now;
         return;

@@ -169,7 +169,7 @@ void TForm1::go()
     const decoding::BandSelection selection = currentSelection();
     decoding::runSteps(m_evaluation, selection);
     vivod();
-    Q_EMIT evaluated(selection);
+    Q_EMIT readingChanged(selection);
 }
 
 // The band-count switch runs as if the user had clicked the button, so the boxes get the lists of
@@ -226,6 +226,8 @@ void TForm1::switchBandCount(int bands)
     } else {
         fill_lists_56();
     }
+    // Not an evaluation, but whoever follows the reading must not keep the one now cleared.
+    Q_EMIT readingChanged(currentSelection());
 }
 
 void TForm1::reset_boxes()
@@ -283,7 +285,7 @@ void TForm1::N4Click()
     if (!m_podbor) {
         m_podbor = std::make_unique<TPodbor>();
         m_podbor->placeBeside(this);
-        connect(this, &TForm1::evaluated, m_podbor.get(), &TPodbor::checkReading);
+        connect(this, &TForm1::readingChanged, m_podbor.get(), &TPodbor::checkReading);
         connect(m_podbor.get(), &TPodbor::toMainWindow, this, &TForm1::applySelection);
     }
     m_podbor->checkReading(currentSelection());

@@ -9,8 +9,9 @@
 // reset_boxes, reloads the lists of boxes 3 and 4 (fill_lists_4 / fill_lists_56) and empties the
 // results; it does not evaluate. The status line lb1 follows the mouse over the window's areas
 // (HoverHints); the three buttons are one Tab stop that the arrow keys go round (RadioRing).
-// The "Подбор" window (TPodbor, built on its first opening) gets every evaluation's selection
-// through evaluated(), and hands a selection back to applySelection().
+// The "Подбор" window (TPodbor, built on its first opening) gets the selection after every
+// evaluation and band-count switch through readingChanged(), and hands a selection back to
+// applySelection().
 
 #include "analise_lines_v1_1.h"
 
@@ -43,7 +44,7 @@ public:
     void applySelection(const decoding::BandSelection &selection);
 
 Q_SIGNALS:
-    void evaluated(const decoding::BandSelection &selection);
+    void readingChanged(const decoding::BandSelection &selection);
 
 protected:
     void showEvent(QShowEvent *event) override;
