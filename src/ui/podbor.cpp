@@ -1,8 +1,10 @@
 #include "podbor.h"
 
 #include "decimal_mark.h"
+#include "fonts.h"
 #include "reading_check.h"
 #include "resistor_drawing.h"
+#include "tool_tips.h"
 #include "ui_podbor.h"
 #include "value_text.h"
 
@@ -60,6 +62,8 @@ QString seriesList(const std::vector<resistor::Series> &series)
 
 TPodbor::TPodbor(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TPodbor>())
 {
+    installFontFallbacks();
+    installToolTipTiming();
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);

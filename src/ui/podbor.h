@@ -25,7 +25,7 @@ class TPodbor;
 }
 class QMenu;
 
-class TPodbor : public QDialog
+class TPodbor final : public QDialog
 {
     Q_OBJECT
 

@@ -8,7 +8,7 @@
 // tolerance band set apart by a wider gap. Under the body every band is named in words (colour and
 // meaning), joined to its band by a thin line, so that the part can be read without telling the
 // colours apart. Painted as vectors, so it stays sharp at any scale.
-class ResistorDrawing : public QWidget
+class ResistorDrawing final : public QWidget
 {
     Q_OBJECT
 
