@@ -4,6 +4,7 @@
 #include "centring.h"
 #include "decimal_mark.h"
 #include "dopolnenie.h"
+#include "encoding.h"
 #include "fitting_font.h"
 #include "fonts.h"
 #include "hover_hints.h"
@@ -16,33 +17,33 @@
 
 namespace {
 
-// Lists loaded into boxes 3 and 4 on a band-count switch; an entry's index is its list position,
-// which is all the decoding core looks at. Boxes 1, 2, 5 and 6 keep the lists of the design.
-const QStringList &multiplierColours()
+template<std::size_t N> QStringList fromCore(const std::array<std::string_view, N> &names)
 {
-    static const QStringList colours
-        = { QStringLiteral("Серебристый"), QStringLiteral("Золотистый"), QStringLiteral("Чёрный"),
-              QStringLiteral("Коричневый"), QStringLiteral("Красный"), QStringLiteral("Оранжевый"),
-              QStringLiteral("Жёлтый"), QStringLiteral("Зелёный"), QStringLiteral("Голубой"),
-              QStringLiteral("Фиолетовый"), QStringLiteral("Серый"), QStringLiteral("Белый") };
+    QStringList list;
+    for (std::string_view name : names) {
+        list << QString::fromUtf8(name.data(), qsizetype(name.size()));
+    }
+    return list;
+}
+
+// Lists loaded into boxes 3 and 4 on a band-count switch, the same ones the core encodes with;
+// an entry's index is its list position, which is all the decoding core looks at. Boxes 1, 2, 5
+// and 6 keep the lists of the design.
+const QStringList &multiplier_colours()
+{
+    static const QStringList colours = fromCore(resistor::multiplierColours);
     return colours;
 }
 
-const QStringList &digitColours()
+const QStringList &digit_colours()
 {
-    static const QStringList colours
-        = { QStringLiteral("Коричневый"), QStringLiteral("Красный"), QStringLiteral("Оранжевый"),
-              QStringLiteral("Жёлтый"), QStringLiteral("Зелёный"), QStringLiteral("Голубой"),
-              QStringLiteral("Фиолетовый"), QStringLiteral("Серый"), QStringLiteral("Белый") };
+    static const QStringList colours = fromCore(resistor::thirdDigitColours);
     return colours;
 }
 
-const QStringList &toleranceColours()
+const QStringList &tolerance_colours()
 {
-    static const QStringList colours
-        = { QStringLiteral("Серебристый"), QStringLiteral("Золотистый"),
-              QStringLiteral("Коричневый"), QStringLiteral("Красный"), QStringLiteral("Зелёный"),
-              QStringLiteral("Голубой"), QStringLiteral("Фиолетовый"), QStringLiteral("Серый") };
+    static const QStringList colours = fromCore(resistor::toleranceColours);
     return colours;
 }
 
@@ -239,15 +240,15 @@ void TForm1::reset_boxes()
 
 void TForm1::fill_lists_4()
 {
-    ui->cb3->setEntries(multiplierColours());
-    ui->cb4->setEntries(toleranceColours());
+    ui->cb3->setEntries(multiplier_colours());
+    ui->cb4->setEntries(tolerance_colours());
     clearResults();
 }
 
 void TForm1::fill_lists_56()
 {
-    ui->cb3->setEntries(digitColours());
-    ui->cb4->setEntries(multiplierColours());
+    ui->cb3->setEntries(digit_colours());
+    ui->cb4->setEntries(multiplier_colours());
     clearResults();
 }
 
