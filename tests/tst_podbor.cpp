@@ -10,6 +10,7 @@
 #include "user_input.h"
 #include "value_text.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -43,9 +44,15 @@ QString shownColours(const ResistorDrawing *drawing)
     return names.join(QLatin1Char(' '));
 }
 
+// What the label shows: its text as it stands, or with the markup taken out where it renders it.
 QString plainText(const QLabel *label)
 {
     QString text = label->text();
+    const bool rich = label->textFormat() == Qt::RichText
+        || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+    if (!rich) {
+        return text;
+    }
     text.replace(QStringLiteral("<br>"), QStringLiteral("\n"));
     text.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
     return text;
@@ -245,6 +252,8 @@ void TestPodbor::wrongValueShowsTheMessageOnly_data()
     QTest::newRow("ambiguous m") << QStringLiteral("4m7");
     QTest::newRow("unknown unit") << QStringLiteral("5 ТОм");
     QTest::newRow("out of range") << QStringLiteral("1000 ГОм");
+    // Shown as the characters typed, never taken for markup.
+    QTest::newRow("markup") << QStringLiteral("<b>1</b>");
 }
 
 // Each character that leaves a text the core cannot read shows the core's message and changes
@@ -267,6 +276,9 @@ void TestPodbor::wrongValueShowsTheMessageOnly()
         }
         sawMessage = true;
         QCOMPARE(text("valueMessage"), QString::fromStdString(parsed.message));
+        QCOMPARE(QAccessible::queryAccessibleInterface(child<QLabel>("valueMessage"))
+                     ->text(QAccessible::Name),
+            QString::fromStdString(parsed.message));
         QCOMPARE(text("resultText") + text("verdictText")
                 + shownColours(child<ResistorDrawing>("drawing")),
             before);
