@@ -2,6 +2,7 @@
 // Not a test: run it by hand on a quiet machine (Release build).
 
 #include "analise_lines_v1_1.h"
+#include "every_selection.h"
 
 #include <algorithm>
 #include <chrono>
@@ -10,30 +11,10 @@
 
 namespace {
 
-// Entries per box for each band count; 0 marks a disabled box.
-constexpr int listSizes[3][6]
-    = { { 9, 10, 12, 8, 0, 0 }, { 9, 10, 9, 12, 8, 0 }, { 9, 10, 9, 12, 8, 7 } };
-
 std::vector<decoding::BandSelection> everySelection()
 {
     std::vector<decoding::BandSelection> all;
-    for (int mode = 0; mode < 3; ++mode) {
-        decoding::BandSelection s;
-        s.bandCount = 4 + mode;
-        bool more = true;
-        while (more) {
-            all.push_back(s);
-            more = false;
-            for (std::size_t box = 0; box < 6 && !more; ++box) {
-                if (s.positions[box] + 1 < listSizes[mode][box]) {
-                    ++s.positions[box];
-                    more = true;
-                } else {
-                    s.positions[box] = -1;
-                }
-            }
-        }
-    }
+    forEverySelection([&](const decoding::BandSelection &selection) { all.push_back(selection); });
     return all;
 }
 

@@ -7,6 +7,7 @@
 
 #include "analise_lines_v1_1.h"
 #include "colour_box.h"
+#include "every_selection.h"
 #include "resist_unit.h"
 #include "user_input.h"
 
@@ -47,33 +48,15 @@ struct Reading
 std::unordered_map<std::string, Reading> allResultTexts(const std::string &mark)
 {
     std::unordered_map<std::string, Reading> texts;
-    const int listSizes[3][6]
-        = { { 9, 10, 12, 8, 0, 0 }, { 9, 10, 9, 12, 8, 0 }, { 9, 10, 9, 12, 8, 7 } };
-    for (int bands = 4; bands <= 6; ++bands) {
-        const int *sizes = listSizes[bands - 4];
-        decoding::BandSelection selection;
-        selection.bandCount = bands;
-        // An odometer over positions -1 .. size-1 of each box in use.
-        std::array<int, 6> &p = selection.positions;
-        p.fill(-1);
-        for (;;) {
-            decoding::EvaluationState state;
-            std::string text = decoding::evaluate(state, selection, mark);
-            if (texts.find(text) == texts.end()) {
-                std::string value = decoding::numberText(state.total, mark) + state.unit_name;
-                texts.emplace(std::move(text),
-                    Reading { selection, std::move(value), state.tolerance, state.tcr });
-            }
-            int box = 0;
-            while (box < 6 && ++p[box] >= sizes[box]) {
-                p[box] = -1;
-                ++box;
-            }
-            if (box == 6) {
-                break;
-            }
+    forEverySelection([&](const decoding::BandSelection &selection) {
+        decoding::EvaluationState state;
+        std::string text = decoding::evaluate(state, selection, mark);
+        if (texts.find(text) == texts.end()) {
+            std::string value = decoding::numberText(state.total, mark) + state.unit_name;
+            texts.emplace(std::move(text),
+                Reading { selection, std::move(value), state.tolerance, state.tcr });
         }
-    }
+    });
     return texts;
 }
 

@@ -2,6 +2,7 @@
 
 #include "analise_lines_v1_1.h"
 #include "colour_words.h"
+#include "decimal_mark.h"
 #include "encoding.h"
 #include "reading_check.h"
 #include "standard_values.h"
@@ -11,7 +12,6 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QLibraryInfo>
-#include <QLocale>
 
 #include <algorithm>
 #include <functional>
@@ -119,12 +119,6 @@ private:
     std::FILE *m_err;
     std::string m_buffer;
 };
-
-std::string decimalMark()
-{
-    const QString separator = QLocale::system().decimalPoint();
-    return separator.isEmpty() ? std::string(".") : separator.left(1).toStdString();
-}
 
 std::string withoutTrailingSpaces(std::string text)
 {
@@ -419,42 +413,51 @@ std::string parseProblem(const QCommandLineParser &parser, const QStringList &ar
         + " нужно значение; koltsemer encode --help покажет какое";
 }
 
+std::optional<int> bandCountOption(std::string_view text)
+{
+    if (text == "auto") {
+        return resistor::autoBandCount;
+    }
+    if (text == "4" || text == "5" || text == "6") {
+        return text.front() - '0';
+    }
+    return std::nullopt;
+}
+
+// A set option is read into `into`; a value `read` does not know is a usage error naming what the
+// option takes.
+template<typename Read>
+bool readOption(const QCommandLineParser &parser, const QCommandLineOption &option, Read read,
+    const char *allowed, int &into, Output &output)
+{
+    if (!parser.isSet(option)) {
+        return true;
+    }
+    const std::string text = parser.value(option).toStdString();
+    const std::optional<int> value = read(text);
+    if (!value) {
+        output.error("encode",
+            "--" + option.names().constFirst().toStdString() + " " + inQuotes(text) + ": бывает "
+                + allowed);
+        return false;
+    }
+    into = *value;
+    return true;
+}
+
 std::optional<EncodeOptions> encodeOptions(const CommandParser &command, Output &output)
 {
     EncodeOptions options;
     const QCommandLineParser &parser = command.parser;
-    if (parser.isSet(command.bands)) {
-        const QString bands = parser.value(command.bands);
-        if (bands == QLatin1String("4") || bands == QLatin1String("5")
-            || bands == QLatin1String("6")) {
-            options.bandCount = bands.toInt();
-        } else if (bands != QLatin1String("auto")) {
-            output.error(
-                "encode", "--bands " + inQuotes(bands.toStdString()) + ": бывает auto, 4, 5 или 6");
-            return std::nullopt;
-        }
-    }
-    if (parser.isSet(command.tolerance)) {
-        const QString text = parser.value(command.tolerance);
-        const auto position = resistor::tolerancePosition(text.toStdString());
-        if (!position) {
-            output.error("encode",
-                "--tolerance " + inQuotes(text.toStdString())
-                    + ": бывает 10%, 5%, 2%, 1%, 0,5%, 0,25%, 0,1%, 0,05% или 20% (без полосы)");
-            return std::nullopt;
-        }
-        options.tolerance = *position;
-    }
-    if (parser.isSet(command.tcr)) {
-        const QString text = parser.value(command.tcr);
-        const auto position = resistor::coefficientPosition(text.toStdString());
-        if (!position) {
-            output.error("encode",
-                "--tcr " + inQuotes(text.toStdString())
-                    + ": бывает 100, 50, 25, 15, 10, 5 или 1 (ppm/K)");
-            return std::nullopt;
-        }
-        options.coefficient = *position;
+    const bool understood = readOption(parser, command.bands, bandCountOption, "auto, 4, 5 или 6",
+                                options.bandCount, output)
+        && readOption(parser, command.tolerance, resistor::tolerancePosition,
+            "10%, 5%, 2%, 1%, 0,5%, 0,25%, 0,1%, 0,05% или 20% (без полосы)", options.tolerance,
+            output)
+        && readOption(parser, command.tcr, resistor::coefficientPosition,
+            "100, 50, 25, 15, 10, 5 или 1 (ppm/K)", options.coefficient, output);
+    if (!understood) {
+        return std::nullopt;
     }
     return options;
 }

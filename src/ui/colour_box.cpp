@@ -312,7 +312,6 @@ bool ColourBox::handleListKey(QKeyEvent *event)
         return true;
     case Qt::Key_Backspace:
         QCoreApplication::sendEvent(lineEdit(), event);
-        showSelectionInList();
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
