@@ -1,0 +1,95 @@
+#pragma once
+
+// A value made of two, three or four parts in series and parallel. The parts come from a standard
+// series over a range of decades or from the user's stock; for each part count the search returns
+// the exact optimum over every series-parallel network of that many parts:
+//
+//   target, parts --combine--> best network per part count (tree, exact value, deviation, range)
+//                              + the ranked list: fewest parts first among those close enough
+//
+// The tables a series needs are built on its first use and kept for the process.
+
+#include "exact_fraction.h"
+#include "standard_values.h"
+#include "value_text.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace resistor {
+
+struct Network
+{
+    enum class Kind { Part, Series, Parallel };
+    Kind kind = Kind::Part;
+    Milliohms part = 0; // a part's value
+    std::vector<Network> branches; // two or more, for series and parallel
+};
+
+Fraction networkValue(const Network &network);
+int partCount(const Network &network);
+// "3,9 кОм + 1 кОм ‖ 680 Ом": parallel binds tighter than series, so brackets appear only around
+// a series inside a parallel.
+std::string networkFormula(const Network &network, std::string_view decimalMark);
+
+struct CombinedNetwork
+{
+    Network network;
+    Fraction value;
+    RelativeDeviation deviation;
+    // Each part at its tolerance limit; the value of a series-parallel network scales with its
+    // parts, so the range is the network's value times (1 ± tolerance).
+    Fraction lowest;
+    Fraction highest;
+};
+
+struct StockItem
+{
+    Milliohms value = 0;
+    std::optional<int> count; // none: as many as the network needs
+};
+
+struct CombineOptions
+{
+    int mostParts = 4; // 2 … 4
+    std::vector<Milliohms> excluded;
+    int toleranceHundredths = 100; // the parts' tolerance, for the range
+    // The ranked list takes the networks whose deviation is at most this, in millionths.
+    std::int64_t closeEnoughMillionths = 1000;
+};
+
+struct Combination
+{
+    // Index 0: two parts, 1: three, 2: four; empty above mostParts or when the parts cannot make
+    // a network of that many.
+    std::array<std::optional<CombinedNetwork>, 3> best;
+    std::vector<CombinedNetwork> ranked;
+};
+
+// Whole milliohms only; the bands' decades by default.
+struct DecadeRange
+{
+    Milliohms lowest = 100;
+    Milliohms highest = Milliohms { 1'000'000'000 } * milliohmsPerOhm;
+};
+
+// Every entry of the series from lowest to highest that is a whole number of milliohms.
+std::vector<Milliohms> seriesValues(Series series, const DecadeRange &range);
+
+Combination combineFromSeries(
+    Milliohms target, Series series, const CombineOptions &options, const DecadeRange &range = {});
+// Values may repeat (their counts add up); a value without a count may be used any number of
+// times, one with a count at most that many times in one network.
+Combination combineFromStock(
+    Milliohms target, const std::vector<StockItem> &stock, const CombineOptions &options);
+
+// Builds the tables of a series before its first search, e.g. off the interface thread.
+void prepareSeries(Series series, const DecadeRange &range = {});
+// Bytes held by the tables of every series prepared so far.
+std::size_t preparedTablesBytes();
+
+} // namespace resistor

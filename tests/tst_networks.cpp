@@ -1,0 +1,585 @@
+// The search for networks against plain enumeration of every network, and the exact arithmetic
+// and texts it rests on.
+
+#include "networks.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+using namespace resistor;
+
+Q_DECLARE_METATYPE(std::string)
+
+namespace {
+
+constexpr Milliohms ohm = 1000;
+constexpr Milliohms kiloohm = 1000 * ohm;
+
+// --- Plain enumeration ---------------------------------------------------------------------
+
+// A network shape: a part, or a series or parallel of two or more shapes of the other kind.
+struct Shape
+{
+    bool part = true;
+    Network::Kind kind = Network::Kind::Part;
+    std::vector<Shape> branches;
+};
+
+std::vector<Shape> shapesOf(int parts, Network::Kind parentKind);
+
+// Every way to split `parts` into at least two non-increasing sizes.
+void splitsOf(
+    int parts, int largest, std::vector<int> &current, std::vector<std::vector<int>> &splits)
+{
+    if (parts == 0) {
+        if (current.size() >= 2) {
+            splits.push_back(current);
+        }
+        return;
+    }
+    for (int size = std::min(parts, largest); size >= 1; --size) {
+        current.push_back(size);
+        splitsOf(parts - size, size, current, splits);
+        current.pop_back();
+    }
+}
+
+// Branches of equal size take shapes in non-decreasing order, so that no shape appears twice.
+void branchChoices(const std::vector<int> &sizes, std::size_t index, std::size_t firstChoice,
+    Network::Kind kind, std::vector<Shape> &chosen, std::vector<Shape> &shapes)
+{
+    if (index == sizes.size()) {
+        Shape shape;
+        shape.part = false;
+        shape.kind = kind;
+        shape.branches = chosen;
+        shapes.push_back(shape);
+        return;
+    }
+    const std::vector<Shape> options = shapesOf(sizes[index], kind);
+    const std::size_t start = index > 0 && sizes[index] == sizes[index - 1] ? firstChoice : 0;
+    for (std::size_t choice = start; choice < options.size(); ++choice) {
+        chosen.push_back(options[choice]);
+        branchChoices(sizes, index + 1, choice, kind, chosen, shapes);
+        chosen.pop_back();
+    }
+}
+
+std::vector<Shape> shapesOf(int parts, Network::Kind parentKind)
+{
+    if (parts == 1) {
+        return { Shape() };
+    }
+    std::vector<Shape> shapes;
+    for (const Network::Kind kind : { Network::Kind::Series, Network::Kind::Parallel }) {
+        if (kind == parentKind) {
+            continue;
+        }
+        std::vector<std::vector<int>> splits;
+        std::vector<int> current;
+        splitsOf(parts, parts - 1, current, splits);
+        for (const std::vector<int> &sizes : splits) {
+            std::vector<Shape> chosen;
+            branchChoices(sizes, 0, 0, kind, chosen, shapes);
+        }
+    }
+    return shapes;
+}
+
+double approximateValue(const Shape &shape, const std::vector<Milliohms> &parts, std::size_t &next)
+{
+    if (shape.part) {
+        return static_cast<double>(parts[next++]);
+    }
+    double sum = 0;
+    for (const Shape &branch : shape.branches) {
+        const double value = approximateValue(branch, parts, next);
+        sum += shape.kind == Network::Kind::Series ? value : 1 / value;
+    }
+    return shape.kind == Network::Kind::Series ? sum : 1 / sum;
+}
+
+Network treeOf(const Shape &shape, const std::vector<Milliohms> &parts, std::size_t &next)
+{
+    Network network;
+    if (shape.part) {
+        network.part = parts[next++];
+        return network;
+    }
+    network.kind = shape.kind;
+    for (const Shape &branch : shape.branches) {
+        network.branches.push_back(treeOf(branch, parts, next));
+    }
+    return network;
+}
+
+struct Enumerated
+{
+    double value;
+    std::size_t shape;
+    std::vector<Milliohms> parts;
+};
+
+// Every network of `count` parts: every shape with every assignment of values to its parts.
+class Enumeration
+{
+public:
+    Enumeration(const std::vector<Milliohms> &values, const std::vector<int> &limits, int count)
+        : m_shapes(shapesOf(count, Network::Kind::Part))
+    {
+        std::vector<std::size_t> choice(static_cast<std::size_t>(count), 0);
+        for (;;) {
+            std::vector<Milliohms> parts;
+            bool allowed = true;
+            for (std::size_t k = 0; k < choice.size(); ++k) {
+                parts.push_back(values[choice[k]]);
+                const auto uses = std::count(choice.begin(), choice.end(), choice[k]);
+                allowed = allowed && (limits[choice[k]] < 0 || uses <= limits[choice[k]]);
+            }
+            for (std::size_t shape = 0; allowed && shape < m_shapes.size(); ++shape) {
+                std::size_t next = 0;
+                m_networks.push_back(
+                    { approximateValue(m_shapes[shape], parts, next), shape, parts });
+            }
+            std::size_t k = 0;
+            while (k < choice.size() && ++choice[k] == values.size()) {
+                choice[k++] = 0;
+            }
+            if (k == choice.size()) {
+                break;
+            }
+        }
+        std::sort(m_networks.begin(), m_networks.end(),
+            [](const Enumerated &a, const Enumerated &b) { return a.value < b.value; });
+    }
+
+    std::size_t shapeCount() const { return m_shapes.size(); }
+    std::size_t size() const { return m_networks.size(); }
+
+    // The closest network's exact value: the closest by double, and every one whose double
+    // distance lies near it, compared exactly.
+    std::optional<Fraction> closest(Milliohms target) const
+    {
+        if (m_networks.empty()) {
+            return std::nullopt;
+        }
+        const double t = static_cast<double>(target);
+        const auto split = std::lower_bound(m_networks.begin(), m_networks.end(), t,
+            [](const Enumerated &network, double value) { return network.value < value; });
+        double nearest = INFINITY;
+        if (split != m_networks.end()) {
+            nearest = split->value - t;
+        }
+        if (split != m_networks.begin()) {
+            nearest = std::min(nearest, t - std::prev(split)->value);
+        }
+        const double reach = nearest * (1 + 1e-9) + 1e-9 * t;
+        std::optional<Fraction> best;
+        for (const Enumerated &network : m_networks) {
+            if (std::abs(network.value - t) > reach) {
+                continue;
+            }
+            std::size_t next = 0;
+            const Fraction value
+                = networkValue(treeOf(m_shapes[network.shape], network.parts, next));
+            if (!best || compareDistance(value, *best, target) < 0) {
+                best = value;
+            }
+        }
+        return best;
+    }
+
+private:
+    std::vector<Shape> m_shapes;
+    std::vector<Enumerated> m_networks;
+};
+
+// --- Checks of one answer --------------------------------------------------------------------
+
+void partsOf(const Network &network, std::vector<Milliohms> &parts)
+{
+    if (network.kind == Network::Kind::Part) {
+        parts.push_back(network.part);
+    }
+    for (const Network &branch : network.branches) {
+        partsOf(branch, parts);
+    }
+}
+
+// The network is made of `count` parts that the values and their limits allow, and its reported
+// value and deviation are its own.
+bool isWellFormed(const CombinedNetwork &answer, int count, const std::vector<Milliohms> &values,
+    const std::vector<int> &limits, Milliohms target)
+{
+    std::vector<Milliohms> parts;
+    partsOf(answer.network, parts);
+    if (static_cast<int>(parts.size()) != count || partCount(answer.network) != count) {
+        return false;
+    }
+    for (const Milliohms part : parts) {
+        const auto found = std::find(values.begin(), values.end(), part);
+        if (found == values.end()) {
+            return false;
+        }
+        const int limit = limits[static_cast<std::size_t>(found - values.begin())];
+        if (limit >= 0 && std::count(parts.begin(), parts.end(), part) > limit) {
+            return false;
+        }
+    }
+    const RelativeDeviation deviation = relativeDeviation(answer.value, target);
+    return compare(networkValue(answer.network), answer.value) == 0
+        && deviation.sign == answer.deviation.sign
+        && compare(deviation.magnitude, answer.deviation.magnitude) == 0;
+}
+
+// Targets at every value, between neighbours, beyond both ends, at what a pair makes exactly,
+// and spread at random over the whole span.
+std::vector<Milliohms> targetsFor(const std::vector<Milliohms> &values, std::mt19937_64 &random)
+{
+    std::vector<Milliohms> targets = values;
+    for (std::size_t i = 0; i + 1 < values.size(); ++i) {
+        targets.push_back((values[i] + values[i + 1]) / 2);
+        targets.push_back(static_cast<Milliohms>(
+            std::sqrt(static_cast<double>(values[i]) * static_cast<double>(values[i + 1]))));
+    }
+    const Milliohms lowest = values.front();
+    const Milliohms highest = values.back();
+    targets.insert(targets.end(),
+        { std::max<Milliohms>(1, lowest / 10), lowest / 3 + 1, lowest / 2, 2 * lowest, 2 * highest,
+            3 * highest, 4 * highest, 5 * highest, highest + 1 });
+    targets.push_back(values[values.size() / 3] + values[values.size() / 2]);
+    std::uniform_real_distribution<double> exponent(
+        std::log(lowest / 8.0), std::log(5.0 * highest));
+    for (int k = 0; k < 25; ++k) {
+        targets.push_back(std::max<Milliohms>(1, std::llround(std::exp(exponent(random)))));
+    }
+    return targets;
+}
+
+struct PartSet
+{
+    std::vector<Milliohms> values;
+    std::vector<int> limits; // −1: any number
+    std::optional<Series> series;
+    DecadeRange range;
+    std::vector<Milliohms> excluded;
+};
+
+Combination combineFrom(const PartSet &set, Milliohms target)
+{
+    CombineOptions options;
+    options.excluded = set.excluded;
+    if (set.series) {
+        return combineFromSeries(target, *set.series, options, set.range);
+    }
+    std::vector<StockItem> stock;
+    for (std::size_t i = 0; i < set.values.size(); ++i) {
+        stock.push_back({ set.values[i],
+            set.limits[i] < 0 ? std::nullopt : std::optional<int>(set.limits[i]) });
+    }
+    return combineFromStock(target, stock, options);
+}
+
+// The values and limits the enumeration sees: excluded values may be used no time.
+PartSet enumerated(PartSet set)
+{
+    if (set.series) {
+        set.values = seriesValues(*set.series, set.range);
+        set.limits.assign(set.values.size(), -1);
+    }
+    for (std::size_t i = 0; i < set.values.size(); ++i) {
+        if (std::count(set.excluded.begin(), set.excluded.end(), set.values[i])) {
+            set.limits[i] = 0;
+        }
+    }
+    return set;
+}
+
+PartSet randomStock(std::mt19937_64 &random, bool withCounts)
+{
+    std::uniform_int_distribution<int> size(4, 11);
+    std::uniform_real_distribution<double> exponent(std::log(1.0 * ohm), std::log(100.0 * kiloohm));
+    std::uniform_int_distribution<int> count(-1, 3);
+    PartSet set;
+    const int values = size(random);
+    while (static_cast<int>(set.values.size()) < values) {
+        const Milliohms value = std::llround(std::exp(exponent(random)));
+        if (std::find(set.values.begin(), set.values.end(), value) == set.values.end()) {
+            set.values.push_back(value);
+        }
+    }
+    std::sort(set.values.begin(), set.values.end());
+    for (std::size_t i = 0; i < set.values.size(); ++i) {
+        set.limits.push_back(withCounts ? count(random) : -1);
+    }
+    return set;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(PartSet)
+Q_DECLARE_METATYPE(resistor::Network)
+Q_DECLARE_METATYPE(resistor::Milliohms)
+
+class TestNetworks : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void shapesPerPartCount();
+    void exactOptimum_data();
+    void exactOptimum();
+    void formula_data();
+    void formula();
+    void deviationText_data();
+    void deviationText();
+    void exactArithmetic();
+    void rangeAndRankedList();
+    void stockCountsAddUp();
+    void seriesValuesOverDecades();
+};
+
+void TestNetworks::shapesPerPartCount()
+{
+    QCOMPARE(shapesOf(2, Network::Kind::Part).size(), std::size_t { 2 });
+    QCOMPARE(shapesOf(3, Network::Kind::Part).size(), std::size_t { 4 });
+    QCOMPARE(shapesOf(4, Network::Kind::Part).size(), std::size_t { 10 });
+}
+
+void TestNetworks::exactOptimum_data()
+{
+    QTest::addColumn<int>("seed");
+    QTest::addColumn<PartSet>("set");
+
+    const auto series
+        = [](Series s, Milliohms lowest, Milliohms highest, std::vector<Milliohms> excluded = {}) {
+              PartSet set;
+              set.series = s;
+              set.range = { lowest, highest };
+              set.excluded = std::move(excluded);
+              return set;
+          };
+    QTest::newRow("E3, 1 Ом … 1 кОм") << 1 << series(Series::E3, ohm, kiloohm);
+    QTest::newRow("E3, 0,1 Ом … 10 Ом: the lowest decade")
+        << 2 << series(Series::E3, 100, 10 * ohm);
+    QTest::newRow("E6, 10 Ом … 1 кОм") << 3 << series(Series::E6, 10 * ohm, kiloohm);
+    QTest::newRow("E6, 1 Ом … 100 Ом without 10 and 47 Ом")
+        << 4 << series(Series::E6, ohm, 100 * ohm, { 10 * ohm, 47 * ohm });
+    QTest::newRow("E12, 100 Ом … 1 кОм") << 5 << series(Series::E12, 100 * ohm, kiloohm);
+    QTest::newRow("E3, the top decades up to 1 ГОм")
+        << 6 << series(Series::E3, 10'000 * kiloohm, 1'000'000 * kiloohm);
+    for (int seed = 10; seed < 16; ++seed) {
+        std::mt19937_64 random(static_cast<std::uint64_t>(seed));
+        const bool withCounts = seed % 2 == 1;
+        QTest::addRow("stock, seed %d%s", seed, withCounts ? ", with counts" : "")
+            << seed << randomStock(random, withCounts);
+    }
+}
+
+void TestNetworks::exactOptimum()
+{
+    QFETCH(int, seed);
+    QFETCH(PartSet, set);
+    const PartSet enumeration = enumerated(set);
+    std::mt19937_64 random(static_cast<std::uint64_t>(seed));
+    const std::vector<Milliohms> targets = targetsFor(enumeration.values, random);
+    for (int count = 2; count <= 4; ++count) {
+        const Enumeration every(enumeration.values, enumeration.limits, count);
+        for (const Milliohms target : targets) {
+            const Combination combination = combineFrom(set, target);
+            const std::optional<CombinedNetwork> &answer = combination.best[count - 2];
+            const std::optional<Fraction> closest = every.closest(target);
+            const QByteArray where = QByteArray::number(count) + " parts, target "
+                + QByteArray::number(static_cast<qlonglong>(target)) + " мОм";
+            QVERIFY2(answer.has_value() == closest.has_value(), where);
+            if (answer) {
+                QVERIFY2(
+                    isWellFormed(*answer, count, enumeration.values, enumeration.limits, target),
+                    where);
+                QVERIFY2(compareDistance(answer->value, *closest, target) == 0,
+                    where + ": " + networkFormula(answer->network, ",").c_str());
+            }
+        }
+    }
+}
+
+void TestNetworks::formula_data()
+{
+    QTest::addColumn<Network>("network");
+    QTest::addColumn<std::string>("expected");
+
+    const auto part = [](Milliohms value) {
+        Network network;
+        network.part = value;
+        return network;
+    };
+    const auto join = [](Network::Kind kind, std::vector<Network> branches) {
+        Network network;
+        network.kind = kind;
+        network.branches = std::move(branches);
+        return network;
+    };
+    using Kind = Network::Kind;
+    QTest::newRow("series") << join(Kind::Series, { part(3900 * ohm), part(390 * ohm) })
+                            << std::string("3,9 кОм + 390 Ом");
+    QTest::newRow("parallel inside series needs no brackets")
+        << join(Kind::Series,
+               { part(3900 * ohm), join(Kind::Parallel, { part(kiloohm), part(680 * ohm) }) })
+        << std::string("3,9 кОм + 1 кОм ‖ 680 Ом");
+    QTest::newRow("series inside parallel is bracketed")
+        << join(Kind::Parallel,
+               { part(10 * kiloohm),
+                   join(Kind::Series,
+                       { part(kiloohm), join(Kind::Parallel, { part(470), part(2200) }) }) })
+        << std::string("10 кОм ‖ (1 кОм + 0,47 Ом ‖ 2,2 Ом)");
+}
+
+void TestNetworks::formula()
+{
+    QFETCH(Network, network);
+    QFETCH(std::string, expected);
+    QCOMPARE(networkFormula(network, ","), expected);
+}
+
+void TestNetworks::deviationText_data()
+{
+    QTest::addColumn<Milliohms>("numerator");
+    QTest::addColumn<Milliohms>("denominator");
+    QTest::addColumn<Milliohms>("target");
+    QTest::addColumn<std::string>("expected");
+
+    QTest::newRow("exact") << Milliohms { 4300 } << Milliohms { 1 } << Milliohms { 4300 }
+                           << std::string("0%");
+    QTest::newRow("three figures")
+        << Milliohms { 4301 } << Milliohms { 1 } << Milliohms { 4300 } << std::string("+0,0233%");
+    QTest::newRow("below") << Milliohms { 2000 } << Milliohms { 3 } << Milliohms { 700 }
+                           << std::string("−4,76%");
+    QTest::newRow("rounding carries into a fourth figure")
+        << Milliohms { 199'999 } << Milliohms { 1 } << Milliohms { 100'000 }
+        << std::string("+100%");
+    QTest::newRow("far above, whole figures")
+        << Milliohms { 123'456 } << Milliohms { 1 } << Milliohms { 1000 } << std::string("+12200%");
+    QTest::newRow("tiny: figures far behind the mark")
+        << Milliohms { 1'000'000'000'001 } << Milliohms { 1 } << Milliohms { 1'000'000'000'000 }
+        << std::string("+0,0000000001%");
+}
+
+void TestNetworks::deviationText()
+{
+    QFETCH(Milliohms, numerator);
+    QFETCH(Milliohms, denominator);
+    QFETCH(Milliohms, target);
+    QFETCH(std::string, expected);
+    const Fraction value { WideUnsigned(static_cast<std::uint64_t>(numerator)),
+        WideUnsigned(static_cast<std::uint64_t>(denominator)) };
+    QCOMPARE(percentText(relativeDeviation(value, target), ","), expected);
+}
+
+// Comparisons of fractions small enough for 128-bit products agree with those products; four
+// parts of 999 ГОм in parallel still come out exact.
+void TestNetworks::exactArithmetic()
+{
+    std::mt19937_64 random(7);
+    std::uniform_int_distribution<std::int64_t> number(1, std::int64_t { 1 } << 40);
+    for (int k = 0; k < 2000; ++k) {
+        const std::int64_t a = number(random), b = number(random), c = number(random),
+                           d = number(random), t = number(random) % 1000 + 1;
+        const Fraction x { WideUnsigned(static_cast<std::uint64_t>(a)),
+            WideUnsigned(static_cast<std::uint64_t>(b)) };
+        const Fraction y { WideUnsigned(static_cast<std::uint64_t>(c)),
+            WideUnsigned(static_cast<std::uint64_t>(d)) };
+        using Wide = __int128;
+        const Wide left = (Wide { a } - Wide { t } * b) * d;
+        const Wide right = (Wide { c } - Wide { t } * d) * b;
+        const Wide leftDistance = left < 0 ? -left : left;
+        const Wide rightDistance = right < 0 ? -right : right;
+        const int expected = leftDistance < rightDistance ? -1 : leftDistance > rightDistance;
+        QCOMPARE(compareDistance(x, y, t), expected);
+        QCOMPARE(
+            compare(x, y), (Wide { a } * d > Wide { c } * b) - (Wide { a } * d < Wide { c } * b));
+    }
+
+    Network largest;
+    largest.kind = Network::Kind::Parallel;
+    for (int k = 0; k < 4; ++k) {
+        Network part;
+        part.part = maximumValue;
+        largest.branches.push_back(part);
+    }
+    QCOMPARE(roundedMilliohms(networkValue(largest)), maximumValue / 4);
+    const Fraction quarter { WideUnsigned(static_cast<std::uint64_t>(maximumValue)),
+        WideUnsigned(4) };
+    QCOMPARE(compare(networkValue(largest), quarter), 0);
+    QCOMPARE(compareDistance(networkValue(largest), quarter, 1), 0);
+}
+
+// 4,3 кОм from E12: the range scales the value by the tolerance; the ranked list holds only
+// answers within the limit, fewest parts first.
+void TestNetworks::rangeAndRankedList()
+{
+    CombineOptions options;
+    options.toleranceHundredths = 100;
+    options.closeEnoughMillionths = 1000;
+    const Combination combination = combineFromSeries(4300 * ohm, Series::E12, options);
+    for (const std::optional<CombinedNetwork> &best : combination.best) {
+        QVERIFY(best.has_value());
+        const Fraction expectedLowest { best->value.numerator * WideUnsigned(99),
+            best->value.denominator * WideUnsigned(100) };
+        const Fraction expectedHighest { best->value.numerator * WideUnsigned(101),
+            best->value.denominator * WideUnsigned(100) };
+        QCOMPARE(compare(best->lowest, expectedLowest), 0);
+        QCOMPARE(compare(best->highest, expectedHighest), 0);
+    }
+    QVERIFY(!combination.ranked.empty());
+    int previousCount = 0;
+    for (const CombinedNetwork &ranked : combination.ranked) {
+        const Fraction limit { WideUnsigned(1), WideUnsigned(1000) };
+        QVERIFY(compare(ranked.deviation.magnitude, limit) <= 0);
+        QVERIFY(partCount(ranked.network) > previousCount);
+        previousCount = partCount(ranked.network);
+    }
+    const Fraction twoPartDeviation = combination.best[0]->deviation.magnitude;
+    const bool twoPartsRanked
+        = compare(twoPartDeviation, { WideUnsigned(1), WideUnsigned(1000) }) <= 0;
+    QCOMPARE(partCount(combination.ranked.front().network) == 2, twoPartsRanked);
+
+    options.mostParts = 2;
+    const Combination twoOnly = combineFromSeries(4300 * ohm, Series::E12, options);
+    QVERIFY(twoOnly.best[0].has_value());
+    QVERIFY(!twoOnly.best[1].has_value() && !twoOnly.best[2].has_value());
+}
+
+// The same value on two lines adds its counts; a line without a count lifts the limit.
+void TestNetworks::stockCountsAddUp()
+{
+    CombineOptions options;
+    const auto fourPartsOf = [&](std::vector<StockItem> stock) {
+        return combineFromStock(4 * kiloohm, stock, options).best[2];
+    };
+    QVERIFY(!fourPartsOf({ { kiloohm, 2 }, { kiloohm, 1 } }).has_value());
+    const std::optional<CombinedNetwork> fromTwoLines
+        = fourPartsOf({ { kiloohm, 2 }, { kiloohm, 2 } });
+    QVERIFY(fromTwoLines.has_value());
+    QCOMPARE(fromTwoLines->deviation.sign, 0);
+    QVERIFY(fourPartsOf({ { kiloohm, 1 }, { kiloohm, std::nullopt } }).has_value());
+}
+
+void TestNetworks::seriesValuesOverDecades()
+{
+    const std::vector<Milliohms> e3 = seriesValues(Series::E3, { 100, 10 * ohm });
+    QCOMPARE(e3, (std::vector<Milliohms> { 100, 220, 470, 1000, 2200, 4700, 10'000 }));
+    QCOMPARE(seriesValues(Series::E192, {}).size(), std::size_t { 10 * 192 + 1 });
+    // Below a tenth of an ohm only the entries that are whole milliohms remain.
+    const std::vector<Milliohms> fine = seriesValues(Series::E24, { 1, 30 });
+    QCOMPARE(
+        fine, (std::vector<Milliohms> { 1, 2, 3, 10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 30 }));
+}
+
+QTEST_APPLESS_MAIN(TestNetworks)
+#include "tst_networks.moc"
