@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <memory>
@@ -49,37 +50,149 @@ int secondOf(Pair pair)
     return static_cast<int>(pair >> 16);
 }
 
+std::uint64_t bitsOf(double value)
+{
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+// Every pair of parts (each part also paired with itself), ascending by the sum of their values
+// in one domain. A look-up reads a bucket chosen by the bits of the value (which order positive
+// doubles like the values), then a few neighbouring sums: two memory reads instead of the twenty
+// of a binary search, and none of them waits for the look-up before.
+class PairTable
+{
+public:
+    PairTable() = default;
+    explicit PairTable(const std::vector<double> &x)
+    {
+        const std::size_t n = x.size();
+        std::vector<std::pair<double, Pair>> keyed;
+        keyed.reserve(n * (n + 1) / 2);
+        for (std::size_t i = 0; i < n; ++i) {
+            for (std::size_t j = i; j < n; ++j) {
+                keyed.emplace_back(x[i] + x[j], static_cast<Pair>(i | (j << 16)));
+            }
+        }
+        std::sort(keyed.begin(), keyed.end());
+        pairs.reserve(keyed.size());
+        sums.reserve(keyed.size());
+        for (const auto &[sum, pair] : keyed) {
+            sums.push_back(sum);
+            pairs.push_back(pair);
+        }
+        indexBuckets();
+    }
+
+    std::size_t size() const { return pairs.size(); }
+
+    // The first index whose sum is at least value.
+    std::size_t firstNotBelow(double value) const
+    {
+        if (sums.empty() || !(value > sums.front())) {
+            return 0;
+        }
+        if (value > sums.back()) {
+            return sums.size();
+        }
+        const std::uint64_t bucket = (bitsOf(value) - m_lowestBits) >> m_shift;
+        std::size_t index = m_bucketStarts[bucket];
+        while (sums[index] < value) {
+            ++index;
+        }
+        return index;
+    }
+
+    // False when no sum lies in [low, high]; true may be wrong. One bit per cell, eight cells per
+    // sum: most look-ups of a narrow window end here.
+    bool mayHoldBetween(double low, double high) const
+    {
+        if (sums.empty() || high < sums.front() || low > sums.back()) {
+            return false;
+        }
+        const std::uint64_t first = cellOf(std::max(low, sums.front()));
+        const std::uint64_t last = cellOf(std::min(high, sums.back()));
+        if (last - first > 64) {
+            return true;
+        }
+        for (std::uint64_t cell = first; cell <= last; ++cell) {
+            if (m_occupied[cell / 8] & (1u << (cell % 8))) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    std::size_t bytes() const
+    {
+        return pairs.size() * sizeof(Pair) + sums.size() * sizeof(double)
+            + m_bucketStarts.size() * sizeof(std::uint32_t) + m_occupied.size();
+    }
+
+    std::vector<Pair> pairs;
+    std::vector<double> sums;
+
+private:
+    // About four sums per bucket.
+    void indexBuckets()
+    {
+        if (sums.empty()) {
+            return;
+        }
+        m_lowestBits = bitsOf(sums.front());
+        const std::uint64_t span = bitsOf(sums.back()) - m_lowestBits;
+        const std::uint64_t wanted = std::max<std::uint64_t>(1, sums.size() / 4);
+        while ((span >> m_shift) >= wanted) {
+            ++m_shift;
+        }
+        m_cellShift = m_shift;
+        while (m_cellShift > 0 && (span >> m_cellShift) < 8 * sums.size()) {
+            --m_cellShift;
+        }
+        m_occupied.assign((span >> m_cellShift) / 8 + 1, 0);
+        for (const double sum : sums) {
+            const std::uint64_t cell = cellOf(sum);
+            m_occupied[cell / 8] |= static_cast<std::uint8_t>(1u << (cell % 8));
+        }
+        m_bucketStarts.assign((span >> m_shift) + 2, 0);
+        std::size_t index = 0;
+        for (std::size_t bucket = 0; bucket < m_bucketStarts.size(); ++bucket) {
+            while (
+                index < sums.size() && ((bitsOf(sums[index]) - m_lowestBits) >> m_shift) < bucket) {
+                ++index;
+            }
+            m_bucketStarts[bucket] = static_cast<std::uint32_t>(index);
+        }
+    }
+
+    std::uint64_t cellOf(double value) const
+    {
+        return (bitsOf(value) - m_lowestBits) >> m_cellShift;
+    }
+
+    std::uint64_t m_lowestBits = 0;
+    int m_shift = 0;
+    int m_cellShift = 0;
+    std::vector<std::uint32_t> m_bucketStarts;
+    std::vector<std::uint8_t> m_occupied;
+};
+
 struct PartTables
 {
     std::vector<Milliohms> values; // ascending, distinct
     std::vector<double> resistances; // by part
-    std::vector<double> conductances;
-    std::vector<Pair> seriesPairs; // ascending by the sum of resistances
-    std::vector<Pair> parallelPairs; // ascending by the sum of conductances
+    std::vector<double> conductances; // by part
+    std::vector<double> ascendingConductances; // by rank in the conductance domain
+    PairTable series; // sums of resistances
+    PairTable parallel; // sums of conductances
 
     std::size_t bytes() const
     {
-        return values.size() * (sizeof(Milliohms) + 2 * sizeof(double))
-            + (seriesPairs.size() + parallelPairs.size()) * sizeof(Pair);
+        return values.size() * (sizeof(Milliohms) + 3 * sizeof(double)) + series.bytes()
+            + parallel.bytes();
     }
 };
-
-std::vector<Pair> sortedPairs(const std::vector<double> &x)
-{
-    const std::size_t n = x.size();
-    std::vector<std::pair<double, Pair>> keyed;
-    keyed.reserve(n * (n + 1) / 2);
-    for (std::size_t i = 0; i < n; ++i) {
-        for (std::size_t j = i; j < n; ++j) {
-            keyed.emplace_back(x[i] + x[j], static_cast<Pair>(i | (j << 16)));
-        }
-    }
-    std::sort(keyed.begin(), keyed.end());
-    std::vector<Pair> pairs(keyed.size());
-    std::transform(keyed.begin(), keyed.end(), pairs.begin(),
-        [](const std::pair<double, Pair> &entry) { return entry.second; });
-    return pairs;
-}
 
 PartTables tablesOf(std::vector<Milliohms> values)
 {
@@ -89,8 +202,9 @@ PartTables tablesOf(std::vector<Milliohms> values)
         tables.resistances.push_back(static_cast<double>(value));
         tables.conductances.push_back(1.0 / static_cast<double>(value));
     }
-    tables.seriesPairs = sortedPairs(tables.resistances);
-    tables.parallelPairs = sortedPairs(tables.conductances);
+    tables.ascendingConductances.assign(tables.conductances.rbegin(), tables.conductances.rend());
+    tables.series = PairTable(tables.resistances);
+    tables.parallel = PairTable(tables.conductances);
     return tables;
 }
 
@@ -167,75 +281,19 @@ struct Domain
     bool inResistances;
     const double *x; // by part: what ∘ adds
     const double *y; // by part: what • adds, 1 / x
-    const std::vector<Pair> *own; // pairs ascending by x + x
-    const std::vector<Pair> *other; // pairs ascending by y + y
+    const double *ranked; // x by rank: ranks order the parts by ascending x
+    const PairTable *own; // sums of x
+    const PairTable *other; // sums of y
     int size;
 
-    // Ranks order the parts by ascending x.
     int partAt(int rank) const { return inResistances ? rank : size - 1 - rank; }
-    double xAt(int rank) const { return x[partAt(rank)]; }
-    double ownSum(Pair pair) const { return x[firstOf(pair)] + x[secondOf(pair)]; }
-    double otherSum(Pair pair) const { return y[firstOf(pair)] + y[secondOf(pair)]; }
+    double xAt(int rank) const { return ranked[rank]; }
     // The first rank whose x is at least value.
     int rankFrom(double value) const
     {
-        int low = 0;
-        int high = size;
-        while (low < high) {
-            const int middle = low + (high - low) / 2;
-            if (xAt(middle) < value) {
-                low = middle + 1;
-            } else {
-                high = middle;
-            }
-        }
-        return low;
+        return static_cast<int>(std::lower_bound(ranked, ranked + size, value) - ranked);
     }
 };
-
-// The first index in [0, size) where before() turns false, galloping from hint: look-ups of
-// neighbouring outer values land close to each other.
-template<typename Before>
-std::size_t partitionFrom(std::size_t hint, std::size_t size, Before before)
-{
-    std::size_t low = 0;
-    std::size_t high = size;
-    std::size_t step = 1;
-    if (hint < size && before(hint)) {
-        low = hint + 1;
-        for (std::size_t probe = low;; probe = low + step, step *= 2) {
-            if (probe >= size) {
-                high = size;
-                break;
-            }
-            if (!before(probe)) {
-                high = probe;
-                break;
-            }
-            low = probe + 1;
-        }
-    } else {
-        high = std::min(hint, size);
-        while (high > 0) {
-            const std::size_t probe = high >= step ? high - step : 0;
-            if (before(probe)) {
-                low = probe + 1;
-                break;
-            }
-            high = probe;
-            step *= 2;
-        }
-    }
-    while (low < high) {
-        const std::size_t middle = low + (high - low) / 2;
-        if (before(middle)) {
-            low = middle + 1;
-        } else {
-            high = middle;
-        }
-    }
-    return low;
-}
 
 double reciprocalOrInfinity(double value)
 {
@@ -257,9 +315,9 @@ public:
     {
         const int size = static_cast<int>(tables.values.size());
         m_resistances = { true, tables.resistances.data(), tables.conductances.data(),
-            &tables.seriesPairs, &tables.parallelPairs, size };
+            tables.resistances.data(), &tables.series, &tables.parallel, size };
         m_conductances = { false, tables.conductances.data(), tables.resistances.data(),
-            &tables.parallelPairs, &tables.seriesPairs, size };
+            tables.ascendingConductances.data(), &tables.parallel, &tables.series, size };
     }
 
     std::optional<Candidate> best(int count)
@@ -298,20 +356,28 @@ private:
 
     void setWindow()
     {
+        ++m_windowVersion;
         if (!m_found) {
             m_low = -infinity;
             m_high = infinity;
+            m_lowConductance = 0;
+            m_highConductance = infinity;
             return;
         }
         const double half = m_bestDistance + 2 * margin * (m_t + m_bestDistance);
         m_low = m_t - half;
         m_high = m_t + half;
+        m_lowConductance = 1.0 / m_high;
+        m_highConductance = reciprocalOrInfinity(m_low);
     }
 
-    double low(const Domain &domain) const { return domain.inResistances ? m_low : 1.0 / m_high; }
+    double low(const Domain &domain) const
+    {
+        return domain.inResistances ? m_low : m_lowConductance;
+    }
     double high(const Domain &domain) const
     {
-        return domain.inResistances ? m_high : reciprocalOrInfinity(m_low);
+        return domain.inResistances ? m_high : m_highConductance;
     }
     double pivot(const Domain &domain) const { return domain.inResistances ? m_t : 1.0 / m_t; }
 
@@ -414,29 +480,31 @@ private:
         return true;
     }
 
-    // Offers the entries of the table whose value lies in [low, high], nearest to pivot first in
+    // Offers the entries of the table whose sum lies in [low, high], nearest to pivot first in
     // each direction, up to the first usable one in each direction.
-    template<typename ValueOf, typename Make>
-    void scan(const std::vector<Pair> &table, std::size_t &cursor, ValueOf valueOf, double low,
-        double high, double pivot, Make make)
+    template<typename Pivot, typename Make>
+    void scan(const PairTable &table, double low, double high, Pivot pivotOf, Make make)
     {
-        const std::size_t size = table.size();
-        cursor
-            = partitionFrom(cursor, size, [&](std::size_t i) { return valueOf(table[i]) < low; });
-        if (cursor == size || valueOf(table[cursor]) > high) {
+        if (!table.mayHoldBetween(low, high)) {
             return;
         }
-        const std::size_t end
-            = partitionFrom(cursor, size, [&](std::size_t i) { return valueOf(table[i]) <= high; });
-        const std::size_t split
-            = partitionFrom(cursor, end, [&](std::size_t i) { return valueOf(table[i]) < pivot; });
-        for (std::size_t i = split; i > cursor; --i) {
-            if (offer(make(table[i - 1]))) {
+        const std::vector<double> &sums = table.sums;
+        const std::size_t size = table.size();
+        const double pivot = pivotOf();
+        const std::size_t first = table.firstNotBelow(low);
+        if (first == size || sums[first] > high) {
+            return;
+        }
+        const auto begin = sums.begin();
+        const std::size_t end = std::upper_bound(begin + first, sums.end(), high) - begin;
+        const std::size_t split = std::lower_bound(begin + first, begin + end, pivot) - begin;
+        for (std::size_t i = split; i > first; --i) {
+            if (offer(make(table.pairs[i - 1]))) {
                 break;
             }
         }
         for (std::size_t i = split; i < end; ++i) {
-            if (offer(make(table[i]))) {
+            if (offer(make(table.pairs[i]))) {
                 break;
             }
         }
@@ -451,10 +519,8 @@ private:
 
     void searchTwo(const Domain &domain)
     {
-        std::size_t cursor = 0;
         scan(
-            *domain.own, cursor, [&](Pair p) { return domain.ownSum(p); }, low(domain),
-            high(domain), pivot(domain),
+            *domain.own, low(domain), high(domain), [&] { return pivot(domain); },
             [&](Pair p) {
                 return candidate(domain, Form::Two, 2, { firstOf(p), secondOf(p) });
             });
@@ -465,21 +531,20 @@ private:
     // a∘b∘c with c the largest: c is at least a third of the whole.
     void searchThree(const Domain &domain)
     {
-        std::size_t cursor = domain.own->size();
         for (int rank = domain.rankFrom(high(domain)) - 1;
              rank >= 0 && domain.xAt(rank) >= low(domain) / 3; --rank) {
-            const int c = domain.partAt(rank);
-            const double xc = domain.x[c];
+            const double xc = domain.xAt(rank);
             if (xc > high(domain)) {
                 rank = domain.rankFrom(high(domain));
                 continue;
             }
+            const int c = domain.partAt(rank);
             if (!usable(c)) {
                 continue;
             }
             scan(
-                *domain.own, cursor, [&](Pair p) { return domain.ownSum(p); }, low(domain) - xc,
-                high(domain) - xc, pivot(domain) - xc,
+                *domain.own, low(domain) - xc, high(domain) - xc,
+                [&] { return pivot(domain) - xc; },
                 [&](Pair p) {
                     return candidate(domain, Form::Three, 3, { firstOf(p), secondOf(p), c });
                 });
@@ -489,7 +554,6 @@ private:
     // a∘(b•c): for each a, the pair's y-sum is the reciprocal of what a leaves.
     void searchOneAndCrossPair(const Domain &domain)
     {
-        std::size_t cursor = 0;
         for (int rank = 0; rank < domain.size && domain.xAt(rank) < high(domain); ++rank) {
             const int a = domain.partAt(rank);
             if (!usable(a)) {
@@ -497,9 +561,8 @@ private:
             }
             const double xa = domain.x[a];
             scan(
-                *domain.other, cursor, [&](Pair p) { return domain.otherSum(p); },
-                1.0 / (high(domain) - xa), reciprocalOrInfinity(low(domain) - xa),
-                reciprocalOrInfinity(pivot(domain) - xa),
+                *domain.other, 1.0 / (high(domain) - xa), reciprocalOrInfinity(low(domain) - xa),
+                [&] { return reciprocalOrInfinity(pivot(domain) - xa); },
                 [&](Pair p) {
                     return candidate(
                         domain, Form::OneAndCrossPair, 3, { a, firstOf(p), secondOf(p) });
@@ -513,68 +576,64 @@ private:
     // pair at most twice c. From half the target outwards, so that the window closes early.
     void searchFour(const Domain &domain)
     {
-        const std::vector<Pair> &table = *domain.own;
-        const auto sum = [&](Pair p) { return domain.ownSum(p); };
-        const std::size_t middle = partitionFrom(
-            0, table.size(), [&](std::size_t i) { return sum(table[i]) < pivot(domain) / 2; });
-        const auto lookUp = [&](Pair outer, std::size_t &cursor) {
-            const double s = sum(outer);
-            const double smaller = std::min(domain.x[firstOf(outer)], domain.x[secondOf(outer)]);
-            if (!usable(outer) || low(domain) - s > 2 * smaller) {
+        const PairTable &table = *domain.own;
+        const std::vector<double> &sums = table.sums;
+        const std::size_t middle = table.firstNotBelow(pivot(domain) / 2);
+        const auto lookUp = [&](std::size_t outer) {
+            const Pair pair = table.pairs[outer];
+            const double s = sums[outer];
+            const double smaller = std::min(domain.x[firstOf(pair)], domain.x[secondOf(pair)]);
+            if (low(domain) - s > 2 * smaller || !usable(pair)) {
                 return;
             }
-            scan(table, cursor, sum, low(domain) - s, std::min(high(domain) - s, 2 * smaller),
-                pivot(domain) - s, [&](Pair p) {
+            scan(
+                table, low(domain) - s, std::min(high(domain) - s, 2 * smaller),
+                [&] { return pivot(domain) - s; },
+                [&](Pair p) {
                     return candidate(domain, Form::Four, 4,
-                        { firstOf(p), secondOf(p), firstOf(outer), secondOf(outer) });
+                        { firstOf(p), secondOf(p), firstOf(pair), secondOf(pair) });
                 });
         };
-        std::size_t cursor = middle;
-        for (std::size_t i = middle; i < table.size() && sum(table[i]) <= high(domain); ++i) {
-            lookUp(table[i], cursor);
+        for (std::size_t i = middle; i < table.size() && sums[i] <= high(domain); ++i) {
+            lookUp(i);
         }
-        cursor = middle;
-        for (std::size_t i = middle; i > 0 && sum(table[i - 1]) >= low(domain) / 2; --i) {
-            lookUp(table[i - 1], cursor);
+        for (std::size_t i = middle; i > 0 && sums[i - 1] >= low(domain) / 2; --i) {
+            lookUp(i - 1);
         }
     }
 
     // a∘b∘(c•d) = s + 1/σ: either s or 1/σ is at least half the whole.
     void searchPairAndCrossPair(const Domain &domain)
     {
-        const std::vector<Pair> &own = *domain.own;
-        const std::vector<Pair> &other = *domain.other;
-        const auto ownSum = [&](Pair p) { return domain.ownSum(p); };
-        const auto otherSum = [&](Pair p) { return domain.otherSum(p); };
+        const PairTable &own = *domain.own;
+        const PairTable &other = *domain.other;
         const auto make = [&](Pair sumPair, Pair crossPair) {
             return candidate(domain, Form::PairAndCrossPair, 4,
                 { firstOf(sumPair), secondOf(sumPair), firstOf(crossPair), secondOf(crossPair) });
         };
 
-        std::size_t cursor = 0;
-        for (std::size_t i = partitionFrom(
-                 0, own.size(), [&](std::size_t k) { return ownSum(own[k]) < low(domain) / 2; });
-             i < own.size() && ownSum(own[i]) <= high(domain); ++i) {
-            const Pair outer = own[i];
+        for (std::size_t i = own.firstNotBelow(low(domain) / 2);
+             i < own.size() && own.sums[i] <= high(domain); ++i) {
+            const Pair outer = own.pairs[i];
             if (!usable(outer)) {
                 continue;
             }
-            const double s = ownSum(outer);
-            scan(other, cursor, otherSum, 1.0 / (high(domain) - s),
-                reciprocalOrInfinity(low(domain) - s), reciprocalOrInfinity(pivot(domain) - s),
+            const double s = own.sums[i];
+            scan(
+                other, 1.0 / (high(domain) - s), reciprocalOrInfinity(low(domain) - s),
+                [&] { return reciprocalOrInfinity(pivot(domain) - s); },
                 [&](Pair p) { return make(outer, p); });
         }
 
-        cursor = 0;
-        for (std::size_t i = partitionFrom(0, other.size(),
-                 [&](std::size_t k) { return otherSum(other[k]) < 1.0 / high(domain); });
-             i < other.size() && otherSum(other[i]) <= 2 * reciprocalOrInfinity(low(domain)); ++i) {
-            const Pair outer = other[i];
+        for (std::size_t i = other.firstNotBelow(1.0 / high(domain));
+             i < other.size() && other.sums[i] <= 2 * reciprocalOrInfinity(low(domain)); ++i) {
+            const Pair outer = other.pairs[i];
             if (!usable(outer)) {
                 continue;
             }
-            const double z = 1.0 / otherSum(outer);
-            scan(own, cursor, ownSum, low(domain) - z, high(domain) - z, pivot(domain) - z,
+            const double z = 1.0 / other.sums[i];
+            scan(
+                own, low(domain) - z, high(domain) - z, [&] { return pivot(domain) - z; },
                 [&](Pair p) { return make(p, outer); });
         }
     }
@@ -582,19 +641,17 @@ private:
     // (a•b)∘(c•d) = 1/σ + 1/ρ with 1/σ the larger half.
     void searchCrossPairs(const Domain &domain)
     {
-        const std::vector<Pair> &other = *domain.other;
-        const auto otherSum = [&](Pair p) { return domain.otherSum(p); };
-        std::size_t cursor = other.size();
-        for (std::size_t i = partitionFrom(0, other.size(),
-                 [&](std::size_t k) { return otherSum(other[k]) < 1.0 / high(domain); });
-             i < other.size() && otherSum(other[i]) <= 2 * reciprocalOrInfinity(low(domain)); ++i) {
-            const Pair outer = other[i];
+        const PairTable &other = *domain.other;
+        for (std::size_t i = other.firstNotBelow(1.0 / high(domain));
+             i < other.size() && other.sums[i] <= 2 * reciprocalOrInfinity(low(domain)); ++i) {
+            const Pair outer = other.pairs[i];
             if (!usable(outer)) {
                 continue;
             }
-            const double z = 1.0 / otherSum(outer);
-            scan(other, cursor, otherSum, 1.0 / (high(domain) - z),
-                reciprocalOrInfinity(low(domain) - z), reciprocalOrInfinity(pivot(domain) - z),
+            const double z = 1.0 / other.sums[i];
+            scan(
+                other, 1.0 / (high(domain) - z), reciprocalOrInfinity(low(domain) - z),
+                [&] { return reciprocalOrInfinity(pivot(domain) - z); },
                 [&](Pair p) {
                     return candidate(domain, Form::CrossPairs, 4,
                         { firstOf(outer), secondOf(outer), firstOf(p), secondOf(p) });
@@ -602,29 +659,53 @@ private:
         }
     }
 
-    // a∘(b•c•d) with b the largest in y: z = 1/(y_b + y_c + y_d) lies between x_b / 3 and x_b.
+    // What a part a leaves of the window, as reciprocals: 1 / (low − x_a) and 1 / (high − x_a),
+    // by rank; kept until the window moves.
+    struct Reciprocals
+    {
+        std::vector<double> low;
+        std::vector<double> high;
+        int version = -1;
+    };
+
+    const Reciprocals &reciprocals(const Domain &domain)
+    {
+        Reciprocals &kept = m_reciprocals[domain.inResistances ? 0 : 1];
+        if (kept.version != m_windowVersion) {
+            kept.low.resize(static_cast<std::size_t>(domain.size));
+            kept.high.resize(static_cast<std::size_t>(domain.size));
+            for (int rank = 0; rank < domain.size; ++rank) {
+                kept.low[rank] = reciprocalOrInfinity(low(domain) - domain.xAt(rank));
+                kept.high[rank] = reciprocalOrInfinity(high(domain) - domain.xAt(rank));
+            }
+            kept.version = m_windowVersion;
+        }
+        return kept;
+    }
+
+    // a∘(b•c•d) with b the largest in y: z = 1/(y_b + y_c + y_d) lies between x_b / 3 and x_b,
+    // and y_c + y_d = 1/z − y_b at most 2 y_b.
     void searchOneAndCrossThree(const Domain &domain)
     {
-        std::size_t cursor = 0;
+        const PairTable &table = *domain.other;
         for (int rankB = 0; rankB < domain.size && domain.xAt(rankB) <= 3 * high(domain); ++rankB) {
             const int b = domain.partAt(rankB);
             if (!usable(b)) {
                 continue;
             }
+            const Reciprocals &left = reciprocals(domain);
             const double xb = domain.x[b];
             const double yb = domain.y[b];
+            const double highestA = high(domain) - xb / 3;
             for (int rankA = domain.rankFrom(low(domain) - xb);
-                 rankA < domain.size && domain.xAt(rankA) <= high(domain) - xb / 3; ++rankA) {
+                 rankA < domain.size && domain.xAt(rankA) <= highestA; ++rankA) {
                 const int a = domain.partAt(rankA);
                 if (!usable(a)) {
                     continue;
                 }
-                const double xa = domain.x[a];
                 scan(
-                    *domain.other, cursor, [&](Pair p) { return domain.otherSum(p); },
-                    1.0 / (high(domain) - xa) - yb,
-                    std::min(reciprocalOrInfinity(low(domain) - xa) - yb, 2 * yb),
-                    reciprocalOrInfinity(pivot(domain) - xa) - yb,
+                    table, left.high[rankA] - yb, std::min(left.low[rankA] - yb, 2 * yb),
+                    [&] { return reciprocalOrInfinity(pivot(domain) - domain.x[a]) - yb; },
                     [&](Pair p) {
                         return candidate(
                             domain, Form::OneAndCrossThree, 4, { a, b, firstOf(p), secondOf(p) });
@@ -633,31 +714,34 @@ private:
         }
     }
 
-    // a∘(b•(c∘d)): z = 1/(y_b + 1/s) lies below x_b; s = 1/(1/z − y_b).
+    // a∘(b•(c∘d)): z = 1/(y_b + 1/s) lies below x_b, so s = 1/(1/z − y_b). The hot loop, over
+    // pairs of parts (a, b): two divisions and one bit of the table's occupancy each.
     void searchOneAndCrossOneAndPair(const Domain &domain)
     {
-        const auto sumFor = [](double z, double xb, double yb) {
-            return z <= 0 ? 0.0 : z >= xb ? infinity : 1.0 / (1.0 / z - yb);
-        };
-        std::size_t cursor = 0;
+        const PairTable &table = *domain.own;
+        const auto sumFor
+            = [](double reciprocal) { return reciprocal > 0 ? 1.0 / reciprocal : infinity; };
         for (int rankB = 0; rankB < domain.size; ++rankB) {
             const int b = domain.partAt(rankB);
             if (!usable(b)) {
                 continue;
             }
-            const double xb = domain.x[b];
+            const Reciprocals &left = reciprocals(domain);
             const double yb = domain.y[b];
-            for (int rankA = domain.rankFrom(low(domain) - xb);
-                 rankA < domain.size && domain.xAt(rankA) < high(domain); ++rankA) {
+            const double highestA = high(domain);
+            for (int rankA = domain.rankFrom(low(domain) - domain.x[b]);
+                 rankA < domain.size && domain.xAt(rankA) < highestA; ++rankA) {
+                const double lowestReciprocal = left.low[rankA] - yb;
+                if (lowestReciprocal <= 0) {
+                    continue; // what a leaves reaches x_b: no s is large enough
+                }
                 const int a = domain.partAt(rankA);
                 if (!usable(a)) {
                     continue;
                 }
-                const double xa = domain.x[a];
                 scan(
-                    *domain.own, cursor, [&](Pair p) { return domain.ownSum(p); },
-                    sumFor(low(domain) - xa, xb, yb), sumFor(high(domain) - xa, xb, yb),
-                    sumFor(pivot(domain) - xa, xb, yb),
+                    table, 1.0 / lowestReciprocal, sumFor(left.high[rankA] - yb),
+                    [&] { return sumFor(reciprocalOrInfinity(pivot(domain) - domain.x[a]) - yb); },
                     [&](Pair p) {
                         return candidate(domain, Form::OneAndCrossOneAndPair, 4,
                             { a, b, firstOf(p), secondOf(p) });
@@ -680,6 +764,10 @@ private:
     std::optional<Fraction> m_bestExact;
     double m_low = -infinity;
     double m_high = infinity;
+    double m_lowConductance = 0;
+    double m_highConductance = infinity;
+    int m_windowVersion = 0;
+    Reciprocals m_reciprocals[2];
 };
 
 // --- Results --------------------------------------------------------------------------------
