@@ -65,24 +65,49 @@ class PairTable
 {
 public:
     PairTable() = default;
+    // Sorted by the same buckets the look-ups use: one pass counts, one places every pair in
+    // its bucket, and each bucket of a few sums is sorted in place.
     explicit PairTable(const std::vector<double> &x)
     {
         const std::size_t n = x.size();
-        std::vector<std::pair<double, Pair>> keyed;
-        keyed.reserve(n * (n + 1) / 2);
-        for (std::size_t i = 0; i < n; ++i) {
-            for (std::size_t j = i; j < n; ++j) {
-                keyed.emplace_back(x[i] + x[j], static_cast<Pair>(i | (j << 16)));
+        if (n == 0) {
+            return;
+        }
+        const auto [smallest, largest] = std::minmax_element(x.begin(), x.end());
+        m_lowestBits = bitsOf(2 * *smallest);
+        const std::uint64_t span = bitsOf(2 * *largest) - m_lowestBits;
+        const std::size_t count = n * (n + 1) / 2;
+        const std::uint64_t wanted = std::max<std::uint64_t>(1, count / 4);
+        while ((span >> m_shift) >= wanted) {
+            ++m_shift;
+        }
+        const auto forEachPair = [&](auto visit) {
+            for (std::size_t i = 0; i < n; ++i) {
+                for (std::size_t j = i; j < n; ++j) {
+                    visit(x[i] + x[j], static_cast<Pair>(i | (j << 16)));
+                }
+            }
+        };
+        m_bucketStarts.assign((span >> m_shift) + 2, 0);
+        forEachPair([&](double sum, Pair) { ++m_bucketStarts[bucketOf(sum) + 1]; });
+        for (std::size_t bucket = 1; bucket < m_bucketStarts.size(); ++bucket) {
+            m_bucketStarts[bucket] += m_bucketStarts[bucket - 1];
+        }
+        sums.resize(count);
+        pairs.resize(count);
+        std::vector<std::uint32_t> next(m_bucketStarts.begin(), m_bucketStarts.end() - 1);
+        forEachPair([&](double sum, Pair pair) {
+            const std::uint32_t place = next[bucketOf(sum)]++;
+            sums[place] = sum;
+            pairs[place] = pair;
+        });
+        std::vector<std::pair<double, Pair>> scratch;
+        for (std::size_t bucket = 0; bucket + 1 < m_bucketStarts.size(); ++bucket) {
+            if (m_bucketStarts[bucket + 1] - m_bucketStarts[bucket] > 1) {
+                sortRange(m_bucketStarts[bucket], m_bucketStarts[bucket + 1], scratch);
             }
         }
-        std::sort(keyed.begin(), keyed.end());
-        pairs.reserve(keyed.size());
-        sums.reserve(keyed.size());
-        for (const auto &[sum, pair] : keyed) {
-            sums.push_back(sum);
-            pairs.push_back(pair);
-        }
-        indexBuckets();
+        markOccupiedCells(span);
     }
 
     std::size_t size() const { return pairs.size(); }
@@ -96,12 +121,11 @@ public:
         if (value > sums.back()) {
             return sums.size();
         }
-        const std::uint64_t bucket = (bitsOf(value) - m_lowestBits) >> m_shift;
-        std::size_t index = m_bucketStarts[bucket];
-        while (sums[index] < value) {
-            ++index;
-        }
-        return index;
+        const std::uint64_t bucket = bucketOf(value);
+        const auto begin = sums.begin();
+        return static_cast<std::size_t>(std::lower_bound(begin + m_bucketStarts[bucket],
+                                            begin + m_bucketStarts[bucket + 1], value)
+            - begin);
     }
 
     // False when no sum lies in [low, high]; true may be wrong. One bit per cell, eight cells per
@@ -134,18 +158,26 @@ public:
     std::vector<double> sums;
 
 private:
-    // About four sums per bucket.
-    void indexBuckets()
+    std::uint64_t bucketOf(double value) const { return (bitsOf(value) - m_lowestBits) >> m_shift; }
+
+    // Most buckets hold a few sums; those just above a part's value hold many (that part plus
+    // every much smaller one).
+    void sortRange(
+        std::size_t begin, std::size_t end, std::vector<std::pair<double, Pair>> &entries)
     {
-        if (sums.empty()) {
-            return;
+        entries.clear();
+        for (std::size_t i = begin; i < end; ++i) {
+            entries.emplace_back(sums[i], pairs[i]);
         }
-        m_lowestBits = bitsOf(sums.front());
-        const std::uint64_t span = bitsOf(sums.back()) - m_lowestBits;
-        const std::uint64_t wanted = std::max<std::uint64_t>(1, sums.size() / 4);
-        while ((span >> m_shift) >= wanted) {
-            ++m_shift;
+        std::sort(entries.begin(), entries.end());
+        for (std::size_t i = begin; i < end; ++i) {
+            std::tie(sums[i], pairs[i]) = entries[i - begin];
         }
+    }
+
+    // Eight cells per sum.
+    void markOccupiedCells(std::uint64_t span)
+    {
         m_cellShift = m_shift;
         while (m_cellShift > 0 && (span >> m_cellShift) < 8 * sums.size()) {
             --m_cellShift;
@@ -154,15 +186,6 @@ private:
         for (const double sum : sums) {
             const std::uint64_t cell = cellOf(sum);
             m_occupied[cell / 8] |= static_cast<std::uint8_t>(1u << (cell % 8));
-        }
-        m_bucketStarts.assign((span >> m_shift) + 2, 0);
-        std::size_t index = 0;
-        for (std::size_t bucket = 0; bucket < m_bucketStarts.size(); ++bucket) {
-            while (
-                index < sums.size() && ((bitsOf(sums[index]) - m_lowestBits) >> m_shift) < bucket) {
-                ++index;
-            }
-            m_bucketStarts[bucket] = static_cast<std::uint32_t>(index);
         }
     }
 
