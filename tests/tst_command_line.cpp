@@ -190,8 +190,13 @@ void TestCommandLine::commands_data()
                               "С другого конца: не читается — полоса 1 была бы «Золотистый», а "
                               "он не бывает первой цифрой\n"),
                {}, 0 };
-    QTest::newRow("check: incomplete") << CommandRow { words("check red red -"), {}, {},
-        QStringLiteral("koltsemer check: не выбраны полосы 3, 4; проверка нужна полная\n"), 1 };
+    QTest::newRow("check: incomplete") << CommandRow { words("check red - black gold"), {}, {},
+        QStringLiteral("koltsemer check: не выбрана полоса 2; проверка нужна полная\n"), 1 };
+    QTest::newRow("check: five bands name every empty box")
+        << CommandRow { words("check red - - - brown"), {}, {},
+               QStringLiteral("koltsemer check: не выбраны полосы 2, 3, 4; проверка нужна "
+                              "полная\n"),
+               1 };
     QTest::newRow("check lines of standard input, one line each")
         << CommandRow { words("check"), "brown black black brown\n",
                QStringLiteral("Номинал: 10 Ом   1% | Диапазон: от 9,9 до 10,1 Ом | Ряд: входит "
