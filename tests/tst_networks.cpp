@@ -337,6 +337,8 @@ private slots:
     void exactOptimum();
     void formula_data();
     void formula();
+    void readFormula_data();
+    void readFormula();
     void deviationText_data();
     void deviationText();
     void exactArithmetic();
@@ -404,6 +406,15 @@ void TestNetworks::exactOptimum()
                     where);
                 QVERIFY2(compareDistance(answer->value, *closest, target) == 0,
                     where + ": " + networkFormula(answer->network, ",").c_str());
+                for (const char *mark : { ",", "." }) {
+                    const ParsedNetwork read
+                        = parseNetworkFormula(networkFormula(answer->network, mark), mark);
+                    QVERIFY2(read.network
+                            && compare(networkValue(*read.network), answer->value) == 0
+                            && networkFormula(*read.network, mark)
+                                == networkFormula(answer->network, mark),
+                        where + ": the formula does not read back");
+                }
             }
         }
     }
@@ -445,6 +456,35 @@ void TestNetworks::formula()
     QFETCH(Network, network);
     QFETCH(std::string, expected);
     QCOMPARE(networkFormula(network, ","), expected);
+}
+
+void TestNetworks::readFormula_data()
+{
+    QTest::addColumn<std::string>("typed");
+    QTest::addColumn<std::string>("formula"); // as written back, or the message
+
+    QTest::newRow("typed pipes, no spaces")
+        << std::string("4k7||10k+1k") << std::string("4,7 кОм ‖ 10 кОм + 1 кОм");
+    QTest::newRow("brackets group a series in a parallel")
+        << std::string("10k || (1k + 470R)") << std::string("10 кОм ‖ (1 кОм + 470 Ом)");
+    QTest::newRow("needless brackets and nesting merge")
+        << std::string("((1k + 2k) + 3k)") << std::string("1 кОм + 2 кОм + 3 кОм");
+    QTest::newRow("a single value is a part") << std::string(" 4,7 кОм ") << std::string("4,7 кОм");
+    QTest::newRow("missing value") << std::string("1k + ‖ 2k") << std::string("пропущено значение");
+    QTest::newRow("unclosed bracket")
+        << std::string("(1k + 2k") << std::string("не хватает закрывающей скобки");
+    QTest::newRow("stray bracket")
+        << std::string("1k + 2k)") << std::string("лишняя закрывающая скобка");
+    QTest::newRow("zeros only in parallel")
+        << std::string("0R || 0R") << std::string("параллельно соединены только нули");
+}
+
+void TestNetworks::readFormula()
+{
+    QFETCH(std::string, typed);
+    QFETCH(std::string, formula);
+    const ParsedNetwork read = parseNetworkFormula(typed, ",");
+    QCOMPARE(read.network ? networkFormula(*read.network, ",") : read.message, formula);
 }
 
 void TestNetworks::deviationText_data()

@@ -36,6 +36,16 @@ int partCount(const Network &network);
 // a series inside a parallel.
 std::string networkFormula(const Network &network, std::string_view decimalMark);
 
+struct ParsedNetwork
+{
+    std::optional<Network> network; // set when the text was understood
+    std::string message; // otherwise one Russian line: what was not understood
+};
+
+// Reads what networkFormula writes, and what a user types: values in any form parseValue takes,
+// "+" for series, "‖" or "||" for parallel (binding tighter), brackets. A single value is a part.
+ParsedNetwork parseNetworkFormula(std::string_view utf8, std::string_view decimalMark = ",");
+
 struct CombinedNetwork
 {
     Network network;
