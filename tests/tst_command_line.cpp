@@ -1,11 +1,14 @@
 // The built program on the command line, as a shell runs it: arguments and standard input in,
 // exact standard output, standard error and exit status out.
 
+#include "networks.h"
 #include "version.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -71,6 +74,9 @@ class TestCommandLine : public QObject
 private Q_SLOTS:
     void commands_data();
     void commands();
+    void stockFiles_data();
+    void stockFiles();
+    void printedNetworksReadBack();
     void help_data();
     void help();
     void noDisplay_data();
@@ -204,12 +210,61 @@ void TestCommandLine::commands_data()
                               "другого конца: 10 Ом   1%, входит в E96\n"),
                {}, 0 };
 
+    // combine
+    QTest::newRow("combine from E12, best first, fewer parts first among equals")
+        << CommandRow { words("combine 4,3k --series E12"), {},
+               QStringLiteral("3,3 кОм + 1 кОм = 4,3 кОм (0%)\n"
+                              "3,9 кОм + 220 Ом + 180 Ом = 4,3 кОм (0%)\n"
+                              "1,8 кОм + 1,2 кОм + 1,2 кОм + 100 Ом = 4,3 кОм (0%)\n"),
+               {}, 0 };
+    QTest::newRow("combine a typed formula, two and three parts from E96") << CommandRow {
+        { QStringLiteral("combine"), QStringLiteral("4K7 || 10K"), QStringLiteral("--series"),
+            QStringLiteral("e96"), QStringLiteral("--parts"), QStringLiteral("3") },
+        {},
+        QStringLiteral("(3,16 кОм + 37,4 Ом) ‖ 84,5 МОм ≈ 3,197279 кОм (+0,000000563%)\n"
+                       "5,9 кОм ‖ 6,98 кОм ≈ 3,19736 кОм (+0,00254%)\n"),
+        {}, 0
+    };
+    QTest::newRow("combine without a value left out, point as the mark")
+        << CommandRow { words("combine 4.3k --series E12 --parts 2 --exclude 3.3k --exclude 1k"),
+               {}, QStringLiteral("3.9 кОм + 390 Ом = 4.29 кОм (−0.233%)\n"), {}, 0,
+               QStringLiteral("C") };
+    QTest::newRow("combine lines of standard input, answers of a line joined")
+        << CommandRow { words("combine --series E6 --parts 3"), "4,3k\n\nabc\n1M\n",
+               QStringLiteral("3,3 кОм + 1 кОм = 4,3 кОм (0%) ; 3,3 кОм + 1 кОм ‖ 1000 МОм "
+                              "≈ 4,299999 кОм (−0,0000233%)\n\n\n"
+                              "680 кОм + 220 кОм + 100 кОм = 1 МОм (0%) ; 1 МОм + 0,1 Ом "
+                              "= 1,0000001 МОм (+0,00001%)\n"),
+               QStringLiteral("koltsemer combine: строка 3: Нет числа в «abc»: например 4,7 кОм "
+                              "или 4K7\n"),
+               2 };
+    QTest::newRow("combine: no series of that name")
+        << CommandRow { words("combine 1k --series E5"), {}, {},
+               QStringLiteral("koltsemer combine: --series «E5»: бывает E3, E6, E12, E24, E48, "
+                              "E96 или E192\n"),
+               2 };
+    QTest::newRow("combine: part count") << CommandRow { words("combine 1k --parts 5"), {}, {},
+        QStringLiteral("koltsemer combine: --parts «5»: бывает 2, 3 или 4\n"), 2 };
+    QTest::newRow("combine: series and stock at once")
+        << CommandRow { words("combine 1k --series E6 --stock parts.txt"), {}, {},
+               QStringLiteral("koltsemer combine: либо --series, либо --stock\n"), 2 };
+    QTest::newRow("combine: a value to leave out not understood")
+        << CommandRow { words("combine 1k --exclude 1x"), {}, {},
+               QStringLiteral("koltsemer combine: --exclude «1x»: Непонятная единица «x» в «1x»: "
+                              "допустимы Ом, кОм, МОм, ГОм, мОм, Ω, R, K, M, G, например 4,7 кОм "
+                              "или 4K7\n"),
+               2 };
+    QTest::newRow("combine: zero") << CommandRow { words("combine 0R"), {}, {},
+        QStringLiteral("koltsemer combine: из резисторов составляется значение больше 0 Ом\n"), 1 };
+    QTest::newRow("combine: unbalanced formula") << CommandRow { words("combine (1k+2k"), {}, {},
+        QStringLiteral("koltsemer combine: не хватает закрывающей скобки\n"), 2 };
+
     // the program
     QTest::newRow("version") << CommandRow { words("--version"), {},
         QStringLiteral("koltsemer " KOLTSEMER_VERSION "\n"), {}, 0 };
     QTest::newRow("unknown command") << CommandRow { words("decdoe red red red"), {}, {},
-        QStringLiteral("koltsemer: неизвестная команда «decdoe»; бывают decode, encode и "
-                       "check, koltsemer --help покажет все\n"),
+        QStringLiteral("koltsemer: неизвестная команда «decdoe»; бывают decode, encode, "
+                       "check и combine, koltsemer --help покажет все\n"),
         2 };
 }
 
@@ -223,6 +278,118 @@ void TestCommandLine::commands()
     QCOMPARE(result.status, row.status);
 }
 
+struct StockRow
+{
+    QByteArray file;
+    QStringList arguments; // after combine VALUE --stock FILE
+    QString out;
+    QString err; // "%1" stands for the file's path
+    int status;
+};
+Q_DECLARE_METATYPE(StockRow)
+
+void TestCommandLine::stockFiles_data()
+{
+    QTest::addColumn<StockRow>("row");
+
+    QTest::newRow("counts are kept, comments and blank lines skipped")
+        << StockRow { "# drawer\n4,7 кОм 1\n\n10k   # as many as needed\r\n",
+               { QStringLiteral("4k") },
+               QStringLiteral("10 кОм ‖ 10 кОм ‖ (10 кОм + 10 кОм) = 4 кОм (0%)\n"
+                              "4,7 кОм ‖ (10 кОм + 10 кОм) ≈ 3,805668 кОм (−4,86%)\n"
+                              "4,7 кОм ‖ 10 кОм ≈ 3,197279 кОм (−20,1%)\n"),
+               {}, 0 };
+    QTest::newRow("one part with a count of one makes no network")
+        << StockRow { "4,7 кОм 1\n", { QStringLiteral("4k") }, {},
+               QStringLiteral("koltsemer combine: в запасе не хватает частей даже на два "
+                              "резистора\n"),
+               1 };
+    QTest::newRow("a line not understood is named")
+        << StockRow { "4,7 кОм 2\n\n4,7 кг 2\n", { QStringLiteral("4k") }, {},
+               QStringLiteral("koltsemer combine: файл «%1», строка 3: Непонятная единица «кг» "
+                              "в «4,7 кг»: допустимы Ом, кОм, МОм, ГОм, мОм, Ω, R, K, M, G, "
+                              "например 4,7 кОм или 4K7\n"),
+               2 };
+    QTest::newRow("a count of none") << StockRow { "1k 0\n", { QStringLiteral("4k") }, {},
+        QStringLiteral("koltsemer combine: файл «%1», строка 1: число штук — целое от 1\n"), 2 };
+    QTest::newRow("only comments") << StockRow { "# nothing yet\n", { QStringLiteral("4k") }, {},
+        QStringLiteral("koltsemer combine: файл «%1»: в нём нет ни одного значения\n"), 2 };
+}
+
+void TestCommandLine::stockFiles()
+{
+    QFETCH(StockRow, row);
+
+    QTemporaryDir directory;
+    const QString path = directory.filePath(QStringLiteral("stock.txt"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(row.file);
+    file.close();
+    QStringList arguments { QStringLiteral("combine") };
+    arguments << row.arguments << QStringLiteral("--stock") << path;
+    const Run result = run(arguments, {}, withLocale(QStringLiteral("ru_RU.UTF-8")));
+    QCOMPARE(result.err, row.err.contains(QStringLiteral("%1")) ? row.err.arg(path) : row.err);
+    QCOMPARE(result.out, row.out);
+    QCOMPARE(result.status, row.status);
+
+    const Run missing = run({ QStringLiteral("combine"), QStringLiteral("1k"),
+                                QStringLiteral("--stock"), path + QStringLiteral(".none") },
+        {}, withLocale(QStringLiteral("ru_RU.UTF-8")));
+    QCOMPARE(missing.status, 2);
+}
+
+// Every network printed for every E192 value from 1 Ом to 10 МОм, made of E24 parts: the formula
+// reads back as a network of at most four parts, the value after "=" or "≈" reads back through
+// the value reader as that network's value (exact after "=", the nearest milliohm after "≈"),
+// and the deviation is that value's from the target.
+void TestCommandLine::printedNetworksReadBack()
+{
+    QByteArray input;
+    std::vector<resistor::Milliohms> targets;
+    for (const resistor::Milliohms value :
+        resistor::seriesValues(resistor::Series::E192, { 1000, 10'000'000'000 })) {
+        targets.push_back(value);
+        input += QByteArray::fromStdString(resistor::rkmCode(value) + "\n");
+    }
+    const Run result
+        = run({ QStringLiteral("combine"), QStringLiteral("--series"), QStringLiteral("E24") },
+            input, withLocale(QStringLiteral("ru_RU.UTF-8")));
+    QCOMPARE(result.err, QString());
+    const QStringList lines = result.out.split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), int(targets.size()) + 1);
+    int networks = 0;
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        const QStringList answers = lines[int(i)].split(QStringLiteral(" ; "));
+        QCOMPARE(answers.size(), 3);
+        for (const QString &answer : answers) {
+            const bool exact = answer.contains(QStringLiteral(" = "));
+            const QString sign = exact ? QStringLiteral(" = ") : QStringLiteral(" ≈ ");
+            const std::string formula = answer.section(sign, 0, 0).toStdString();
+            const QString rest = answer.section(sign, 1);
+            const std::string value = rest.section(QStringLiteral(" ("), 0, 0).toStdString();
+            const std::string deviation
+                = rest.section(QStringLiteral(" ("), 1).chopped(1).toStdString();
+
+            const resistor::ParsedNetwork network = resistor::parseNetworkFormula(formula, ",");
+            QVERIFY2(network.network, answer.toUtf8());
+            QVERIFY(resistor::partCount(*network.network) <= 4);
+            const resistor::Fraction exactValue = resistor::networkValue(*network.network);
+            const resistor::ParsedValue read = resistor::parseValue(value, ",");
+            QVERIFY2(read.ok(), answer.toUtf8());
+            QCOMPARE(*read.value, resistor::roundedMilliohms(exactValue));
+            const resistor::Fraction readValue { resistor::WideUnsigned(
+                                                     static_cast<std::uint64_t>(*read.value)),
+                resistor::WideUnsigned(1) };
+            QCOMPARE(resistor::compare(readValue, exactValue) == 0, exact);
+            QCOMPARE(deviation,
+                resistor::percentText(resistor::relativeDeviation(exactValue, targets[i]), ","));
+            ++networks;
+        }
+    }
+    QVERIFY(networks >= 3 * 1300);
+}
+
 void TestCommandLine::help_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -232,6 +399,10 @@ void TestCommandLine::help_data()
                              << QStringLiteral("Использование: koltsemer [КОМАНДА [АРГУМЕНТЫ…]]");
     QTest::newRow("decode") << QStringList { QStringLiteral("decode"), QStringLiteral("-h") }
                             << QStringLiteral("Использование: koltsemer decode [ЦВЕТ…]");
+    QTest::newRow("combine")
+        << QStringList { QStringLiteral("combine"), QStringLiteral("--help") }
+        << QStringLiteral("Использование: koltsemer combine [ЗНАЧЕНИЕ] [--series E24 | --stock "
+                          "ФАЙЛ] [--parts 4]");
     QTest::newRow("encode")
         << QStringList { QStringLiteral("encode"), QStringLiteral("--help") }
         << QStringLiteral("Использование: koltsemer encode [ЗНАЧЕНИЕ] [--bands auto|4|5|6] "

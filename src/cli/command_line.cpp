@@ -30,6 +30,8 @@ const Command commands[] = {
     { "encode", "  encode ЗНАЧЕНИЕ    цвета полос для значения\n", runEncode },
     { "check", "  check ЦВЕТ…        номинал, диапазон, ряд E и чтение с другого конца\n",
         runCheck },
+    { "combine", "  combine ЗНАЧЕНИЕ   сеть из 2, 3 или 4 резисторов ряда или запаса\n",
+        runCombine },
 };
 
 std::string mainHelp()

@@ -17,6 +17,7 @@ using CommandRun = int (*)(const QStringList &arguments, std::FILE *in, Output &
 int runDecode(const QStringList &arguments, std::FILE *in, Output &output); // decode_command.cpp
 int runCheck(const QStringList &arguments, std::FILE *in, Output &output); // decode_command.cpp
 int runEncode(const QStringList &arguments, std::FILE *in, Output &output); // encode_command.cpp
+int runCombine(const QStringList &arguments, std::FILE *in, Output &output); // combine_command.cpp
 
 // How colours are written, for the help of the program and of decode and check.
 extern const char coloursHelp[];

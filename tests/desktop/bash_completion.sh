@@ -20,12 +20,16 @@ expect() {
     fi
 }
 
-expect "koltsemer " "decode encode check --help --version"
+expect "koltsemer " "decode encode check combine --help --version"
 expect "koltsemer de" "decode"
+expect "koltsemer c" "check combine"
 expect "koltsemer decode b" "black brown blue"
 expect "koltsemer check Ж" "Жёлтый"
 expect "koltsemer encode 4K7 --" "--bands --tolerance --tcr --help"
 expect "koltsemer encode 4K7 --bands " "auto 4 5 6"
 expect "koltsemer encode 4K7 --tolerance 0," "0,5% 0,25% 0,1% 0,05%"
 expect "koltsemer encode 4K7 --tcr 1" "100 15 10 1"
+expect "koltsemer combine 4k3 --" "--series --stock --parts --exclude --help"
+expect "koltsemer combine 4k3 --series E1" "E12 E192"
+expect "koltsemer combine 4k3 --parts " "2 3 4"
 exit "$failed"
