@@ -76,5 +76,4 @@ private:
     // What the window shows, for the copy menu and the main window.
     resistor::Encoding m_encoding;
     QString m_rkmCode;
-    int m_designHeight = 0;
 };
