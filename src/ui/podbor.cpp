@@ -2,6 +2,7 @@
 
 #include "decimal_mark.h"
 #include "fonts.h"
+#include "network_panel.h"
 #include "placement.h"
 #include "reading_check.h"
 #include "resistor_drawing.h"
@@ -123,6 +124,10 @@ TPodbor::TPodbor(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TPo
         label->setSizePolicy(policy);
         label->setVisible(!label->text().isEmpty());
     }
+    m_networks = new NetworkPanel(this);
+    qobject_cast<QBoxLayout *>(layout())->insertWidget(1, m_networks);
+    connect(m_networks, &NetworkPanel::linkActivated, this, &TPodbor::valueLinkActivated);
+    connect(m_networks, &NetworkPanel::contentChanged, this, &TPodbor::fitHeight);
     clearEncoding();
 
     connect(ui->valueEdit, &QLineEdit::textEdited, this, &TPodbor::valueEditChange);
@@ -296,6 +301,7 @@ void TPodbor::valueLinkActivated(const QString &link)
 
 void TPodbor::showEncoding()
 {
+    m_networks->setValue(m_value, tolerancePosition());
     if (!m_value) {
         clearEncoding();
         return;

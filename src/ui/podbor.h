@@ -12,6 +12,8 @@
 // Links in the verdicts carry a value in milliohms and the bands it was offered for; following one
 // sets those bands and puts the value into the field, so that it always draws.
 // While the field holds text the core rejects, nothing of an earlier value stays on show.
+// A value outside the series its tolerance implies also shows the networks that make it
+// (NetworkPanel).
 
 #include "analise_lines_v1_1.h"
 #include "encoding.h"
@@ -25,6 +27,7 @@
 namespace Ui {
 class TPodbor;
 }
+class NetworkPanel;
 class QLabel;
 class QMenu;
 
@@ -76,4 +79,5 @@ private:
     // What the window shows, for the copy menu and the main window.
     resistor::Encoding m_encoding;
     QString m_rkmCode;
+    NetworkPanel *m_networks = nullptr; // «Составить из», for values outside the series
 };

@@ -1,0 +1,258 @@
+#include "network_panel.h"
+
+#include "decimal_mark.h"
+#include "encoding.h"
+#include "network_drawing.h"
+#include "standard_values.h"
+#include "value_text.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QThread>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+QString fromCore(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+QString valueText(resistor::Milliohms value)
+{
+    return fromCore(resistor::valueText(value, decimalMark()));
+}
+
+const char *partWords(int count)
+{
+    return count == 4 ? "4 резистора" : count == 3 ? "3 резистора" : "2 резистора";
+}
+
+// The formula as read aloud.
+QString spoken(const resistor::Network &network)
+{
+    return fromCore(resistor::networkFormula(network, decimalMark()))
+        .replace(QStringLiteral(" ‖ "), QStringLiteral(" параллельно "))
+        .replace(QStringLiteral(" + "), QStringLiteral(" плюс "));
+}
+
+constexpr int drawingHeight = 64;
+
+} // namespace
+
+NetworkPanel::NetworkPanel(QWidget *parent)
+    : QGroupBox(QStringLiteral("Составить из"), parent)
+    , m_seriesBox(new QComboBox(this))
+    , m_memberText(new QLabel(this))
+    , m_drawing(new NetworkDrawing(this))
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setSpacing(3);
+    auto *seriesLayout = new QHBoxLayout;
+    auto *seriesLabel = new QLabel(QStringLiteral("&Ряд:"), this);
+    seriesLabel->setBuddy(m_seriesBox);
+    m_seriesBox->setAccessibleName(QStringLiteral("Составить из ряда"));
+    for (const resistor::Series series : resistor::allSeries) {
+        m_seriesBox->addItem(
+            QString::fromUtf8(resistor::seriesName(series).data()), static_cast<int>(series));
+    }
+    seriesLayout->addWidget(seriesLabel);
+    seriesLayout->addWidget(m_seriesBox);
+    seriesLayout->addWidget(m_memberText, 1);
+    layout->addLayout(seriesLayout);
+    for (QLabel *&row : m_rows) {
+        row = new QLabel(this);
+        row->setTextFormat(Qt::RichText);
+        row->setWordWrap(true);
+        row->setTextInteractionFlags(Qt::LinksAccessibleByKeyboard | Qt::LinksAccessibleByMouse);
+        layout->addWidget(row);
+        connect(row, &QLabel::linkActivated, this, &NetworkPanel::rowLinkActivated);
+    }
+    m_drawing->setFixedHeight(drawingHeight);
+    layout->addWidget(m_drawing);
+    setVisible(false);
+    connect(m_seriesBox, &QComboBox::currentIndexChanged, this, &NetworkPanel::seriesBoxChange);
+}
+
+// A search still running finishes first: it reads tables the process keeps.
+NetworkPanel::~NetworkPanel()
+{
+    if (m_worker) {
+        m_worker->wait();
+        delete m_worker;
+    }
+}
+
+void NetworkPanel::setValue(std::optional<resistor::Milliohms> value, int tolerancePosition)
+{
+    const resistor::Series implied = resistor::impliedSeries(tolerancePosition);
+    if (tolerancePosition != m_tolerancePosition || !isVisible()) {
+        const QSignalBlocker block(m_seriesBox);
+        m_seriesBox->setCurrentIndex(m_seriesBox->findData(static_cast<int>(implied)));
+    }
+    m_tolerancePosition = tolerancePosition;
+    m_value = value && *value > 0 ? value : std::nullopt;
+    const bool inImplied = m_value
+        && resistor::seriesVerdict(
+            *m_value, { resistor::autoBandCount, tolerancePosition, resistor::noCoefficient })
+               .inImplied;
+    const bool shown = m_value && !inImplied;
+    if (shown != isVisible()) {
+        setVisible(shown);
+        Q_EMIT contentChanged();
+    }
+    if (shown) {
+        seriesBoxChange();
+    }
+}
+
+void NetworkPanel::seriesBoxChange()
+{
+    if (!m_value) {
+        return;
+    }
+    const auto series = static_cast<resistor::Series>(m_seriesBox->currentData().toInt());
+    const std::vector<resistor::Series> members = resistor::seriesVerdict(
+        *m_value, { resistor::autoBandCount, m_tolerancePosition, resistor::noCoefficient })
+                                                      .memberOf;
+    if (std::find(members.begin(), members.end(), series) != members.end()) {
+        m_memberText->setText(QStringLiteral("%1 есть в этом ряду").arg(valueText(*m_value)));
+        showCombination({});
+        return;
+    }
+    m_memberText->setText(QStringLiteral("ищу…"));
+    m_pending = Request { *m_value, series, m_tolerancePosition };
+    startSearch();
+}
+
+void NetworkPanel::startSearch()
+{
+    if (m_worker || !m_pending) {
+        return;
+    }
+    const Request request = *m_pending;
+    m_pending.reset();
+    auto answer = std::make_shared<resistor::Combination>();
+    m_answer = answer;
+    m_worker = QThread::create([request, answer] {
+        resistor::CombineOptions options;
+        const int tolerance = resistor::toleranceHundredths(request.tolerancePosition);
+        options.toleranceHundredths = tolerance;
+        options.closeEnoughMillionths = tolerance * 10; // a tenth of the tolerance
+        *answer = resistor::combineFromSeries(request.value, request.series, options);
+    });
+    connect(m_worker, &QThread::finished, this, &NetworkPanel::workerFinished);
+    m_worker->start();
+}
+
+// Only the latest value's answer shows; an older one gives way to the search that waits.
+void NetworkPanel::workerFinished()
+{
+    m_worker->wait();
+    delete m_worker;
+    m_worker = nullptr;
+    if (!m_pending) {
+        m_memberText->clear();
+        showCombination(*m_answer);
+        Q_EMIT answered();
+    }
+    startSearch();
+}
+
+void NetworkPanel::showCombination(const resistor::Combination &combination)
+{
+    m_shown = combination;
+    int drawn = -1;
+    for (std::size_t row = 0; row < m_rows.size(); ++row) {
+        const std::optional<resistor::CombinedNetwork> &best = combination.best[row];
+        m_rows[row]->setText(best ? rowHtml(*best) : QString());
+        m_rows[row]->setVisible(best.has_value());
+        m_rows[row]->setAccessibleName(best
+                ? QStringLiteral("%1: %2, отклонение %3")
+                      .arg(QString::fromUtf8(partWords(int(row) + 2)), spoken(best->network),
+                          fromCore(resistor::percentText(best->deviation, decimalMark())))
+                : QString());
+        if (best && drawn < 0) {
+            drawn = int(row);
+        }
+    }
+    // The drawing shows the first of the ranked list: the fewest parts close enough.
+    if (!combination.ranked.empty()) {
+        drawn = resistor::partCount(combination.ranked.front().network) - 2;
+    }
+    m_drawing->setVisible(drawn >= 0);
+    showNetwork(drawn);
+    Q_EMIT contentChanged();
+}
+
+void NetworkPanel::showNetwork(int row)
+{
+    if (row < 0 || !m_shown.best[std::size_t(row)]) {
+        m_drawing->setNetwork({}, {}, {});
+        return;
+    }
+    const resistor::Network &network = m_shown.best[std::size_t(row)]->network;
+    m_drawing->setNetwork(
+        network, spoken(network), [this](resistor::Milliohms value) { return coloursOf(value); });
+}
+
+void NetworkPanel::rowLinkActivated(const QString &link)
+{
+    if (link.startsWith(QStringLiteral("draw:"))) {
+        showNetwork(link.mid(5).toInt());
+        return;
+    }
+    Q_EMIT linkActivated(link);
+}
+
+QString NetworkPanel::rowHtml(const resistor::CombinedNetwork &network) const
+{
+    const std::string mark = decimalMark();
+    const int count = resistor::partCount(network.network);
+    const resistor::Milliohms rounded = resistor::roundedMilliohms(network.value);
+    const bool exact = resistor::compare(network.value,
+                           { resistor::WideUnsigned(static_cast<std::uint64_t>(rounded)), 1 })
+        == 0;
+    return QStringLiteral("<a href=\"draw:%1\">%2</a>: %3 %4 %5 (%6), от %7 до %8")
+        .arg(count - 2)
+        .arg(QString::fromUtf8(partWords(count)), partsHtml(network.network, false),
+            exact ? QStringLiteral("=") : QStringLiteral("≈"), valueText(rounded),
+            fromCore(resistor::percentText(network.deviation, mark)),
+            valueText(resistor::roundedMilliohms(network.lowest)),
+            valueText(resistor::roundedMilliohms(network.highest)));
+}
+
+// networkFormula with every part a link of the Подбор window's form.
+QString NetworkPanel::partsHtml(const resistor::Network &network, bool bracketed) const
+{
+    if (network.kind == resistor::Network::Kind::Part) {
+        return QStringLiteral("<a href=\"%1;%2;%3;%4\">%5</a>")
+            .arg(network.part)
+            .arg(resistor::autoBandCount)
+            .arg(m_tolerancePosition)
+            .arg(resistor::noCoefficient)
+            .arg(valueText(network.part).toHtmlEscaped());
+    }
+    const bool series = network.kind == resistor::Network::Kind::Series;
+    QStringList branches;
+    for (const resistor::Network &branch : network.branches) {
+        branches << partsHtml(branch, !series && branch.kind == resistor::Network::Kind::Series);
+    }
+    const QString text = branches.join(series ? QStringLiteral(" + ") : QStringLiteral(" ‖ "));
+    return bracketed ? QLatin1Char('(') + text + QLatin1Char(')') : text;
+}
+
+QString NetworkPanel::coloursOf(resistor::Milliohms value) const
+{
+    const resistor::Encoding encoding = resistor::encode(value, resistor::autoBandCount,
+        m_tolerancePosition, resistor::noCoefficient, decimalMark());
+    QStringList colours;
+    for (const resistor::Band &band : encoding.bands) {
+        colours << QString::fromUtf8(band.colour.data(), qsizetype(band.colour.size()));
+    }
+    return colours.join(QStringLiteral(", "));
+}

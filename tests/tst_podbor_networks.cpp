@@ -1,0 +1,181 @@
+// «Составить из» in the real "Подбор" window: a value outside its series shows the closest
+// networks the core finds, each part a link that puts its value into the field, and a drawing of
+// the network; values of the series hide the part; the search leaves the window responsive.
+
+#include "network_drawing.h"
+#include "network_panel.h"
+#include "networks.h"
+#include "podbor.h"
+#include "user_input.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+constexpr int onePercent = 2; // tolerance list position
+
+QString plainText(const QLabel *label)
+{
+    return label->text().remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+}
+
+QString formula(const resistor::CombinedNetwork &network)
+{
+    return QString::fromStdString(resistor::networkFormula(network.network, ","));
+}
+
+} // namespace
+
+class TestPodborNetworks : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void valueOutsideTheSeriesShowsItsNetworks();
+    void valueOfTheSeriesHidesThePart();
+    void partLinkPutsItsValueIntoTheField();
+    void typingWhileASearchRunsAnswersTheLatest();
+
+private:
+    void typeValue(const QString &text);
+    QList<QLabel *> rows() const;
+
+    TPodbor *m_window = nullptr;
+    NetworkPanel *m_panel = nullptr;
+    QLineEdit *m_field = nullptr;
+};
+
+void TestPodborNetworks::init()
+{
+    m_window = new TPodbor;
+    m_window->show();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    m_panel = m_window->findChild<NetworkPanel *>();
+    m_field = m_window->findChild<QLineEdit *>(QStringLiteral("valueEdit"));
+    QVERIFY(m_panel && m_field);
+    auto *tolerance = m_window->findChild<QComboBox *>(QStringLiteral("toleranceBox"));
+    tolerance->setCurrentIndex(tolerance->findData(onePercent));
+}
+
+void TestPodborNetworks::cleanup()
+{
+    delete m_window;
+}
+
+void TestPodborNetworks::typeValue(const QString &text)
+{
+    m_field->setFocus();
+    m_field->selectAll();
+    QTest::keyClick(m_field, Qt::Key_Backspace);
+    typeText(m_field, text);
+}
+
+QList<QLabel *> TestPodborNetworks::rows() const
+{
+    QList<QLabel *> rows;
+    for (QLabel *label : m_panel->findChildren<QLabel *>()) {
+        if (label->text().contains(QStringLiteral("draw:"))) {
+            rows << label;
+        }
+    }
+    return rows;
+}
+
+// 4,3 кОм at 1 %: outside E96, so the part offers E96 networks, the core's own.
+void TestPodborNetworks::valueOutsideTheSeriesShowsItsNetworks()
+{
+    QSignalSpy answered(m_panel, &NetworkPanel::answered);
+    typeValue(QStringLiteral("4,3 кОм"));
+    QVERIFY(answered.wait(10000) || answered.count() > 0);
+    QVERIFY(m_panel->isVisible());
+    auto *series = m_panel->findChild<QComboBox *>();
+    QCOMPARE(series->currentText(), QStringLiteral("E96"));
+
+    resistor::CombineOptions options;
+    options.toleranceHundredths = 100;
+    options.closeEnoughMillionths = 1000;
+    const resistor::Combination expected
+        = resistor::combineFromSeries(4'300'000, resistor::Series::E96, options);
+    const QList<QLabel *> shown = rows();
+    QCOMPARE(shown.size(), 3);
+    for (int count = 2; count <= 4; ++count) {
+        const QString text = plainText(shown[count - 2]);
+        QVERIFY2(text.startsWith(QStringLiteral("%1 резистора: ").arg(count)), qPrintable(text));
+        QVERIFY2(text.contains(formula(*expected.best[count - 2])), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral(", от ")));
+        QVERIFY(!shown[count - 2]->accessibleName().isEmpty());
+    }
+    // The drawing shows the first network close enough, part by part, with its colours.
+    const NetworkDrawing *drawing = m_panel->drawing();
+    QVERIFY(drawing->isVisible());
+    const int drawnCount = resistor::partCount(expected.ranked.front().network);
+    QCOMPARE(drawing->parts().size(), drawnCount);
+    for (const NetworkDrawing::Part &part : drawing->parts()) {
+        QVERIFY(!part.colours.isEmpty());
+        QVERIFY(drawing->accessibleDescription().contains(part.value));
+    }
+    for (const QRectF &rect : drawing->partRects()) {
+        QVERIFY(drawing->rect().contains(rect.toRect()));
+    }
+    // Another network of the list draws when its words are followed.
+    const int other = drawnCount == 4 ? 2 : 4;
+    shown[other - 2]->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(shown[other - 2], Qt::Key_Tab);
+    QTest::keyClick(shown[other - 2], Qt::Key_Return);
+    QCOMPARE(drawing->parts().size(), other);
+}
+
+void TestPodborNetworks::valueOfTheSeriesHidesThePart()
+{
+    typeValue(QStringLiteral("4,3 кОм"));
+    QTRY_VERIFY(m_panel->isVisible());
+    typeValue(QStringLiteral("4,32 кОм")); // an E96 value
+    QVERIFY(!m_panel->isVisible());
+    QTRY_VERIFY(!m_panel->searching());
+}
+
+// A part's link is a value link of the window: the value goes into the field and draws.
+void TestPodborNetworks::partLinkPutsItsValueIntoTheField()
+{
+    QSignalSpy answered(m_panel, &NetworkPanel::answered);
+    typeValue(QStringLiteral("4,3 кОм"));
+    QVERIFY(answered.wait(10000) || answered.count() > 0);
+    QLabel *row = rows().constFirst();
+    const QRegularExpressionMatch link
+        = QRegularExpression(QStringLiteral("<a href=\"(\\d+;[^\"]+)\">([^<]+)</a>"))
+              .match(row->text());
+    QVERIFY(link.hasMatch());
+    // From the keyboard: the row's second link is its first part.
+    row->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(row, Qt::Key_Tab);
+    QTest::keyClick(row, Qt::Key_Tab);
+    QTest::keyClick(row, Qt::Key_Return);
+    QCOMPARE(m_field->text(), link.captured(2));
+}
+
+// Typing on while E192 tables build and searches run: every keystroke is taken at once, and the
+// answer that shows is the last value's.
+void TestPodborNetworks::typingWhileASearchRunsAnswersTheLatest()
+{
+    auto *tolerance = m_window->findChild<QComboBox *>(QStringLiteral("toleranceBox"));
+    tolerance->setCurrentIndex(tolerance->findData(6)); // 0,1 %: E192
+    QSignalSpy answered(m_panel, &NetworkPanel::answered);
+    for (const QString &value : { QStringLiteral("1,2345 кОм"), QStringLiteral("7,777 кОм") }) {
+        typeValue(value);
+    }
+    QCOMPARE(m_field->text(), QStringLiteral("7,777 кОм"));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_panel->searching() && answered.count() > 0, 20000);
+    const resistor::Combination expected
+        = resistor::combineFromSeries(7'777'000, resistor::Series::E192, {});
+    QVERIFY(plainText(rows().constFirst()).contains(formula(*expected.best[0])));
+}
+
+QTEST_MAIN(TestPodborNetworks)
+#include "tst_podbor_networks.moc"
