@@ -8,8 +8,11 @@
 #include "podbor.h"
 #include "user_input.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -39,6 +42,7 @@ private slots:
     void cleanup();
     void valueOutsideTheSeriesShowsItsNetworks();
     void valueOfTheSeriesHidesThePart();
+    void windowWithThePartFitsASmallScreen();
     void partLinkPutsItsValueIntoTheField();
     void typingWhileASearchRunsAnswersTheLatest();
 
@@ -130,6 +134,21 @@ void TestPodborNetworks::valueOutsideTheSeriesShowsItsNetworks()
     QTest::keyClick(shown[other - 2], Qt::Key_Tab);
     QTest::keyClick(shown[other - 2], Qt::Key_Return);
     QCOMPARE(drawing->parts().size(), other);
+}
+
+// On a 1366×768 screen below a 40-pixel task bar and a 30-pixel title bar, the window with the
+// part and its longest rows (four parts whose row wraps) fits, once the layout has settled. The
+// value is pasted, as a user pastes a value from a parts list.
+void TestPodborNetworks::windowWithThePartFitsASmallScreen()
+{
+    QSignalSpy answered(m_panel, &NetworkPanel::answered);
+    QGuiApplication::clipboard()->setText(QStringLiteral("4,3 кОм"));
+    m_field->setFocus();
+    QTest::keyClick(m_field, Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(answered.wait(10000) || answered.count() > 0);
+    QTest::qWait(50);
+    QCOMPARE(m_window->height(), m_window->layout()->totalHeightForWidth(m_window->width()));
+    QVERIFY2(m_window->height() <= 768 - 40 - 30, qPrintable(QString::number(m_window->height())));
 }
 
 void TestPodborNetworks::valueOfTheSeriesHidesThePart()

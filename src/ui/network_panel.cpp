@@ -40,7 +40,8 @@ QString spoken(const resistor::Network &network)
         .replace(QStringLiteral(" + "), QStringLiteral(" плюс "));
 }
 
-constexpr int drawingHeight = 64;
+constexpr int drawingHeight = 56;
+constexpr int memberTextWidth = 130;
 
 } // namespace
 
@@ -50,6 +51,8 @@ NetworkPanel::NetworkPanel(QWidget *parent)
     , m_memberText(new QLabel(this))
     , m_drawing(new NetworkDrawing(this))
 {
+    // The series and the drawing share the top line, so that the window stays low enough for a
+    // 768-pixel screen.
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(3);
     auto *seriesLayout = new QHBoxLayout;
@@ -62,8 +65,18 @@ NetworkPanel::NetworkPanel(QWidget *parent)
     }
     seriesLayout->addWidget(seriesLabel);
     seriesLayout->addWidget(m_seriesBox);
-    seriesLayout->addWidget(m_memberText, 1);
-    layout->addLayout(seriesLayout);
+    seriesLayout->addStretch();
+    auto *leftLayout = new QVBoxLayout;
+    leftLayout->addLayout(seriesLayout);
+    m_memberText->setWordWrap(true);
+    m_memberText->setFixedWidth(memberTextWidth);
+    leftLayout->addWidget(m_memberText);
+    leftLayout->addStretch();
+    auto *topLayout = new QHBoxLayout;
+    topLayout->addLayout(leftLayout);
+    m_drawing->setFixedHeight(drawingHeight);
+    topLayout->addWidget(m_drawing, 1);
+    layout->addLayout(topLayout);
     for (QLabel *&row : m_rows) {
         row = new QLabel(this);
         row->setTextFormat(Qt::RichText);
@@ -72,8 +85,6 @@ NetworkPanel::NetworkPanel(QWidget *parent)
         layout->addWidget(row);
         connect(row, &QLabel::linkActivated, this, &NetworkPanel::rowLinkActivated);
     }
-    m_drawing->setFixedHeight(drawingHeight);
-    layout->addWidget(m_drawing);
     setVisible(false);
     connect(m_seriesBox, &QComboBox::currentIndexChanged, this, &NetworkPanel::seriesBoxChange);
 }
@@ -184,9 +195,9 @@ void NetworkPanel::showCombination(const resistor::Combination &combination)
     if (!combination.ranked.empty()) {
         drawn = resistor::partCount(combination.ranked.front().network) - 2;
     }
-    m_drawing->setVisible(drawn >= 0);
     showNetwork(drawn);
-    Q_EMIT contentChanged();
+    // Once the rows have taken their new heights.
+    QMetaObject::invokeMethod(this, &NetworkPanel::contentChanged, Qt::QueuedConnection);
 }
 
 void NetworkPanel::showNetwork(int row)
