@@ -36,8 +36,6 @@ const char combineHelp[]
       "Без ЗНАЧЕНИЯ читает значения со стандартного ввода, по одному в строке, и отвечает на\n"
       "каждое одной строкой: ответы через « ; ».\n";
 
-constexpr std::size_t largestStock = 4096;
-
 struct CombineSettings
 {
     std::optional<resistor::Series> series; // none: the stock
@@ -139,12 +137,12 @@ bool readStock(
     }
     std::sort(values.begin(), values.end());
     const auto distinct = std::unique(values.begin(), values.end()) - values.begin();
-    if (distinct == 0 || static_cast<std::size_t>(distinct) > largestStock) {
+    if (distinct == 0 || static_cast<std::size_t>(distinct) > resistor::largestStock) {
         output.error("combine",
             "файл " + name
-                + (distinct == 0
-                        ? ": в нём нет ни одного значения"
-                        : ": в нём больше " + std::to_string(largestStock) + " разных значений"));
+                + (distinct == 0 ? ": в нём нет ни одного значения"
+                                 : ": в нём больше " + std::to_string(resistor::largestStock)
+                            + " разных значений"));
         return false;
     }
     return true;

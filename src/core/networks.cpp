@@ -13,8 +13,8 @@
 // The closest value of a form lies next to the target, so a look-up visits the table's entries
 // next to where the target falls, within the window the best network so far leaves open. Outer
 // loops cover only what can still fall in that window: a part that is the largest of a sum is at
-// least a third of it, one of two terms is at least half of the whole. Look-ups of consecutive
-// outer values move little, so they gallop from the previous position instead of searching anew.
+// least a third of it, one of two terms is at least half of the whole. Most look-ups end at one
+// bit of the table's occupancy map, which says that nothing lies in the window at all.
 //
 // Values are compared as doubles with a margin far above their rounding error; two candidates
 // whose distances to the target lie within that margin are compared exactly.
@@ -1134,6 +1134,9 @@ Combination combineFromStock(
         if (!added && entry->second != unlimited) {
             entry->second = item.count ? entry->second + *item.count : unlimited;
         }
+    }
+    if (counts.size() > largestStock) {
+        return {};
     }
     std::vector<Milliohms> values;
     std::vector<int> limits;

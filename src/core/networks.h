@@ -92,8 +92,12 @@ std::vector<Milliohms> seriesValues(Series series, const DecadeRange &range);
 
 Combination combineFromSeries(
     Milliohms target, Series series, const CombineOptions &options, const DecadeRange &range = {});
+// The most distinct values a stock may hold: its tables grow with the square.
+constexpr std::size_t largestStock = 4096;
+
 // Values may repeat (their counts add up); a value without a count may be used any number of
-// times, one with a count at most that many times in one network.
+// times, one with a count at most that many times in one network. More than largestStock
+// distinct values find nothing.
 Combination combineFromStock(
     Milliohms target, const std::vector<StockItem> &stock, const CombineOptions &options);
 
