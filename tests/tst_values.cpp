@@ -190,6 +190,10 @@ void TestValues::rejectedForms_data()
         << std::string("0,0005")
         << std::string("Слишком много цифр в «0,0005»: не больше 15 значащих цифр и не точнее 1 "
                        "мОм, например 4,7 кОм или 0,001 Ом");
+    QTest::newRow("milliohm L finer than a milliohm")
+        << std::string("1L5")
+        << std::string("Слишком много цифр в «1L5»: не больше 15 значащих цифр и не точнее 1 "
+                       "мОм, например 4,7 кОм или 0,001 Ом");
     QTest::newRow("sixteen significant digits")
         << std::string("1234567890,123456")
         << std::string("Слишком много цифр в «1234567890,123456»: не больше 15 значащих цифр и не "
