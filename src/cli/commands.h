@@ -1,0 +1,24 @@
+#pragma once
+
+// The sub-commands, one file each. Every command gets its own arguments (the program name first,
+// the command's name left out), standard input for when no argument names what to answer, and
+// the output; it returns the exit status.
+
+#include "line_runner.h"
+
+#include <QStringList>
+
+#include <cstdio>
+
+namespace commandLine {
+
+using CommandRun = int (*)(const QStringList &arguments, std::FILE *in, Output &output);
+
+int runDecode(const QStringList &arguments, std::FILE *in, Output &output); // decode_command.cpp
+int runCheck(const QStringList &arguments, std::FILE *in, Output &output); // decode_command.cpp
+int runEncode(const QStringList &arguments, std::FILE *in, Output &output); // encode_command.cpp
+
+// How colours are written, for the help of the program and of decode and check.
+extern const char coloursHelp[];
+
+} // namespace commandLine

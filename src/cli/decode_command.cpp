@@ -1,0 +1,210 @@
+// decode and check: colour words → a band selection → the main window's result line, or the full
+// check of the reading (range, standard series, the other end).
+
+#include "colour_words.h"
+#include "commands.h"
+#include "decimal_mark.h"
+#include "reading_check.h"
+
+#include <algorithm>
+
+namespace commandLine {
+
+const char coloursHelp[]
+    = "ЦВЕТ: от 3 до 6 цветов по порядку полос, «-» — полоса не выбрана. Три или четыре цвета —\n"
+      "четыре полосы, пять — пять, шесть — шесть. Цвета: названия из списков окна или их начало\n"
+      "(«кор», «ч»), black brown red orange yellow green blue violet grey gray white gold silver\n"
+      "или коды BK BN RD OG YE GN BU VT GY WH GD SR, в любом регистре, е вместо ё.\n";
+
+namespace {
+
+using resistor::BoxRole;
+
+const char decodeHelp[] = "Использование: koltsemer decode [ЦВЕТ…]\n"
+                          "Печатает строку результата окна для этих полос.\n";
+
+const char checkHelp[] = "Использование: koltsemer check [ЦВЕТ…]\n"
+                         "Печатает номинал, диапазон по допуску, ряд E и чтение с другого конца.\n";
+
+std::string bandText(std::size_t box, std::string_view word)
+{
+    return "полоса " + std::to_string(box + 1) + " " + inQuotes(word);
+}
+
+std::optional<decoding::BandSelection> selectionOf(
+    const std::vector<std::string_view> &words, Answer &problem)
+{
+    if (words.size() < 3 || words.size() > 6) {
+        problem = failure(UsageError,
+            "нужно от 3 до 6 цветов, а дано " + std::to_string(words.size())
+                + ": например коричневый чёрный красный золотистый");
+        return std::nullopt;
+    }
+    decoding::BandSelection selection;
+    selection.bandCount = std::max(4, static_cast<int>(words.size()));
+    const std::vector<BoxRole> &roles = resistor::boxRoles(selection.bandCount);
+    for (std::size_t box = 0; box < words.size(); ++box) {
+        if (words[box] == "-") {
+            continue;
+        }
+        const auto colour = colourWords::boxColour(words[box], roles[box]);
+        if (colour.match == colourWords::WordMatch::Unknown) {
+            problem = failure(UsageError,
+                bandText(box, words[box])
+                    + ": нет такого цвета; допустимы названия из списков окна, английские "
+                      "названия (black … white, gold, silver) и коды BK … WH, GD, SR");
+            return std::nullopt;
+        }
+        if (colour.match == colourWords::WordMatch::WrongPlace) {
+            problem = failure(Impossible,
+                bandText(box, words[box]) + ": " + inQuotes(colour.colour) + " не бывает "
+                    + std::string(resistor::roleWord(roles[box])));
+            return std::nullopt;
+        }
+        selection.positions[box] = colour.position;
+    }
+    return selection;
+}
+
+std::string resultLine(const decoding::BandSelection &selection, const std::string &mark)
+{
+    decoding::EvaluationState state;
+    return decoding::evaluate(state, selection, mark);
+}
+
+Answer decodeAnswer(const std::vector<std::string_view> &words, const std::string &mark)
+{
+    Answer answer;
+    if (const auto selection = selectionOf(words, answer)) {
+        answer.text = resultLine(*selection, mark);
+    }
+    return answer;
+}
+
+std::string seriesList(const std::vector<resistor::Series> &series)
+{
+    std::string text;
+    for (const resistor::Series s : series) {
+        text += (text.empty() ? "" : ", ") + std::string(resistor::seriesName(s));
+    }
+    return text;
+}
+
+std::string neighbourText(const resistor::Neighbour &neighbour, const std::string &mark)
+{
+    return resistor::valueText(neighbour.value, mark) + " ("
+        + resistor::deviationText(neighbour.deviationHundredths, mark) + ")";
+}
+
+std::string verdictText(const resistor::Reading &reading, const std::string &mark)
+{
+    const resistor::SeriesVerdict &verdict = reading.verdict;
+    std::string text = std::string(verdict.inImplied ? "входит в " : "не входит в ")
+        + std::string(resistor::seriesName(verdict.implied)) + " (допуск "
+        + resistor::toleranceText(reading.tolerancePosition) + ")";
+    std::vector<std::string> nearest;
+    for (const auto &neighbour : { verdict.below, verdict.above }) {
+        if (neighbour) {
+            nearest.push_back(neighbourText(*neighbour, mark));
+        }
+    }
+    if (!nearest.empty()) {
+        text += nearest.size() == 2 ? "; ближайшие " + nearest[0] + " и " + nearest[1]
+                                    : "; ближайшее " + nearest[0];
+    }
+    return text
+        + (verdict.memberOf.empty() ? "; нет ни в одном ряду"
+                                    : "; есть в " + seriesList(verdict.memberOf));
+}
+
+std::string otherEndText(const resistor::ReadingCheck &check, const std::string &mark)
+{
+    if (!check.reversePossible) {
+        return "не читается — " + check.whyNoReverse;
+    }
+    const resistor::Reading &reverse = *check.reverse;
+    std::string text = withoutTrailingSpaces(resultLine(reverse.selection, mark)) + ", "
+        + (reverse.verdict.inImplied ? "входит в " : "не входит в ")
+        + std::string(resistor::seriesName(reverse.verdict.implied));
+    if (check.probablyReversed) {
+        text += "; похоже, полосы прочитаны не с того конца";
+    }
+    return text;
+}
+
+std::string missingText(const std::vector<int> &boxes)
+{
+    std::string text;
+    for (const int box : boxes) {
+        text += (text.empty() ? "" : ", ") + std::to_string(box);
+    }
+    return (boxes.size() == 1 ? "не выбрана полоса " : "не выбраны полосы ") + text
+        + "; проверка нужна полная";
+}
+
+Answer checkAnswer(const std::vector<std::string_view> &words, const std::string &mark,
+    std::string_view lineSeparator)
+{
+    Answer answer;
+    const auto selection = selectionOf(words, answer);
+    if (!selection) {
+        return answer;
+    }
+    const resistor::ReadingCheck check = resistor::checkReading(*selection);
+    if (!check.complete()) {
+        return failure(Impossible, missingText(check.missingBoxes));
+    }
+    const resistor::Reading &forward = *check.forward;
+    const std::string lines[] = {
+        "Номинал: " + withoutTrailingSpaces(resultLine(*selection, mark)),
+        "Диапазон: " + resistor::rangeText(forward.value, forward.tolerancePosition, mark),
+        "Ряд: " + verdictText(forward, mark),
+        "С другого конца: " + otherEndText(check, mark),
+    };
+    for (const std::string &line : lines) {
+        answer.text += (answer.text.empty() ? "" : std::string(lineSeparator)) + line;
+    }
+    return answer;
+}
+
+// Colours from the arguments, or from each line of standard input: decode and check differ only
+// in the answer and in how check's lines are joined on one input line.
+template<typename Answering>
+int runOnColours(const QStringList &arguments, std::FILE *in, Output &output,
+    std::string_view command, std::string_view help, Answering answerWords)
+{
+    QCommandLineParser parser;
+    if (const auto done
+        = parseCommand(parser, arguments, command, std::string(help) + coloursHelp, output)) {
+        return *done;
+    }
+    const QStringList positional = parser.positionalArguments();
+    const std::string mark = decimalMark();
+    std::vector<std::string_view> words;
+    if (positional.isEmpty()) {
+        return answerEachLine(in, output, command, [&](std::string_view line) {
+            splitWords(line, words);
+            return answerWords(words, mark, " | ");
+        });
+    }
+    const std::string text = joined(positional, " ");
+    splitWords(text, words);
+    return answerOnce(output, command, answerWords(words, mark, "\n"));
+}
+
+} // namespace
+
+int runDecode(const QStringList &arguments, std::FILE *in, Output &output)
+{
+    return runOnColours(arguments, in, output, "decode", decodeHelp,
+        [](const std::vector<std::string_view> &words, const std::string &mark, std::string_view) {
+            return decodeAnswer(words, mark);
+        });
+}
+
+int runCheck(const QStringList &arguments, std::FILE *in, Output &output)
+{
+    return runOnColours(arguments, in, output, "check", checkHelp, checkAnswer);
+}
+
+} // namespace commandLine

@@ -1,0 +1,124 @@
+// encode: a typed value and the band options → the colours of the bands, in physical order.
+
+#include "commands.h"
+#include "encoding.h"
+#include "value_text.h"
+
+namespace commandLine {
+
+namespace {
+
+const char encodeHelp[]
+    = "Использование: koltsemer encode [ЗНАЧЕНИЕ] [--bands auto|4|5|6] [--tolerance ДОПУСК]\n"
+      "                        [--tcr PPM]\n"
+      "Печатает цвета полос через пробел.\n"
+      "ЗНАЧЕНИЕ: 4,7 кОм, 4.7k, 4K7, R47, 1M5, 470 (омы), 0R.\n"
+      "  --bands      число полос; auto (по умолчанию) — четыре, если хватает двух цифр\n"
+      "               и допуск 10%, 5% или не задан, шесть с --tcr, иначе пять\n"
+      "  --tolerance  10%, 5%, 2%, 1%, 0,5%, 0,25%, 0,1%, 0,05%; без ключа — без полосы (20%)\n"
+      "  --tcr        100, 50, 25, 15, 10, 5 или 1 ppm/K (шесть полос)\n";
+
+struct EncodeOptions
+{
+    int bandCount = resistor::autoBandCount;
+    int tolerance = resistor::noTolerance;
+    int coefficient = resistor::noCoefficient;
+};
+
+Answer encodeAnswer(std::string_view text, const EncodeOptions &options)
+{
+    const resistor::ParsedValue parsed = resistor::parseValue(text);
+    if (!parsed.ok()) {
+        return failure(UsageError, parsed.message);
+    }
+    const resistor::Encoding encoding = resistor::encode(
+        *parsed.value, options.bandCount, options.tolerance, options.coefficient);
+    if (!encoding.ok) {
+        return failure(Impossible, encoding.message);
+    }
+    Answer answer;
+    for (const resistor::Band &band : encoding.bands) {
+        answer.text += (answer.text.empty() ? "" : " ") + std::string(band.colour);
+    }
+    return answer;
+}
+
+std::optional<int> bandCountOption(std::string_view text)
+{
+    if (text == "auto") {
+        return resistor::autoBandCount;
+    }
+    if (text == "4" || text == "5" || text == "6") {
+        return text.front() - '0';
+    }
+    return std::nullopt;
+}
+
+// A set option is read into `into`; a value `read` does not know is a usage error naming what the
+// option takes.
+template<typename Read>
+bool readOption(const QCommandLineParser &parser, const QCommandLineOption &option, Read read,
+    const char *allowed, int &into, Output &output)
+{
+    if (!parser.isSet(option)) {
+        return true;
+    }
+    const std::string text = parser.value(option).toStdString();
+    const std::optional<int> value = read(text);
+    if (!value) {
+        output.error("encode",
+            "--" + option.names().constFirst().toStdString() + " " + inQuotes(text) + ": бывает "
+                + allowed);
+        return false;
+    }
+    into = *value;
+    return true;
+}
+
+struct EncodeParser
+{
+    QCommandLineParser parser;
+    QCommandLineOption bands { QStringLiteral("bands"), QString(), QStringLiteral("n") };
+    QCommandLineOption tolerance { QStringLiteral("tolerance"), QString(), QStringLiteral("t") };
+    QCommandLineOption tcr { QStringLiteral("tcr"), QString(), QStringLiteral("ppm") };
+
+    EncodeParser() { parser.addOptions({ bands, tolerance, tcr }); }
+
+    std::optional<EncodeOptions> options(Output &output) const
+    {
+        EncodeOptions options;
+        const bool understood = readOption(parser, bands, bandCountOption, "auto, 4, 5 или 6",
+                                    options.bandCount, output)
+            && readOption(parser, tolerance, resistor::tolerancePosition,
+                "10%, 5%, 2%, 1%, 0,5%, 0,25%, 0,1%, 0,05% или 20% (без полосы)", options.tolerance,
+                output)
+            && readOption(parser, tcr, resistor::coefficientPosition,
+                "100, 50, 25, 15, 10, 5 или 1 (ppm/K)", options.coefficient, output);
+        if (!understood) {
+            return std::nullopt;
+        }
+        return options;
+    }
+};
+
+} // namespace
+
+int runEncode(const QStringList &arguments, std::FILE *in, Output &output)
+{
+    EncodeParser command;
+    if (const auto done = parseCommand(command.parser, arguments, "encode", encodeHelp, output)) {
+        return *done;
+    }
+    const auto options = command.options(output);
+    if (!options) {
+        return UsageError;
+    }
+    const QStringList positional = command.parser.positionalArguments();
+    if (positional.isEmpty()) {
+        return answerEachLine(in, output, "encode",
+            [&](std::string_view line) { return encodeAnswer(line, *options); });
+    }
+    return answerOnce(output, "encode", encodeAnswer(joined(positional, " "), *options));
+}
+
+} // namespace commandLine

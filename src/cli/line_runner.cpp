@@ -1,0 +1,163 @@
+#include "line_runner.h"
+
+namespace commandLine {
+
+Answer failure(int status, std::string error)
+{
+    return { status, {}, std::move(error) };
+}
+
+void Output::line(std::string_view text)
+{
+    write(text);
+    write("\n");
+}
+
+void Output::write(std::string_view text)
+{
+    m_buffer.append(text);
+    if (m_buffer.size() >= 1 << 16) {
+        flush();
+    }
+}
+
+void Output::error(std::string_view command, std::string_view text)
+{
+    flush();
+    std::string line = command.empty() ? "koltsemer: " : "koltsemer " + std::string(command) + ": ";
+    line.append(text);
+    line += '\n';
+    std::fwrite(line.data(), 1, line.size(), m_err);
+}
+
+void Output::flush()
+{
+    std::fwrite(m_buffer.data(), 1, m_buffer.size(), m_out);
+    std::fflush(m_out);
+    m_buffer.clear();
+}
+
+int answerEachLine(std::FILE *in, Output &output, std::string_view command, const Answering &answer)
+{
+    int status = Success;
+    long lineNumber = 0;
+    std::string pending;
+    std::vector<char> chunk(1 << 16);
+    auto answerLine = [&](std::string_view line) {
+        ++lineNumber;
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        if (line.find_first_not_of(" \t") == std::string_view::npos) {
+            output.line({});
+            return;
+        }
+        const Answer result = answer(line);
+        output.line(result.text);
+        if (result.status != Success) {
+            output.error(command, "строка " + std::to_string(lineNumber) + ": " + result.error);
+            status = std::max(status, result.status);
+        }
+    };
+    for (std::size_t read; (read = std::fread(chunk.data(), 1, chunk.size(), in)) > 0;) {
+        pending.append(chunk.data(), read);
+        std::size_t start = 0;
+        for (std::size_t end; (end = pending.find('\n', start)) != std::string::npos;
+             start = end + 1) {
+            answerLine(std::string_view(pending).substr(start, end - start));
+        }
+        pending.erase(0, start);
+    }
+    if (!pending.empty()) {
+        answerLine(pending);
+    }
+    return status;
+}
+
+int answerOnce(Output &output, std::string_view command, const Answer &answer)
+{
+    if (answer.status == Success) {
+        output.line(answer.text);
+    } else {
+        output.error(command, answer.error);
+    }
+    return answer.status;
+}
+
+namespace {
+
+std::string parseProblem(
+    const QCommandLineParser &parser, const QStringList &arguments, std::string_view command)
+{
+    const QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty()) {
+        const QString name = unknown.first();
+        return "неизвестный ключ " + inQuotes((name.size() == 1 ? "-" : "--") + name.toStdString())
+            + "; koltsemer " + std::string(command) + " --help покажет ключи";
+    }
+    return "ключу " + inQuotes(arguments.last().toStdString()) + " нужно значение; koltsemer "
+        + std::string(command) + " --help покажет какое";
+}
+
+} // namespace
+
+std::optional<int> parseCommand(QCommandLineParser &parser, const QStringList &arguments,
+    std::string_view command, std::string_view help, Output &output)
+{
+    const QCommandLineOption helpOption { { QStringLiteral("h"), QStringLiteral("help") } };
+    parser.addOption(helpOption);
+    if (!parser.parse(arguments)) {
+        output.error(command, parseProblem(parser, arguments, command));
+        return UsageError;
+    }
+    if (parser.isSet(helpOption)) {
+        output.write(help);
+        return Success;
+    }
+    return std::nullopt;
+}
+
+std::string inQuotes(std::string_view text)
+{
+    return "«" + std::string(text) + "»";
+}
+
+std::string withoutTrailingSpaces(std::string text)
+{
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+namespace {
+
+bool isSeparator(char c)
+{
+    return c == ' ' || c == '\t' || c == ',' || c == '\r';
+}
+
+} // namespace
+
+void splitWords(std::string_view line, std::vector<std::string_view> &words)
+{
+    words.clear();
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && isSeparator(line[i])) {
+            ++i;
+        }
+        const std::size_t start = i;
+        while (i < line.size() && !isSeparator(line[i])) {
+            ++i;
+        }
+        if (i > start) {
+            words.push_back(line.substr(start, i - start));
+        }
+    }
+}
+
+std::string joined(const QStringList &words, const char *separator)
+{
+    return words.join(QString::fromLatin1(separator)).toStdString();
+}
+
+} // namespace commandLine

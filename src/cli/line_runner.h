@@ -1,0 +1,68 @@
+#pragma once
+
+// What every command shares: an answer (standard output text, or an error line and an exit
+// status), the buffered output, and the runner that answers standard input line by line so that a
+// piped parts list gets one answer line per input line.
+
+#include "command_line.h"
+
+#include <QCommandLineParser>
+#include <QStringList>
+
+#include <cstdio>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace commandLine {
+
+struct Answer
+{
+    int status = Success;
+    std::string text; // standard output, without the newline
+    std::string error; // standard error, one line without the newline
+};
+
+Answer failure(int status, std::string error);
+
+// Standard output gathered into large writes: a piped parts list may have a million lines.
+class Output
+{
+public:
+    Output(std::FILE *out, std::FILE *err) : m_out(out), m_err(err) { }
+    ~Output() { flush(); }
+
+    void line(std::string_view text);
+    void write(std::string_view text);
+    void error(std::string_view command, std::string_view text);
+    void flush();
+
+private:
+    std::FILE *m_out;
+    std::FILE *m_err;
+    std::string m_buffer;
+};
+
+using Answering = std::function<Answer(std::string_view line)>;
+
+// One answer per line of standard input; a bad line leaves an empty line and its error names the
+// line. The worst status is the result.
+int answerEachLine(
+    std::FILE *in, Output &output, std::string_view command, const Answering &answer);
+int answerOnce(Output &output, std::string_view command, const Answer &answer);
+
+// Parses a command's own arguments (the program name first, the command name left out) with
+// --help added. Returns the exit status when the command is done already: help written, or a
+// usage error reported.
+std::optional<int> parseCommand(QCommandLineParser &parser, const QStringList &arguments,
+    std::string_view command, std::string_view help, Output &output);
+
+std::string inQuotes(std::string_view text);
+std::string withoutTrailingSpaces(std::string text);
+// Words separated by spaces, tabs or commas, into a vector kept by the caller.
+void splitWords(std::string_view line, std::vector<std::string_view> &words);
+std::string joined(const QStringList &words, const char *separator);
+
+} // namespace commandLine
