@@ -1,6 +1,9 @@
 // The built program on the command line, as a shell runs it: arguments and standard input in,
-// exact standard output, standard error and exit status out.
+// exact standard output, standard error and exit status out; and the SMD codes the program prints
+// for every value they can show, read back by the program.
 
+#include "markings.h"
+#include "value_text.h"
 #include "version.h"
 
 #include <QDir>
@@ -75,6 +78,7 @@ private Q_SLOTS:
     void help();
     void noDisplay_data();
     void noDisplay();
+    void everySmdCodeReadsBack();
 };
 
 void TestCommandLine::commands_data()
@@ -199,12 +203,68 @@ void TestCommandLine::commands_data()
                               "другого конца: 10 Ом   1%, входит в E96\n"),
                {}, 0 };
 
+    // smd
+    QTest::newRow("smd three digits")
+        << CommandRow { words("smd 472"), {}, QStringLiteral("4,7 кОм (три цифры)\n"), {}, 0 };
+    QTest::newRow("smd: R as the point or EIA-96, on one line") << CommandRow { words("smd 10R"),
+        {}, QStringLiteral("10 Ом (три цифры) или 1,24 Ом (EIA-96)\n"), {}, 0 };
+    QTest::newRow("smd: Cyrillic Е, ohms first") << CommandRow { words("smd 47Е"), {},
+        QStringLiteral("47 Ом (три цифры) или 3,01 МОм (EIA-96)\n"), {}, 0 };
+    QTest::newRow("smd with a point as the regional mark") << CommandRow { words("smd 68X"), {},
+        QStringLiteral("49.9 Ом (EIA-96)\n"), {}, 0, QStringLiteral("C") };
+    QTest::newRow("smd several codes, one line each") << CommandRow { words("smd 01C 97A 4701"), {},
+        QStringLiteral("10 кОм (EIA-96)\n\n4,7 кОм (четыре цифры)\n"),
+        QStringLiteral("koltsemer smd: «97A»: в EIA-96 номера от 01 до 96\n"), 1 };
+    QTest::newRow("smd: finer than a milliohm") << CommandRow { words("smd 1L5"), {}, {},
+        QStringLiteral("koltsemer smd: «1L5» — 1,5 мОм: значений точнее 1 мОм программа не "
+                       "знает\n"),
+        1 };
+    QTest::newRow("smd: not a code") << CommandRow { words("smd 4K7"), {}, {},
+        QStringLiteral("koltsemer smd: «4K7» — не код SMD: бывают три цифры (472, 4R7), четыре "
+                       "(4701, 10R0), EIA-96 (01C), мОм с L (47L) и перемычка (0)\n"),
+        2 };
+    QTest::newRow("smd lines of standard input") << CommandRow { words("smd"),
+        "472\r\n10R\n\nxyz\n 68x \n0000\n",
+        QStringLiteral("4,7 кОм (три цифры)\n10 Ом (три цифры) или 1,24 Ом (EIA-96)\n\n\n49,9 Ом "
+                       "(EIA-96)\n0 Ом (перемычка)\n"),
+        QStringLiteral("koltsemer smd: строка 4: «xyz» — не код SMD: бывают три цифры (472, 4R7), "
+                       "четыре (4701, 10R0), EIA-96 (01C), мОм с L (47L) и перемычка (0)\n"),
+        2 };
+    QTest::newRow("encode --smd") << CommandRow { words("encode 4K7 --smd"), {},
+        QStringLiteral("три цифры: 472; четыре цифры: 4701; EIA-96: нет, не из ряда E96\n"), {},
+        0 };
+    QTest::newRow("encode --smd, milliohms") << CommandRow { words("encode 47 мОм --smd"), {},
+        QStringLiteral("три цифры: нет, точнее 0,01 Ом; четыре цифры: R047; EIA-96: нет, не из "
+                       "ряда E96; мОм с L: 47L 47L0\n"),
+        {}, 0 };
+    QTest::newRow("encode --smd: no code shows it") << CommandRow { words("encode 4123 --smd"), {},
+        {},
+        QStringLiteral("koltsemer encode: 4,123 кОм не показать кодом SMD: три цифры: нет, больше "
+                       "двух значащих цифр; четыре цифры: нет, больше трёх значащих цифр; EIA-96: "
+                       "нет, не из ряда E96\n"),
+        1 };
+    QTest::newRow("encode --smd takes no band options")
+        << CommandRow { words("encode 1k --smd --tolerance 1%"), {}, {},
+               QStringLiteral("koltsemer encode: --smd не сочетается с --bands, --tolerance и "
+                              "--tcr: у кода SMD нет полос\n"),
+               2 };
+    QTest::newRow("encode --smd lines of standard input")
+        << CommandRow { words("encode --smd"), "10\n0\n4,7 кг\n",
+               QStringLiteral("три цифры: 100 10R; четыре цифры: 10R0; EIA-96: 01X 01S\n"
+                              "три цифры: нет, ноль — это перемычка; четыре цифры: нет, ноль — "
+                              "это перемычка; EIA-96: нет, ноль — это перемычка; перемычка: 0 00 "
+                              "000 0000\n\n"),
+               QStringLiteral("koltsemer encode: строка 3: Непонятная единица «кг» в «4,7 кг»: "
+                              "допустимы Ом, кОм, МОм, ГОм, мОм, Ω, R, K, M, G, например 4,7 кОм "
+                              "или 4K7\n"),
+               2 };
+
     // the program
     QTest::newRow("version") << CommandRow { words("--version"), {},
         QStringLiteral("koltsemer " KOLTSEMER_VERSION "\n"), {}, 0 };
     QTest::newRow("unknown command") << CommandRow { words("decdoe red red red"), {}, {},
-        QStringLiteral("koltsemer: неизвестная команда «decdoe»; бывают decode, encode и "
-                       "check, koltsemer --help покажет все\n"),
+        QStringLiteral("koltsemer: неизвестная команда «decdoe»; бывают decode, encode, "
+                       "check и smd, koltsemer --help покажет все\n"),
         2 };
 }
 
@@ -231,6 +291,8 @@ void TestCommandLine::help_data()
         << QStringList { QStringLiteral("encode"), QStringLiteral("--help") }
         << QStringLiteral("Использование: koltsemer encode [ЗНАЧЕНИЕ] [--bands auto|4|5|6] "
                           "[--tolerance ДОПУСК]");
+    QTest::newRow("smd") << QStringList { QStringLiteral("smd"), QStringLiteral("--help") }
+                         << QStringLiteral("Использование: koltsemer smd [КОД…]");
 }
 
 void TestCommandLine::help()
@@ -274,6 +336,81 @@ void TestCommandLine::noDisplay()
                        "графическом сеансе или см. koltsemer --help\n"));
     QCOMPARE(result.out, QString());
     QCOMPARE(result.status, 1);
+}
+
+struct WrittenCode
+{
+    resistor::Milliohms value;
+    QString scheme;
+    QString code;
+};
+
+// Every value of one to three significant figures, and zero, typed as the window writes it, goes
+// through encode --smd; every code printed goes through smd, whose answer must hold the value under
+// the same scheme.
+void TestCommandLine::everySmdCodeReadsBack()
+{
+    std::vector<resistor::Milliohms> values { 0 };
+    QByteArray valueLines;
+    for (resistor::Milliohms figures = 1; figures <= 999; ++figures) {
+        for (resistor::Milliohms value = figures; value <= resistor::maximumValue && figures % 10;
+             value *= 10) {
+            values.push_back(value);
+        }
+    }
+    for (const resistor::Milliohms value : values) {
+        valueLines += resistor::valueText(value, ",") + "\n";
+    }
+    const QProcessEnvironment russian = withLocale(QStringLiteral("ru_RU.UTF-8"));
+    const Run encoded
+        = run({ QStringLiteral("encode"), QStringLiteral("--smd") }, valueLines, russian);
+    QCOMPARE(encoded.err, QString());
+    const QStringList codeLines = encoded.out.split(QLatin1Char('\n'));
+    QCOMPARE(codeLines.size(), static_cast<qsizetype>(values.size()) + 1);
+
+    std::vector<WrittenCode> written;
+    QByteArray codeInput;
+    const QString separator = QStringLiteral(": ");
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        for (const QString &scheme :
+            codeLines[static_cast<qsizetype>(i)].split(QStringLiteral("; "))) {
+            const QString codes = scheme.section(separator, 1);
+            if (codes.startsWith(QStringLiteral("нет, "))) {
+                continue;
+            }
+            for (const QString &code : codes.split(QLatin1Char(' '))) {
+                written.push_back({ values[i], scheme.section(separator, 0, 0), code });
+                codeInput += code.toUtf8() + "\n";
+            }
+        }
+    }
+    const Run read = run({ QStringLiteral("smd") }, codeInput, russian);
+    QCOMPARE(read.err, QString());
+    QCOMPARE(read.status, 0);
+    const QStringList answers = read.out.split(QLatin1Char('\n'));
+    QCOMPARE(answers.size(), static_cast<qsizetype>(written.size()) + 1);
+
+    int mismatches = 0;
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        const QStringList readings
+            = answers[static_cast<qsizetype>(i)].split(QStringLiteral(" или "));
+        const bool found
+            = std::any_of(readings.begin(), readings.end(), [&](const QString &reading) {
+                  const resistor::ParsedValue value = resistor::parseValue(
+                      reading.section(QStringLiteral(" ("), 0, 0).toStdString());
+                  return value.ok() && *value.value == written[i].value
+                      && reading.section(QStringLiteral(" ("), 1)
+                      == written[i].scheme + QLatin1Char(')');
+              });
+        if (!found && ++mismatches <= 10) {
+            qWarning() << written[i].code << "written for"
+                       << QString::fromStdString(resistor::valueText(written[i].value, ","))
+                       << "reads as" << answers[static_cast<qsizetype>(i)];
+        }
+    }
+    qInfo("%zu values written as %zu codes by encode --smd, read back by smd; %d mismatches",
+        values.size(), written.size(), mismatches);
+    QCOMPARE(mismatches, 0);
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -40,7 +40,7 @@ std::string readingsText(const CodeReadings &read)
     return text;
 }
 
-// "три цифры: 472; четыре цифры: 4701; EIA-96: нет в ряду E96"; the schemes that only fit zero or
+// "три цифры: 472; четыре цифры: 4701; EIA-96: не из ряда E96"; the schemes that only fit zero or
 // milliohms are left out when they cannot show the value.
 std::string markingsText(Milliohms value)
 {
@@ -217,13 +217,13 @@ void TestMarkings::writings_data()
 
     QTest::newRow("4,7 кОм") << 4700 * ohm
                              << std::string(
-                                    "три цифры: 472; четыре цифры: 4701; EIA-96: нет в ряду "
+                                    "три цифры: 472; четыре цифры: 4701; EIA-96: не из ряда "
                                     "E96");
     QTest::newRow("10 Ом, every form")
         << 10 * ohm << std::string("три цифры: 100 10R; четыре цифры: 10R0; EIA-96: 01X 01S");
     QTest::newRow("below 10 Ом: the point only")
         << Milliohms { 4700 }
-        << std::string("три цифры: 4R7; четыре цифры: 4R70; EIA-96: нет в ряду E96");
+        << std::string("три цифры: 4R7; четыре цифры: 4R70; EIA-96: не из ряда E96");
     QTest::newRow("100 Ом: four digits both ways")
         << 100 * ohm << std::string("три цифры: 101; четыре цифры: 1000 100R; EIA-96: 01A");
     QTest::newRow("49,9 кОм: three figures") << 49'900 * ohm
@@ -235,7 +235,7 @@ void TestMarkings::writings_data()
                                                    "01B 01H");
     QTest::newRow("0,47 Ом: Y and R, and L")
         << Milliohms { 470 }
-        << std::string("три цифры: R47; четыре цифры: R470; EIA-96: нет в ряду E96; мОм с L: 470L");
+        << std::string("три цифры: R47; четыре цифры: R470; EIA-96: не из ряда E96; мОм с L: 470L");
     QTest::newRow("0,1 Ом") << Milliohms { 100 }
                             << std::string("три цифры: R10; четыре цифры: R100; EIA-96: 01Z; мОм "
                                            "с L: 100L");
@@ -260,11 +260,11 @@ void TestMarkings::writings_data()
                        "букв Z … F: от 0,1 Ом до 97,6 МОм");
     QTest::newRow("largest") << maximumValue
                              << std::string("три цифры: больше 99 ГОм; четыре цифры: 9999; "
-                                            "EIA-96: нет в ряду E96");
+                                            "EIA-96: не из ряда E96");
     QTest::newRow("no scheme") << 4123 * ohm
                                << std::string("три цифры: больше двух значащих цифр; четыре "
-                                              "цифры: больше трёх значащих цифр; EIA-96: нет в "
-                                              "ряду E96");
+                                              "цифры: больше трёх значащих цифр; EIA-96: не из "
+                                              "ряда E96");
     QTest::newRow("zero") << Milliohms { 0 }
                           << std::string("три цифры: ноль — это перемычка; четыре цифры: ноль — "
                                          "это перемычка; EIA-96: ноль — это перемычка; "

@@ -336,7 +336,7 @@ void writeEia(SchemeCodes &scheme, Milliohms value)
     const auto entry
         = shown ? std::lower_bound(entries.begin(), entries.end(), shown->mantissa) : entries.end();
     if (entry == entries.end() || *entry != shown->mantissa) {
-        scheme.whyNone = "нет в ряду E96";
+        scheme.whyNone = "не из ряда E96";
         return;
     }
     const std::string index = paddedDigits(entry - entries.begin() + 1, 2);
