@@ -124,6 +124,8 @@ private Q_SLOTS:
     void readings();
     void writings_data();
     void writings();
+    void valueOrCode_data();
+    void valueOrCode();
     void everyCodeReadIsWrittenBack();
     void everyValueWrittenReadsBack();
 };
@@ -277,6 +279,30 @@ void TestMarkings::writings()
     QFETCH(std::string, text);
 
     QCOMPARE(QString::fromStdString(markingsText(value)), QString::fromStdString(text));
+}
+
+void TestMarkings::valueOrCode_data()
+{
+    QTest::addColumn<std::string>("typed");
+    QTest::addColumn<Milliohms>("value"); // -1: none
+
+    QTest::newRow("a value") << std::string("4,7 кОм") << 4700 * ohm;
+    QTest::newRow("digits are ohms before a code") << std::string("472") << 472 * ohm;
+    QTest::newRow("R at the end is the point before EIA-96") << std::string("10R") << 10 * ohm;
+    QTest::newRow("EIA-96 code") << std::string("01C") << 10 * kiloohm;
+    QTest::newRow("EIA-96 code, Cyrillic С") << std::string("68С") << 49'900 * ohm;
+    QTest::newRow("two code readings: none taken") << std::string("47E") << Milliohms { -1 };
+    QTest::newRow("out of range") << std::string("97A") << Milliohms { -1 };
+}
+
+void TestMarkings::valueOrCode()
+{
+    QFETCH(std::string, typed);
+    QFETCH(Milliohms, value);
+
+    const ParsedValue parsed = parseValueOrCode(typed);
+    QCOMPARE(parsed.value.value_or(-1), value);
+    QCOMPARE(parsed.message.empty(), parsed.ok());
 }
 
 void TestMarkings::everyCodeReadIsWrittenBack()

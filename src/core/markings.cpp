@@ -419,4 +419,17 @@ std::array<SchemeCodes, allSchemes.size()> markingsOf(Milliohms value)
     return result;
 }
 
+ParsedValue parseValueOrCode(std::string_view utf8)
+{
+    ParsedValue parsed = parseValue(utf8);
+    if (parsed.ok()) {
+        return parsed;
+    }
+    const CodeReadings code = readMarking(utf8);
+    if (code.readings.size() == 1) {
+        return { code.readings.front().value, {} };
+    }
+    return parsed;
+}
+
 } // namespace resistor

@@ -11,6 +11,7 @@
 // the point in milliohms (47L, 4L70); 0 … 0000 is a zero-ohm link.
 
 #include "milliohms.h"
+#include "value_text.h"
 
 #include <array>
 #include <string>
@@ -59,5 +60,10 @@ struct SchemeCodes
 
 // In the order of allSchemes.
 std::array<SchemeCodes, allSchemes.size()> markingsOf(Milliohms value);
+
+// A typed value as parseValue reads it; failing that, a code that stands for one value only (01C,
+// 68X). Where both read, the typed value wins: 472 is 472 Ом, its reading as a code is left to
+// the caller to offer.
+ParsedValue parseValueOrCode(std::string_view utf8);
 
 } // namespace resistor

@@ -2,8 +2,10 @@
 
 #include "decimal_mark.h"
 #include "fonts.h"
+#include "markings.h"
 #include "reading_check.h"
 #include "resistor_drawing.h"
+#include "smd_markings.h"
 #include "tool_tips.h"
 #include "ui_podbor.h"
 #include "value_text.h"
@@ -72,13 +74,15 @@ TPodbor::TPodbor(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TPo
     setAttribute(Qt::WA_QuitOnClose, false);
     fillChoices();
     buildCopyMenu();
+    m_smdMarkings = new SmdMarkings(ui->smdReading, ui->smdMarkings, ui->copyButton->menu(), this);
     clearEncoding();
 
     connect(ui->valueEdit, &QLineEdit::textEdited, this, &TPodbor::valueEditChange);
     connect(ui->bandCountBox, &QComboBox::currentIndexChanged, this, &TPodbor::bandCountBoxChange);
     connect(ui->toleranceBox, &QComboBox::currentIndexChanged, this, &TPodbor::showEncoding);
     connect(ui->coefficientBox, &QComboBox::currentIndexChanged, this, &TPodbor::showEncoding);
-    for (QLabel *withLinks : { ui->verdictText, ui->checkVerdict, ui->reverseText }) {
+    for (QLabel *withLinks :
+        { ui->verdictText, ui->checkVerdict, ui->reverseText, ui->smdReading }) {
         connect(withLinks, &QLabel::linkActivated, this, &TPodbor::valueLinkActivated);
     }
     connect(ui->toMainButton, &QPushButton::clicked, this, &TPodbor::toMainButtonClick);
@@ -173,17 +177,20 @@ void TPodbor::valueEditChange(const QString &text)
     if (text.trimmed().isEmpty()) {
         ui->valueMessage->clear();
         m_value.reset();
+        m_smdMarkings->show(text, m_value);
         clearEncoding();
         return;
     }
-    const resistor::ParsedValue parsed = resistor::parseValue(text.toStdString());
+    const resistor::ParsedValue parsed = resistor::parseValueOrCode(text.toStdString());
     if (!parsed.ok()) {
         ui->valueMessage->setText(QString::fromStdString(parsed.message));
         m_value.reset();
+        m_smdMarkings->show(text, m_value);
         return;
     }
     ui->valueMessage->clear();
     m_value = parsed.value;
+    m_smdMarkings->show(text, m_value);
     showEncoding();
 }
 
@@ -199,6 +206,7 @@ void TPodbor::valueLinkActivated(const QString &link)
     m_value = link.toLongLong();
     ui->valueEdit->setText(QString::fromStdString(resistor::valueText(*m_value, decimalMark())));
     ui->valueMessage->clear();
+    m_smdMarkings->show(ui->valueEdit->text(), m_value);
     showEncoding();
 }
 

@@ -9,6 +9,8 @@
 //   Lower part, "Проверка": every evaluation of the main window arrives in checkReading() and
 //   goes through resistor::checkReading: value, range, verdict and the reading from the other
 //   end.
+//   The field also takes an SMD code that stands for one value only; SmdMarkings offers the
+//   text's other readings as a code and shows the value's codes.
 // Links in the verdicts carry a value in milliohms; following one puts that value into the field.
 
 #include "analise_lines_v1_1.h"
@@ -24,6 +26,7 @@ namespace Ui {
 class TPodbor;
 }
 class QMenu;
+class SmdMarkings;
 
 class TPodbor final : public QDialog
 {
@@ -67,4 +70,5 @@ private:
     // What the window shows, for the copy menu and the main window.
     resistor::Encoding m_encoding;
     QString m_rkmCode;
+    SmdMarkings *m_smdMarkings = nullptr;
 };
