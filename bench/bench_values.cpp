@@ -51,7 +51,8 @@ int main()
             const resistor::Milliohms value = parsed.value.value_or(0);
             const resistor::Encoding encoding
                 = resistor::encode(value, resistor::autoBandCount, onePercent);
-            const resistor::SeriesVerdict verdict = resistor::seriesVerdict(value, onePercent);
+            const resistor::SeriesVerdict verdict = resistor::seriesVerdict(
+                value, { resistor::autoBandCount, onePercent, resistor::noCoefficient });
             checksum += encoding.bands.size() + verdict.memberOf.size();
             rejected += parsed.ok() ? 0 : 1;
         }

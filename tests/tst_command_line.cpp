@@ -194,8 +194,13 @@ void TestCommandLine::commands_data()
                               "С другого конца: не читается — полоса 1 была бы «Золотистый», а "
                               "он не бывает первой цифрой\n"),
                {}, 0 };
-    QTest::newRow("check: incomplete") << CommandRow { words("check red red -"), {}, {},
-        QStringLiteral("koltsemer check: не выбраны полосы 3, 4; проверка нужна полная\n"), 1 };
+    QTest::newRow("check: incomplete") << CommandRow { words("check red - black gold"), {}, {},
+        QStringLiteral("koltsemer check: не выбрана полоса 2; проверка нужна полная\n"), 1 };
+    QTest::newRow("check: five bands name every empty box")
+        << CommandRow { words("check red - - - brown"), {}, {},
+               QStringLiteral("koltsemer check: не выбраны полосы 2, 3, 4; проверка нужна "
+                              "полная\n"),
+               1 };
     QTest::newRow("check lines of standard input, one line each")
         << CommandRow { words("check"), "brown black black brown\n",
                QStringLiteral("Номинал: 10 Ом   1% | Диапазон: от 9,9 до 10,1 Ом | Ряд: входит "
@@ -234,7 +239,7 @@ void TestCommandLine::commands_data()
         QStringLiteral("три цифры: 472; четыре цифры: 4701; EIA-96: нет, не из ряда E96\n"), {},
         0 };
     QTest::newRow("encode --smd, milliohms") << CommandRow { words("encode 47 мОм --smd"), {},
-        QStringLiteral("три цифры: нет, точнее 0,01 Ом; четыре цифры: R047; EIA-96: нет, не из "
+        QStringLiteral("три цифры: нет, точнее 10 мОм; четыре цифры: R047; EIA-96: нет, не из "
                        "ряда E96; мОм с L: 47L 47L0\n"),
         {}, 0 };
     QTest::newRow("encode --smd: no code shows it") << CommandRow { words("encode 4123 --smd"), {},

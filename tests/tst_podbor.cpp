@@ -394,14 +394,11 @@ void TestPodbor::smdCodesInTheField_data()
         << QStringLiteral("10R") << QStringLiteral("10 Ом   5%")
         << QStringLiteral("Как код SMD: 1,24 Ом (EIA-96)")
         << QStringLiteral("SMD: 100 · 10R · 10R0 · EIA-96: 01X · 01S");
-    // Typed letter by letter, 47 was the last value read.
     QTest::newRow("two code readings and no value: both offered")
-        << QStringLiteral("47E") << QStringLiteral("47 Ом   5%")
-        << QStringLiteral("Как код SMD: 3,01 МОм (EIA-96) или 47 Ом (три цифры)")
-        << QStringLiteral("SMD: 470 · 47R · 47R0 · EIA-96: нет");
-    QTest::newRow("zero-ohm link")
-        << QStringLiteral("000") << QStringLiteral("0 Ом   ") << QString()
-        << QStringLiteral("SMD: 0 · 00 · 000 · 0000 · EIA-96: нет");
+        << QStringLiteral("47E") << QString()
+        << QStringLiteral("Как код SMD: 3,01 МОм (EIA-96) или 47 Ом (три цифры)") << QString();
+    QTest::newRow("zero-ohm link") << QStringLiteral("000") << QStringLiteral("0 Ом") << QString()
+                                   << QStringLiteral("SMD: 0 · 00 · 000 · 0000 · EIA-96: нет");
 }
 
 // The field takes a typed value first and a code with one reading only; the text's other readings

@@ -63,6 +63,7 @@ struct VerdictRow
     bool inImplied;
     std::string below;
     std::string above;
+    int bandCount = autoBandCount; // the nearest values offered are those these bands can show
 };
 Q_DECLARE_METATYPE(VerdictRow)
 
@@ -170,8 +171,15 @@ void TestStandardValues::verdicts_data()
         "E48 E96 E192", "E24", false, "1 Ом −4,76%", "1,1 Ом +4,76%" };
     QTest::newRow("1,02 кОм 2%") << VerdictRow { 1020 * ohm, twoPercent, "E96 E192", "E48", false,
         "1 кОм −1,96%", "1,05 кОм +2,94%" };
-    QTest::newRow("5 мОм 1%: neighbours finer than a milliohm")
-        << VerdictRow { 5, onePercent, "", "E96", false, "", "" };
+    QTest::newRow("5 мОм 1%: the nearest entry five bands can show")
+        << VerdictRow { 5, onePercent, "", "E96", false, "", "1 Ом +19900%" };
+    QTest::newRow("4,7 кОм 2% in four bands: only entries of two figures")
+        << VerdictRow { 4700 * ohm, twoPercent, "E3 E6 E12 E24 E192", "E48", false,
+               "1,4 кОм −70,21%", "5,9 кОм +25,53%", 4 };
+    QTest::newRow("4,64 кОм 2% in five bands: three figures") << VerdictRow { 4700 * ohm,
+        twoPercent, "E3 E6 E12 E24 E192", "E48", false, "4,64 кОм −1,28%", "4,87 кОм +3,62%", 5 };
+    QTest::newRow("999 ГОм 5%: nothing above the largest value")
+        << VerdictRow { maximumValue, fivePercent, "", "E24", false, "910000 МОм −8,91%", "" };
     QTest::newRow("zero-ohm link: no series")
         << VerdictRow { 0, tenPercent, "", "E12", false, "", "" };
 }
@@ -180,7 +188,8 @@ void TestStandardValues::verdicts()
 {
     QFETCH(VerdictRow, row);
 
-    const SeriesVerdict verdict = seriesVerdict(row.value, row.tolerance);
+    const SeriesVerdict verdict
+        = seriesVerdict(row.value, { row.bandCount, row.tolerance, noCoefficient });
     QCOMPARE(seriesNames(verdict.memberOf), row.memberOf);
     QCOMPARE(std::string(seriesName(verdict.implied)), row.implied);
     QCOMPARE(verdict.inImplied, row.inImplied);
@@ -259,10 +268,12 @@ void TestStandardValues::otherEnd_data()
         10 * kiloohm, -1, "полоса 5 была бы «Чёрный», а он не бывает допуском", false };
     QTest::newRow("green cannot be a coefficient") << CheckRow { 6, { 4, 1, -1, 4, 2, 0 }, {},
         51 * kiloohm, -1, "полоса 6 была бы «Зелёный», а он не бывает ТКС", false };
-    QTest::newRow("incomplete four bands")
-        << CheckRow { 4, { 0, 0, -1, -1 }, { 3, 4 }, -1, -1, "", false };
-    QTest::newRow("incomplete six bands: empty third box is black")
-        << CheckRow { 6, { 0, -1, -1, 4, 2, -1 }, { 2, 6 }, -1, -1, "", false };
+    QTest::newRow("three bands: ±20%, read from both ends")
+        << CheckRow { 4, { 0, 0, 4, -1 }, {}, kiloohm, 200 * ohm, "", false };
+    QTest::newRow("incomplete four bands: the tolerance band may be missing")
+        << CheckRow { 4, { 0, 0, -1, -1 }, { 3 }, -1, -1, "", false };
+    QTest::newRow("incomplete six bands: every empty box, the third too")
+        << CheckRow { 6, { 0, -1, -1, 4, 2, -1 }, { 2, 3, 6 }, -1, -1, "", false };
 }
 
 void TestStandardValues::otherEnd()

@@ -3,12 +3,14 @@
 // and the standard series allow.
 
 #include "analise_lines_v1_1.h"
+#include "colour_words.h"
 #include "encoding.h"
 #include "standard_values.h"
 #include "value_text.h"
 
 #include <QTest>
 
+#include <algorithm>
 #include <string>
 
 using namespace resistor;
@@ -91,6 +93,7 @@ private Q_SLOTS:
     void toleranceAndCoefficientWords();
     void everySelectionRoundTrips();
     void everyStandardValueRoundTrips();
+    void everyEncodingReadsBackAsAsked();
 };
 
 void TestValues::acceptedForms_data()
@@ -305,8 +308,26 @@ void TestValues::encodings_data()
         noCoefficient, 5, "",
         "4,753 кОм не показать пятью полосами: ближайшие — 4,75 кОм и 4,76 кОм" };
     QTest::newRow("auto: nearest of four and five bands")
-        << EncodingRow { 1, autoBandCount, noTolerance, noCoefficient, 5, "",
+        << EncodingRow { 1, autoBandCount, fivePercent, noCoefficient, 5, "",
                "0,001 Ом не показать ни четырьмя, ни пятью полосами: ближайшее — 0,1 Ом" };
+    QTest::newRow("auto without tolerance: three figures need one")
+        << EncodingRow { 4750 * ohm, autoBandCount, noTolerance, noCoefficient, 5, "",
+               "4,75 кОм не показать четырьмя полосами, а у пяти полос всегда есть полоса допуска "
+               "— укажите его; четырьмя полосами ближайшие — 4,7 кОм и 4,8 кОм" };
+    QTest::newRow("auto without tolerance: the largest value")
+        << EncodingRow { maximumValue, autoBandCount, noTolerance, noCoefficient, 5, "",
+               "999000 МОм не показать четырьмя полосами, а у пяти полос всегда есть полоса "
+               "допуска — укажите его; четырьмя полосами ближайшее — 99000 МОм" };
+    QTest::newRow("auto without tolerance: not even with one")
+        << EncodingRow { 1, autoBandCount, noTolerance, noCoefficient, 5, "",
+               "0,001 Ом не показать четырьмя полосами: ближайшее — 0,1 Ом" };
+    QTest::newRow("five bands always carry a tolerance")
+        << EncodingRow { 4700 * ohm, 5, noTolerance, noCoefficient, 5, "",
+               "у пяти полос всегда есть полоса допуска — укажите его" };
+    QTest::newRow("six bands always carry a tolerance") << EncodingRow { 4700 * ohm, 6, noTolerance,
+        ppm50, 6, "", "у шести полос всегда есть полоса допуска — укажите его" };
+    QTest::newRow("six bands always carry a coefficient") << EncodingRow { 4700 * ohm, 6,
+        onePercent, noCoefficient, 6, "", "у шести полос всегда есть полоса ТКС — укажите его" };
     QTest::newRow("coefficient needs six bands") << EncodingRow { 10 * kiloohm, 5, onePercent,
         ppm50, 0, "", "ТКС показывает только шестая полоса: выберите шесть полос" };
     QTest::newRow("band count out of range") << EncodingRow { 10 * kiloohm, 3, onePercent,
@@ -318,7 +339,7 @@ void TestValues::encodings()
     QFETCH(EncodingRow, row);
 
     const Encoding encoding = encode(row.value, row.bandCount, row.tolerance, row.coefficient);
-    QCOMPARE(encoding.message, row.message);
+    QCOMPARE(encoding.ok ? std::string() : problemText(encoding, "укажите его", ","), row.message);
     QCOMPARE(encoding.ok, row.message.empty());
     QCOMPARE(encoding.bandCount, row.bandsUsed);
     QCOMPARE(colours(encoding), row.colours);
@@ -420,6 +441,7 @@ void TestValues::everySelectionRoundTrips()
 
 void TestValues::everyStandardValueRoundTrips()
 {
+    const int onePercent = 2;
     int values = 0;
     int mismatches = 0;
     for (const int entry : seriesEntries(Series::E192)) {
@@ -429,26 +451,142 @@ void TestValues::everyStandardValueRoundTrips()
             for (int k = 0; k < decade; ++k) {
                 value *= 10;
             }
-            const Encoding encoding = encode(value, autoBandCount, noTolerance, noCoefficient);
-            // Two figures need one more step of the multiplier than three.
+            // Two figures need one more step of the multiplier than three; below 1 Ом only two
+            // figures fit, and three figures need the tolerance band of five bands.
             const bool twoFigures = entry % 10 == 0 && decade < 12;
-            if (decade == 0 && entry % 10 != 0) {
-                QVERIFY(!encoding.ok); // below 1 Ом only two figures fit
-                continue;
-            }
-            ++values;
-            const int expectedBands = twoFigures ? 4 : 5;
-            const ParsedValue decoded = parseValue(valuePart(evaluated(encoding.selection)));
-            if (!encoding.ok || encoding.bandCount != expectedBands || !decoded.ok()
-                || *decoded.value != value) {
-                if (++mismatches <= 5) {
-                    qWarning("%s: %s", valueText(value, ",").c_str(), encoding.message.c_str());
+            for (const int tolerance : { noTolerance, onePercent }) {
+                const Encoding encoding = encode(value, autoBandCount, tolerance, noCoefficient);
+                const bool drawable = twoFigures ? tolerance == noTolerance || decade > 0
+                                                 : tolerance != noTolerance && decade > 0;
+                ++values;
+                const ParsedValue decoded = encoding.ok
+                    ? parseValue(valuePart(evaluated(encoding.selection)))
+                    : ParsedValue {};
+                const bool readBack = decoded.ok() && *decoded.value == value
+                    && encoding.bandCount == (tolerance == noTolerance ? 4 : 5);
+                if (encoding.ok != drawable || (encoding.ok && !readBack)) {
+                    if (++mismatches <= 5) {
+                        qWarning("%s: %s", valueText(value, ",").c_str(), encoding.message.c_str());
+                    }
                 }
             }
         }
     }
-    qInfo("%d standard values, %d mismatches", values, mismatches);
+    qInfo("%d standard values and tolerances, %d mismatches", values, mismatches);
     QCOMPARE(mismatches, 0);
+}
+
+namespace {
+
+// The colours as the command line reads them back: the band count from their number, each word
+// through the box of its place.
+std::optional<decoding::BandSelection> readBack(const Encoding &encoding)
+{
+    const std::size_t count = encoding.bands.size();
+    if (count < 3 || count > 6) {
+        return std::nullopt;
+    }
+    decoding::BandSelection selection;
+    selection.bandCount = std::max<int>(4, static_cast<int>(count));
+    const std::vector<BoxRole> &roles = boxRoles(selection.bandCount);
+    for (std::size_t box = 0; box < count; ++box) {
+        const auto colour = colourWords::boxColour(encoding.bands[box].colour, roles[box]);
+        if (colour.match != colourWords::WordMatch::Found) {
+            return std::nullopt;
+        }
+        selection.positions[box] = colour.position;
+    }
+    return selection;
+}
+
+// What the result line must say after the number and unit for what was asked.
+std::string askedSuffix(int tolerance, int coefficient)
+{
+    std::string suffix = "   ";
+    if (tolerance != noTolerance) {
+        suffix += toleranceText(tolerance, ",");
+    }
+    if (coefficient != noCoefficient) {
+        suffix += "  " + std::to_string(coefficientPpm(coefficient)) + " PPM/C";
+    }
+    return suffix;
+}
+
+// Every value of up to three significant figures from 1 mОм to ten times the largest value, and 0.
+std::vector<Milliohms> threeFigureValues()
+{
+    std::vector<Milliohms> values { 0 };
+    for (Milliohms scale = 1; scale <= 10 * maximumValue; scale *= 10) {
+        for (Milliohms figures = 1; figures <= 999; ++figures) {
+            if (figures * scale <= 10 * maximumValue) {
+                values.push_back(figures * scale);
+            }
+        }
+    }
+    std::sort(values.begin(), values.end());
+    values.erase(std::unique(values.begin(), values.end()), values.end());
+    return values;
+}
+
+} // namespace
+
+// Encoding then decoding gives back exactly what was asked, or the encoding refuses with a message
+// and offers only values that the same options draw.
+void TestValues::everyEncodingReadsBackAsAsked()
+{
+    const std::vector<Milliohms> values = threeFigureValues();
+    long encodings = 0;
+    long drawn = 0;
+    long mismatches = 0;
+    const auto report = [&mismatches](Milliohms value, int bands, int tolerance, int coefficient,
+                            const char *what) {
+        if (++mismatches <= 5) {
+            qWarning("%s, bands %d, tolerance %d, coefficient %d: %s",
+                valueText(value, ",").c_str(), bands, tolerance, coefficient, what);
+        }
+    };
+    for (const Milliohms value : values) {
+        for (const int bands : { autoBandCount, 4, 5, 6 }) {
+            for (int tolerance = noTolerance; tolerance < int(toleranceColours.size());
+                 ++tolerance) {
+                for (int coefficient = noCoefficient; coefficient < int(coefficientColours.size());
+                     ++coefficient) {
+                    ++encodings;
+                    const Encoding encoding = encode(value, bands, tolerance, coefficient);
+                    if (!encoding.ok) {
+                        for (const auto &offered : { encoding.below, encoding.above }) {
+                            if (offered && !canEncode(*offered, bands, tolerance, coefficient)) {
+                                report(
+                                    value, bands, tolerance, coefficient, "offers the undrawable");
+                            }
+                        }
+                        if (encoding.message.empty()) {
+                            report(value, bands, tolerance, coefficient, "refused in silence");
+                        }
+                        continue;
+                    }
+                    ++drawn;
+                    if (value == 0) {
+                        if (colours(encoding) != "Чёрный") {
+                            report(value, bands, tolerance, coefficient, "zero is not one black");
+                        }
+                        continue;
+                    }
+                    const auto selection = readBack(encoding);
+                    const std::string result = selection ? evaluated(*selection) : std::string();
+                    const ParsedValue decoded = parseValue(valuePart(result));
+                    if (!selection || !decoded.ok() || *decoded.value != value
+                        || result.substr(valuePart(result).size())
+                            != askedSuffix(tolerance, coefficient)) {
+                        report(value, bands, tolerance, coefficient, result.c_str());
+                    }
+                }
+            }
+        }
+    }
+    qInfo("%zu values, %ld encodings, %ld drawn, %ld mismatches", values.size(), encodings, drawn,
+        mismatches);
+    QCOMPARE(mismatches, 0L);
 }
 
 QTEST_APPLESS_MAIN(TestValues)

@@ -20,7 +20,7 @@ int runEncode(const QStringList &arguments, std::FILE *in, Output &output); // e
 int runSmd(const QStringList &arguments, std::FILE *in, Output &output); // smd_command.cpp
 
 // encode --smd: a typed value → its SMD codes in every scheme (smd_command.cpp).
-Answer smdCodesAnswer(std::string_view valueText);
+Answer smdCodesAnswer(std::string_view valueText, const std::string &mark);
 
 // How colours are written, for the help of the program and of decode and check.
 extern const char coloursHelp[];

@@ -12,9 +12,10 @@ namespace commandLine {
 
 const char coloursHelp[]
     = "ЦВЕТ: от 3 до 6 цветов по порядку полос, «-» — полоса не выбрана. Три или четыре цвета —\n"
-      "четыре полосы, пять — пять, шесть — шесть. Цвета: названия из списков окна или их начало\n"
-      "(«кор», «ч»), black brown red orange yellow green blue violet grey gray white gold silver\n"
-      "или коды BK BN RD OG YE GN BU VT GY WH GD SR, в любом регистре, е вместо ё.\n";
+      "четыре полосы (три — без полосы допуска, ±20%), пять — пять, шесть — шесть; один\n"
+      "чёрный — перемычка в 0 Ом. Цвета: названия из списков окна или их начало («кор», «ч»),\n"
+      "black brown red orange yellow green blue violet grey gray white gold silver или коды\n"
+      "BK BN RD OG YE GN BU VT GY WH GD SR, в любом регистре, е вместо ё.\n";
 
 namespace {
 
@@ -72,10 +73,22 @@ std::string resultLine(const decoding::BandSelection &selection, const std::stri
     return decoding::evaluate(state, selection, mark);
 }
 
+// A zero-ohm link is one black band, which encode writes and the main window has no boxes for.
+bool isZeroOhmLink(const std::vector<std::string_view> &words)
+{
+    if (words.size() != 1) {
+        return false;
+    }
+    const auto colour = colourWords::boxColour(words.front(), BoxRole::SecondDigit);
+    return colour.match == colourWords::WordMatch::Found && colour.position == 0;
+}
+
 Answer decodeAnswer(const std::vector<std::string_view> &words, const std::string &mark)
 {
     Answer answer;
-    if (const auto selection = selectionOf(words, answer)) {
+    if (isZeroOhmLink(words)) {
+        answer.text = resistor::valueText(0, mark) + "   ";
+    } else if (const auto selection = selectionOf(words, answer)) {
         answer.text = resultLine(*selection, mark);
     }
     return answer;
@@ -101,7 +114,7 @@ std::string verdictText(const resistor::Reading &reading, const std::string &mar
     const resistor::SeriesVerdict &verdict = reading.verdict;
     std::string text = std::string(verdict.inImplied ? "входит в " : "не входит в ")
         + std::string(resistor::seriesName(verdict.implied)) + " (допуск "
-        + resistor::toleranceText(reading.tolerancePosition) + ")";
+        + resistor::toleranceText(reading.tolerancePosition, mark) + ")";
     std::vector<std::string> nearest;
     for (const auto &neighbour : { verdict.below, verdict.above }) {
         if (neighbour) {
@@ -146,6 +159,11 @@ Answer checkAnswer(const std::vector<std::string_view> &words, const std::string
     std::string_view lineSeparator)
 {
     Answer answer;
+    if (isZeroOhmLink(words)) {
+        answer.text = "Номинал: " + resistor::valueText(0, mark) + std::string(lineSeparator)
+            + "Ряд: перемычка, а не резистор; допуска и ряда E у неё нет";
+        return answer;
+    }
     const auto selection = selectionOf(words, answer);
     if (!selection) {
         return answer;

@@ -2,6 +2,7 @@
 // --smd its SMD codes instead (smd_command.cpp).
 
 #include "commands.h"
+#include "decimal_mark.h"
 #include "encoding.h"
 #include "value_text.h"
 
@@ -29,16 +30,22 @@ struct EncodeOptions
     int coefficient = resistor::noCoefficient;
 };
 
-Answer encodeAnswer(std::string_view text, const EncodeOptions &options)
+std::string_view remedy(resistor::MissingBand missing)
 {
-    const resistor::ParsedValue parsed = resistor::parseValue(text);
+    return missing == resistor::MissingBand::Tolerance ? "укажите допуск: --tolerance 1%"
+                                                       : "укажите ТКС: --tcr 50";
+}
+
+Answer encodeAnswer(std::string_view text, const EncodeOptions &options, const std::string &mark)
+{
+    const resistor::ParsedValue parsed = resistor::parseValue(text, mark);
     if (!parsed.ok()) {
         return failure(UsageError, parsed.message);
     }
     const resistor::Encoding encoding = resistor::encode(
-        *parsed.value, options.bandCount, options.tolerance, options.coefficient);
+        *parsed.value, options.bandCount, options.tolerance, options.coefficient, mark);
     if (!encoding.ok) {
-        return failure(Impossible, encoding.message);
+        return failure(Impossible, resistor::problemText(encoding, remedy(encoding.missing), mark));
     }
     Answer answer;
     for (const resistor::Band &band : encoding.bands) {
@@ -94,14 +101,15 @@ struct EncodeParser
         return parser.isSet(bands) || parser.isSet(tolerance) || parser.isSet(tcr);
     }
 
-    std::optional<EncodeOptions> options(Output &output) const
+    std::optional<EncodeOptions> options(Output &output, const std::string &mark) const
     {
         EncodeOptions options;
+        const std::string tolerances
+            = resistor::toleranceChoicesText(mark) + " или 20% (без полосы)";
         const bool understood = readOption(parser, bands, bandCountOption, "auto, 4, 5 или 6",
                                     options.bandCount, output)
-            && readOption(parser, tolerance, resistor::tolerancePosition,
-                "10%, 5%, 2%, 1%, 0,5%, 0,25%, 0,1%, 0,05% или 20% (без полосы)", options.tolerance,
-                output)
+            && readOption(parser, tolerance, resistor::tolerancePosition, tolerances.c_str(),
+                options.tolerance, output)
             && readOption(parser, tcr, resistor::coefficientPosition,
                 "100, 50, 25, 15, 10, 5 или 1 (ppm/K)", options.coefficient, output);
         if (!understood) {
@@ -119,7 +127,8 @@ int runEncode(const QStringList &arguments, std::FILE *in, Output &output)
     if (const auto done = parseCommand(command.parser, arguments, "encode", encodeHelp, output)) {
         return *done;
     }
-    const auto options = command.options(output);
+    const std::string mark = decimalMark();
+    const auto options = command.options(output, mark);
     if (!options) {
         return UsageError;
     }
@@ -130,7 +139,7 @@ int runEncode(const QStringList &arguments, std::FILE *in, Output &output)
         return UsageError;
     }
     const auto answer = [&](std::string_view text) {
-        return smd ? smdCodesAnswer(text) : encodeAnswer(text, *options);
+        return smd ? smdCodesAnswer(text, mark) : encodeAnswer(text, *options, mark);
     };
     const QStringList positional = command.parser.positionalArguments();
     if (positional.isEmpty()) {

@@ -36,7 +36,7 @@ int statusOf(resistor::CodeStatus status)
 
 Answer smdAnswer(std::string_view code, const std::string &mark)
 {
-    const resistor::CodeReadings read = resistor::readMarking(code);
+    const resistor::CodeReadings read = resistor::readMarking(code, mark);
     if (read.status != resistor::CodeStatus::Read) {
         return failure(statusOf(read.status), read.message);
     }
@@ -68,9 +68,9 @@ std::string codesText(const std::vector<std::string> &codes)
 
 } // namespace
 
-Answer smdCodesAnswer(std::string_view valueText)
+Answer smdCodesAnswer(std::string_view valueText, const std::string &mark)
 {
-    const resistor::ParsedValue parsed = resistor::parseValue(valueText);
+    const resistor::ParsedValue parsed = resistor::parseValue(valueText, mark);
     if (!parsed.ok()) {
         return failure(UsageError, parsed.message);
     }
@@ -87,7 +87,7 @@ Answer smdCodesAnswer(std::string_view valueText)
     }
     if (!anyCode) {
         return failure(Impossible,
-            resistor::valueText(*parsed.value, ",") + " не показать кодом SMD: " + text);
+            resistor::valueText(*parsed.value, mark) + " не показать кодом SMD: " + text);
     }
     Answer answer;
     answer.text = std::move(text);

@@ -24,6 +24,15 @@ constexpr std::array<std::string_view, 12> multiplierMeanings
     = { "×0,01", "×0,1", "×1", "×10", "×100", "×1000", "×10 000", "×100 000", "×1 000 000",
           "×10 000 000", "×100 000 000", "×1 000 000 000" };
 
+std::string multiplierMeaning(int position, std::string_view decimalMark)
+{
+    std::string meaning(multiplierMeanings[static_cast<std::size_t>(position)]);
+    if (const auto comma = meaning.find(','); comma != std::string::npos) {
+        meaning.replace(comma, 1, decimalMark);
+    }
+    return meaning;
+}
+
 std::string_view countWord(int bandCount)
 {
     return bandCount == 4 ? "четырьмя" : bandCount == 5 ? "пятью" : "шестью";
@@ -126,15 +135,54 @@ bool allowsFourBands(int tolerance)
     return tolerance == noTolerance || toleranceHundredths(tolerance) >= 500;
 }
 
-std::string nearestText(const Encoding &encoding)
+std::string nearestText(const Encoding &encoding, std::string_view decimalMark)
 {
     std::string text;
     for (const auto &nearest : { encoding.below, encoding.above }) {
         if (nearest) {
-            text += (text.empty() ? "" : " и ") + valueText(*nearest, ",");
+            text += (text.empty() ? "" : " и ") + valueText(*nearest, decimalMark);
         }
     }
     return (encoding.below && encoding.above ? "ближайшие — " : "ближайшее — ") + text;
+}
+
+std::string_view countGenitive(int bandCount)
+{
+    return bandCount == 5 ? "пяти" : "шести";
+}
+
+// Five and six bands without the bands they always carry would read back as another resistor:
+// five colours without a tolerance are taken for five bands whose last band is the tolerance.
+bool refuseMissingBand(Encoding &encoding, Milliohms value, int askedBandCount, int tolerance,
+    int coefficient, std::string_view decimalMark)
+{
+    if (encoding.bandCount == 4) {
+        return false;
+    }
+    if (tolerance == noTolerance) {
+        encoding.missing = MissingBand::Tolerance;
+        if (askedBandCount == autoBandCount && coefficient == noCoefficient) {
+            // Without a tolerance only four bands remain: their nearest values are offered, and a
+            // tolerance is the remedy only where five bands could show the value.
+            encoding.message = valueText(value, decimalMark) + " не показать четырьмя полосами";
+            if (figuresOf(value, 3)) {
+                encoding.message += ", а у пяти полос всегда есть полоса допуска";
+            } else {
+                encoding.missing = MissingBand::None;
+            }
+            addNearest(encoding, value, 2);
+        } else {
+            encoding.message = "у " + std::string(countGenitive(encoding.bandCount))
+                + " полос всегда есть полоса допуска";
+        }
+        return true;
+    }
+    if (encoding.bandCount == 6 && coefficient == noCoefficient) {
+        encoding.missing = MissingBand::Coefficient;
+        encoding.message = "у шести полос всегда есть полоса ТКС";
+        return true;
+    }
+    return false;
 }
 
 int chosenBandCount(Milliohms value, int bandCount, int tolerance, int coefficient)
@@ -229,10 +277,24 @@ int toleranceHundredths(int tolerancePosition)
         : noToleranceHundredths;
 }
 
-std::string toleranceText(int tolerancePosition)
+std::string toleranceText(int tolerancePosition, std::string_view decimalMark)
 {
-    return decimalText(static_cast<std::uint64_t>(toleranceHundredths(tolerancePosition)), 2, ",")
+    return decimalText(
+               static_cast<std::uint64_t>(toleranceHundredths(tolerancePosition)), 2, decimalMark)
         + "%";
+}
+
+std::string toleranceChoicesText(std::string_view decimalMark)
+{
+    std::array<int, toleranceHundredthsByPosition.size()> hundredths
+        = toleranceHundredthsByPosition;
+    std::sort(hundredths.rbegin(), hundredths.rend());
+    std::string text;
+    for (const int each : hundredths) {
+        text += (text.empty() ? "" : ", ")
+            + decimalText(static_cast<std::uint64_t>(each), 2, decimalMark) + "%";
+    }
+    return text;
 }
 
 int coefficientPpm(int coefficientPosition)
@@ -286,7 +348,8 @@ std::optional<int> coefficientPosition(std::string_view text)
     return static_cast<int>(found - coefficientPpmByPosition.begin());
 }
 
-Encoding encode(Milliohms value, int bandCount, int tolerance, int coefficient)
+Encoding encode(
+    Milliohms value, int bandCount, int tolerance, int coefficient, std::string_view decimalMark)
 {
     Encoding encoding;
     encoding.message = argumentProblem(value, bandCount, tolerance, coefficient);
@@ -301,6 +364,9 @@ Encoding encode(Milliohms value, int bandCount, int tolerance, int coefficient)
         return encoding;
     }
 
+    if (refuseMissingBand(encoding, value, bandCount, tolerance, coefficient, decimalMark)) {
+        return encoding;
+    }
     const int figures = encoding.bandCount == 4 ? 2 : 3;
     const auto shown = figuresOf(value, figures);
     if (!shown) {
@@ -311,9 +377,9 @@ Encoding encode(Milliohms value, int bandCount, int tolerance, int coefficient)
         if (eitherCount) {
             addNearest(encoding, value, 2);
         }
-        encoding.message = valueText(value, ",") + " не показать "
+        encoding.message = valueText(value, decimalMark) + " не показать "
             + (eitherCount ? "ни четырьмя, ни пятью" : std::string(countWord(encoding.bandCount)))
-            + " полосами: " + nearestText(encoding);
+            + " полосами";
         return encoding;
     }
 
@@ -323,11 +389,11 @@ Encoding encode(Milliohms value, int bandCount, int tolerance, int coefficient)
     const int multiplier = shown->exponent - 3 - smallestMultiplierExponent;
     const std::size_t multiplierBox = encoding.bandCount == 4 ? 2 : 3;
     addBand(encoding, multiplierColours[static_cast<std::size_t>(multiplier)], BandRole::Multiplier,
-        std::string(multiplierMeanings[static_cast<std::size_t>(multiplier)]));
+        multiplierMeaning(multiplier, decimalMark));
     positions[multiplierBox] = multiplier;
     if (tolerance != noTolerance) {
         addBand(encoding, toleranceColours[static_cast<std::size_t>(tolerance)],
-            BandRole::Tolerance, toleranceText(tolerance));
+            BandRole::Tolerance, toleranceText(tolerance, decimalMark));
         positions[multiplierBox + 1] = tolerance;
     }
     if (coefficient != noCoefficient) {
@@ -336,6 +402,25 @@ Encoding encode(Milliohms value, int bandCount, int tolerance, int coefficient)
         positions[5] = coefficient;
     }
     return encoding;
+}
+
+bool canEncode(Milliohms value, int bandCount, int tolerancePosition, int coefficientPosition)
+{
+    return encode(value, bandCount, tolerancePosition, coefficientPosition).ok;
+}
+
+std::string problemText(
+    const Encoding &encoding, std::string_view remedy, std::string_view decimalMark)
+{
+    std::string text = encoding.message;
+    if (encoding.missing != MissingBand::None && !remedy.empty()) {
+        text += " — " + std::string(remedy);
+    }
+    if (encoding.below || encoding.above) {
+        text += (encoding.missing == MissingBand::None ? ": " : "; четырьмя полосами ")
+            + nearestText(encoding, decimalMark);
+    }
+    return text;
 }
 
 } // namespace resistor

@@ -6,7 +6,11 @@
 //
 //   Milliohms + band count + tolerance position + coefficient position
 //     --encode--> bands in physical order (colour, role, meaning) + decoding::BandSelection
-//                 or a message with the nearest representable values below and above
+//                 or a message with the nearest values that the same band count, tolerance and
+//                 coefficient can show, below and above
+//
+// Five and six bands always carry a tolerance band, six also a coefficient band: an encoding never
+// leaves them out, or the colours would read back as another resistor.
 
 #include "analise_lines_v1_1.h"
 #include "value_text.h"
@@ -52,8 +56,10 @@ constexpr int autoBandCount = 0;
 
 // Tolerance of a tolerance-list position in hundredths of a per cent (5 % → 500); none → ±20 %.
 int toleranceHundredths(int tolerancePosition);
-// "5%", "0,5%" (the list's own texts); none → "20%".
-std::string toleranceText(int tolerancePosition);
+// "5%", "0,5%"; none → "20%".
+std::string toleranceText(int tolerancePosition, std::string_view decimalMark);
+// Every tolerance of the list, largest first: "10%, 5%, 2%, 1%, 0,5%, 0,25%, 0,1%, 0,05%".
+std::string toleranceChoicesText(std::string_view decimalMark);
 // Coefficient of a coefficient-list position in ppm/K (50 for position 1).
 int coefficientPpm(int coefficientPosition);
 
@@ -71,10 +77,14 @@ struct Band
     std::string meaning; // "4", "×100", "×0,01", "5%", "50 ppm"
 };
 
+// A band that five or six bands must carry and the caller did not give.
+enum class MissingBand { None, Tolerance, Coefficient };
+
 struct Encoding
 {
     bool ok = false;
-    std::string message; // when not ok: one Russian line
+    std::string message; // when not ok: why, one Russian phrase without the remedy
+    MissingBand missing = MissingBand::None;
     // When the value cannot be shown with the band count: the nearest values that can.
     std::optional<Milliohms> below;
     std::optional<Milliohms> above;
@@ -87,6 +97,14 @@ struct Encoding
 // bandCount: autoBandCount, 4, 5 or 6. Auto takes four bands when two figures suffice and the
 // tolerance is 10 %, 5 % or none, six when a coefficient is asked for, five otherwise.
 Encoding encode(Milliohms value, int bandCount, int tolerancePosition = noTolerance,
-    int coefficientPosition = noCoefficient);
+    int coefficientPosition = noCoefficient, std::string_view decimalMark = ",");
+
+// Whether encode() draws the value with these options.
+bool canEncode(Milliohms value, int bandCount, int tolerancePosition, int coefficientPosition);
+
+// A refused encoding in one line: the reason, the remedy the caller names for a missing band
+// ("укажите допуск: --tolerance 1%"), and the nearest values, each once.
+std::string problemText(
+    const Encoding &encoding, std::string_view remedy, std::string_view decimalMark);
 
 } // namespace resistor

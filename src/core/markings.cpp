@@ -182,7 +182,8 @@ Attempt numericReading(const Symbols &code)
 }
 
 // 4R7, R47, 10R, 10R0, 47L, 4L70: the letter stands for the point.
-Attempt pointReading(const Symbols &code, std::size_t letterAt, PointLetter point)
+Attempt pointReading(
+    const Symbols &code, std::size_t letterAt, PointLetter point, std::string_view decimalMark)
 {
     const std::string_view text = code.text();
     if (text.size() < 3 || (letterAt > 0 && text.front() == '0')) {
@@ -202,7 +203,7 @@ Attempt pointReading(const Symbols &code, std::size_t letterAt, PointLetter poin
     }
     if (mantissa % powerOfTen(-exponent) != 0) {
         return outOfRange(quoted(text) + " — "
-            + decimalText(static_cast<std::uint64_t>(mantissa), -exponent, ",")
+            + decimalText(static_cast<std::uint64_t>(mantissa), -exponent, decimalMark)
             + " мОм: значений точнее 1 мОм программа не знает");
     }
     return read(mantissa / powerOfTen(-exponent), scheme);
@@ -232,7 +233,7 @@ Attempt eiaReading(const Symbols &code)
 // Every way the code can be read, the commoner first: R is the point more often than EIA-96's
 // alias of Y; E is taken in the alphabet it was typed in first, EIA-96 for Latin, the Russian
 // ohm for Cyrillic.
-std::vector<Attempt> attempts(const Symbols &code)
+std::vector<Attempt> attempts(const Symbols &code, std::string_view decimalMark)
 {
     const std::string_view text = code.text();
     if (text.find_first_not_of('0') == std::string_view::npos) {
@@ -247,14 +248,14 @@ std::vector<Attempt> attempts(const Symbols &code)
     }
     switch (text[letterAt]) {
     case 'R':
-        return { pointReading(code, letterAt, ohmPoint), eiaReading(code) };
+        return { pointReading(code, letterAt, ohmPoint, decimalMark), eiaReading(code) };
     case 'E':
         if (code.cyrillicE) {
-            return { pointReading(code, letterAt, ohmPoint), eiaReading(code) };
+            return { pointReading(code, letterAt, ohmPoint, decimalMark), eiaReading(code) };
         }
-        return { eiaReading(code), pointReading(code, letterAt, ohmPoint) };
+        return { eiaReading(code), pointReading(code, letterAt, ohmPoint, decimalMark) };
     case 'L':
-        return { pointReading(code, letterAt, milliohmPoint) };
+        return { pointReading(code, letterAt, milliohmPoint, decimalMark) };
     default:
         return { eiaReading(code) };
     }
@@ -322,7 +323,7 @@ void writeDigits(SchemeCodes &scheme, Milliohms value, int figures)
     }
     if (figures == 2) {
         scheme.whyNone = value > 99 * powerOfTen(12) ? "больше 99 ГОм"
-            : value < milliohmsPerOhm                ? "точнее 0,01 Ом"
+            : value < milliohmsPerOhm                ? "точнее 10 мОм"
                                       : "больше двух значащих цифр";
     } else {
         scheme.whyNone = "больше трёх значащих цифр";
@@ -346,7 +347,7 @@ void writeEia(SchemeCodes &scheme, Milliohms value)
         }
     }
     if (scheme.codes.empty()) {
-        scheme.whyNone = "вне букв Z … F: от 0,1 Ом до 97,6 МОм";
+        scheme.whyNone = "множитель вне букв Z … F";
     }
 }
 
@@ -369,7 +370,7 @@ std::string_view schemeName(Scheme scheme)
     return names[static_cast<std::size_t>(scheme)];
 }
 
-CodeReadings readMarking(std::string_view utf8)
+CodeReadings readMarking(std::string_view utf8, std::string_view decimalMark)
 {
     const std::string_view text = trimmed(utf8);
     CodeReadings result;
@@ -378,7 +379,7 @@ CodeReadings readMarking(std::string_view utf8)
         result.message = notACode(text);
         return result;
     }
-    for (Attempt &attempt : attempts(*symbols)) {
+    for (Attempt &attempt : attempts(*symbols, decimalMark)) {
         if (attempt.status == CodeStatus::Read) {
             result.status = CodeStatus::Read;
             result.readings.push_back(attempt.reading);
@@ -419,13 +420,13 @@ std::array<SchemeCodes, allSchemes.size()> markingsOf(Milliohms value)
     return result;
 }
 
-ParsedValue parseValueOrCode(std::string_view utf8)
+ParsedValue parseValueOrCode(std::string_view utf8, std::string_view decimalMark)
 {
-    ParsedValue parsed = parseValue(utf8);
+    ParsedValue parsed = parseValue(utf8, decimalMark);
     if (parsed.ok()) {
         return parsed;
     }
-    const CodeReadings code = readMarking(utf8);
+    const CodeReadings code = readMarking(utf8, decimalMark);
     if (code.readings.size() == 1) {
         return { code.readings.front().value, {} };
     }

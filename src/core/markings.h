@@ -48,8 +48,8 @@ struct CodeReadings
 };
 
 // Spaces around are ignored, letters in either case; Cyrillic letters that look like the Latin
-// ones (А В С Е Н Х) stand for them.
-CodeReadings readMarking(std::string_view utf8);
+// ones (А В С Е Н Х) stand for them. Messages show numbers with decimalMark.
+CodeReadings readMarking(std::string_view utf8, std::string_view decimalMark = ",");
 
 struct SchemeCodes
 {
@@ -64,6 +64,6 @@ std::array<SchemeCodes, allSchemes.size()> markingsOf(Milliohms value);
 // A typed value as parseValue reads it; failing that, a code that stands for one value only (01C,
 // 68X). Where both read, the typed value wins: 472 is 472 Ом, its reading as a code is left to
 // the caller to offer.
-ParsedValue parseValueOrCode(std::string_view utf8);
+ParsedValue parseValueOrCode(std::string_view utf8, std::string_view decimalMark = ",");
 
 } // namespace resistor

@@ -63,9 +63,19 @@ Milliohms valueOf(const decoding::BandSelection &selection, const std::vector<Bo
     return figures * powerOfTen(multiplierPosition + 1);
 }
 
+// Four bands may lack the tolerance band (±20 %): such a resistor has three bands.
+std::vector<BoxRole> presentRoles(const decoding::BandSelection &selection)
+{
+    std::vector<BoxRole> roles = boxRoles(selection.bandCount);
+    if (selection.bandCount == 4 && selection.positions[3] == -1) {
+        roles.pop_back();
+    }
+    return roles;
+}
+
 Reading readingOf(const decoding::BandSelection &selection)
 {
-    const auto &roles = boxRoles(selection.bandCount);
+    const auto roles = presentRoles(selection);
     Reading reading;
     reading.selection = selection;
     for (std::size_t box = 0; box < roles.size(); ++box) {
@@ -78,14 +88,15 @@ Reading readingOf(const decoding::BandSelection &selection)
         }
     }
     reading.value = valueOf(selection, roles);
-    reading.verdict = seriesVerdict(reading.value, reading.tolerancePosition);
+    reading.verdict = seriesVerdict(reading.value,
+        { selection.bandCount, reading.tolerancePosition, reading.coefficientPosition });
     return reading;
 }
 
 // The same colours from the other end, or why they cannot be read so.
 std::optional<decoding::BandSelection> reversed(const Reading &forward, std::string &whyNot)
 {
-    const auto &roles = boxRoles(forward.selection.bandCount);
+    const auto roles = presentRoles(forward.selection);
     decoding::BandSelection selection;
     selection.bandCount = forward.selection.bandCount;
     for (std::size_t box = 0; box < roles.size(); ++box) {
@@ -106,13 +117,19 @@ std::optional<decoding::BandSelection> reversed(const Reading &forward, std::str
 ReadingCheck checkReading(const decoding::BandSelection &selection)
 {
     ReadingCheck check;
-    const auto &roles = boxRoles(selection.bandCount);
+    const auto roles = presentRoles(selection);
     for (std::size_t box = 0; box < roles.size(); ++box) {
         if (colourAt(roles[box], selection.positions[box]).empty()) {
             check.missingBoxes.push_back(static_cast<int>(box) + 1);
         }
     }
     if (!check.complete()) {
+        // An empty third box reads as black only in a finished reading; while others are still
+        // empty, the user has most likely not reached it either.
+        if (selection.bandCount != 4 && selection.positions[2] == -1) {
+            check.missingBoxes.insert(
+                std::upper_bound(check.missingBoxes.begin(), check.missingBoxes.end(), 3), 3);
+        }
         return check;
     }
     check.forward = readingOf(selection);

@@ -27,7 +27,8 @@ struct Reading
 
 struct ReadingCheck
 {
-    std::vector<int> missingBoxes; // boxes 1..6 of the band count without a colour
+    // Boxes 1..6 of the band count without a colour; four bands may lack the tolerance (±20 %).
+    std::vector<int> missingBoxes;
     std::optional<Reading> forward; // set when complete
     bool reversePossible = false;
     std::string whyNoReverse; // when impossible: "полоса 1 была бы «Золотистый», а он не бывает …"

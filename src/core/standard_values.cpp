@@ -58,10 +58,6 @@ const SeriesTable &table(Series series)
     return tables()[static_cast<std::size_t>(series)];
 }
 
-// Milliohms scaled by a thousand, so that entries of the decade below a milliohm value with one
-// figure are whole numbers too.
-constexpr std::int64_t fineUnitsPerMilliohm = 1000;
-
 bool belongsTo(Milliohms value, Series series)
 {
     std::int64_t figures = value;
@@ -77,15 +73,9 @@ bool belongsTo(Milliohms value, Series series)
     return std::binary_search(entries.entries.begin(), entries.entries.end(), entry);
 }
 
-// entry × 10^exponent milliohms, in fine units; exponent ≥ -3.
-std::int64_t scaledEntry(int entry, int exponent)
-{
-    return entry * powerOfTen(exponent + 3);
-}
-
 // (candidate − reading) / reading in hundredths of a per cent, rounded half away from zero, by
 // long division so that nothing overflows.
-int deviationHundredths(std::int64_t candidate, std::int64_t reading)
+int deviationHundredths(Milliohms candidate, Milliohms reading)
 {
     const bool negative = candidate < reading;
     std::uint64_t remainder
@@ -105,32 +95,49 @@ int deviationHundredths(std::int64_t candidate, std::int64_t reading)
     return negative ? -magnitude : magnitude;
 }
 
-std::optional<Neighbour> neighbour(std::int64_t candidate, std::int64_t reading)
+// Every entry of the series from 1 mОм to the largest value, ascending.
+std::vector<Milliohms> seriesValues(Series series)
 {
-    if (candidate % fineUnitsPerMilliohm != 0) {
-        return std::nullopt;
+    const SeriesTable &entries = table(series);
+    std::vector<Milliohms> values;
+    for (int exponent = -(entries.figures - 1);; ++exponent) {
+        for (const int entry : entries.entries) {
+            const Milliohms value
+                = exponent < 0 ? entry / powerOfTen(-exponent) : entry * powerOfTen(exponent);
+            if (exponent < 0 && entry % powerOfTen(-exponent) != 0) {
+                continue;
+            }
+            if (value > maximumValue) {
+                return values;
+            }
+            values.push_back(value);
+        }
     }
-    return Neighbour { candidate / fineUnitsPerMilliohm, deviationHundredths(candidate, reading) };
 }
 
-void setNeighbours(SeriesVerdict &verdict, Milliohms value)
+// The nearest entries on either side that the bands of these options can show: a value offered
+// must be one the user can follow.
+void setNeighbours(SeriesVerdict &verdict, Milliohms value, const BandOptions &options)
 {
-    const SeriesTable &entries = table(verdict.implied);
-    const int exponent = digitCount(static_cast<std::uint64_t>(value)) - entries.figures;
-    std::vector<std::int64_t> candidates { scaledEntry(entries.entries.back(), exponent - 1) };
-    for (const int entry : entries.entries) {
-        candidates.push_back(scaledEntry(entry, exponent));
+    static const std::array<std::vector<Milliohms>, allSeries.size()> everySeries = [] {
+        std::array<std::vector<Milliohms>, allSeries.size()> all;
+        for (const Series series : allSeries) {
+            all[static_cast<std::size_t>(series)] = seriesValues(series);
+        }
+        return all;
+    }();
+    const std::vector<Milliohms> &values = everySeries[static_cast<std::size_t>(verdict.implied)];
+    const auto canShow = [&options](Milliohms candidate) {
+        return canEncode(
+            candidate, options.bandCount, options.tolerancePosition, options.coefficientPosition);
+    };
+    const auto above = std::upper_bound(values.begin(), values.end(), value);
+    const auto below = std::find_if(std::make_reverse_iterator(above), values.rend(), canShow);
+    if (below != values.rend() && *below != value) {
+        verdict.below = Neighbour { *below, deviationHundredths(*below, value) };
     }
-    candidates.push_back(scaledEntry(entries.entries.front(), exponent + 1));
-
-    const std::int64_t reading = value * fineUnitsPerMilliohm;
-    const auto above = std::upper_bound(candidates.begin(), candidates.end(), reading);
-    const auto below = std::lower_bound(candidates.begin(), candidates.end(), reading);
-    if (below != candidates.begin()) {
-        verdict.below = neighbour(*std::prev(below), reading);
-    }
-    if (above != candidates.end()) {
-        verdict.above = neighbour(*above, reading);
+    if (const auto found = std::find_if(above, values.end(), canShow); found != values.end()) {
+        verdict.above = Neighbour { *found, deviationHundredths(*found, value) };
     }
 }
 
@@ -169,8 +176,9 @@ Series impliedSeries(int tolerancePosition)
     }
 }
 
-SeriesVerdict seriesVerdict(Milliohms value, int tolerancePosition)
+SeriesVerdict seriesVerdict(Milliohms value, const BandOptions &options)
 {
+    const int tolerancePosition = options.tolerancePosition;
     SeriesVerdict verdict;
     verdict.implied = impliedSeries(tolerancePosition);
     if (value <= 0) {
@@ -183,7 +191,7 @@ SeriesVerdict seriesVerdict(Milliohms value, int tolerancePosition)
     }
     verdict.inImplied = belongsTo(value, verdict.implied);
     if (!verdict.inImplied) {
-        setNeighbours(verdict, value);
+        setNeighbours(verdict, value, options);
     }
     return verdict;
 }

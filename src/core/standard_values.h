@@ -35,17 +35,26 @@ struct Neighbour
     int deviationHundredths;
 };
 
+// The bands a value is to be shown with: the nearest standard values offered are those they can
+// show.
+struct BandOptions
+{
+    int bandCount = 0; // 0: chosen by the value, as encode() chooses
+    int tolerancePosition = -1;
+    int coefficientPosition = -1;
+};
+
 struct SeriesVerdict
 {
     std::vector<Series> memberOf; // every series the value belongs to, E3 first
     Series implied = Series::E6;
     bool inImplied = false;
-    // Outside the implied series: its nearest entries; left out when not a whole milliohm.
+    // Outside the implied series: its nearest entries that the bands can show, up to 999 ГОм.
     std::optional<Neighbour> below;
     std::optional<Neighbour> above;
 };
 
-SeriesVerdict seriesVerdict(Milliohms value, int tolerancePosition);
+SeriesVerdict seriesVerdict(Milliohms value, const BandOptions &options);
 
 // "+2,13%", "−6,38%", "0%" with the caller's decimal mark.
 std::string deviationText(int hundredths, std::string_view decimalMark);

@@ -1,6 +1,7 @@
 #include "value_text.h"
 
 #include "milliohms.h"
+#include "utf8_text.h"
 
 #include <algorithm>
 #include <vector>
@@ -10,47 +11,16 @@ namespace resistor {
 namespace {
 
 constexpr int largestSignificantDigits = 15;
-const std::string_view example = "например 4,7 кОм или 4K7";
 
-// --- UTF-8 ---------------------------------------------------------------------------------------
-
-std::u32string decodeUtf8(std::string_view text)
-{
-    std::u32string result;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const int length = lead < 0x80 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
-        char32_t point = length == 1 ? lead
-            : length == 2            ? lead & 0x1f
-            : length == 3            ? lead & 0x0f
-                                     : lead & 0x07;
-        for (int k = 1; k < length && i + k < text.size(); ++k) {
-            point = (point << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3f);
-        }
-        result += point;
-        i += static_cast<std::size_t>(length);
-    }
-    return result;
-}
-
-std::string encodeUtf8(std::u32string_view points)
+// Messages show numbers with the caller's decimal mark, as every other text of the same output.
+std::string withMark(std::string_view text, std::string_view decimalMark)
 {
     std::string result;
-    for (const char32_t point : points) {
-        if (point < 0x80) {
-            result += static_cast<char>(point);
-        } else if (point < 0x800) {
-            result += static_cast<char>(0xc0 | (point >> 6));
-            result += static_cast<char>(0x80 | (point & 0x3f));
-        } else if (point < 0x10000) {
-            result += static_cast<char>(0xe0 | (point >> 12));
-            result += static_cast<char>(0x80 | ((point >> 6) & 0x3f));
-            result += static_cast<char>(0x80 | (point & 0x3f));
+    for (const char c : text) {
+        if (c == ',') {
+            result += decimalMark;
         } else {
-            result += static_cast<char>(0xf0 | (point >> 18));
-            result += static_cast<char>(0x80 | ((point >> 12) & 0x3f));
-            result += static_cast<char>(0x80 | ((point >> 6) & 0x3f));
-            result += static_cast<char>(0x80 | (point & 0x3f));
+            result += c;
         }
     }
     return result;
@@ -64,6 +34,13 @@ bool isSpace(char32_t c)
 bool isDigit(char32_t c)
 {
     return c >= U'0' && c <= U'9';
+}
+
+// Every decimal mark the regional settings may give: point, comma and the Arabic decimal
+// separator, so that any value the program shows can be typed back.
+bool isDecimalMark(char32_t c)
+{
+    return c == U',' || c == U'.' || c == U'\u066b';
 }
 
 std::u32string_view trimmed(std::u32string_view text)
@@ -195,7 +172,12 @@ struct Number
 
 std::string quoted(std::u32string_view text)
 {
-    return "«" + encodeUtf8(text) + "»";
+    return "«" + visibleText(encodeUtf8(text)) + "»";
+}
+
+std::string example(std::string_view decimalMark)
+{
+    return withMark("например 4,7 кОм или 4K7", decimalMark);
 }
 
 ParsedValue rejected(std::string message)
@@ -205,7 +187,8 @@ ParsedValue rejected(std::string message)
 
 // The value of a well-formed number, or the message for a negative, too precise, too large or
 // zero-with-a-multiplier one.
-ParsedValue valueOf(const Number &number, std::u32string_view original)
+ParsedValue valueOf(
+    const Number &number, std::u32string_view original, std::string_view decimalMark)
 {
     std::u32string_view digits = number.digits;
     int exponent = number.exponent + 3 - number.fractionDigits; // of milliohms
@@ -226,11 +209,13 @@ ParsedValue valueOf(const Number &number, std::u32string_view original)
     const int significant = static_cast<int>(digits.size());
     if (significant > largestSignificantDigits || exponent < 0) {
         return rejected("Слишком много цифр в " + quoted(original)
-            + ": не больше 15 значащих цифр и не точнее 1 мОм, например 4,7 кОм или 0,001 Ом");
+            + withMark(": не больше 15 значащих цифр и не точнее 1 мОм, например 4,7 кОм или "
+                       "0,001 Ом",
+                decimalMark));
     }
     if (significant + exponent > digitCount(maximumValue)) {
         return rejected("Слишком большое значение " + quoted(original)
-            + ": наибольшее — 999000 МОм, например 4,7 ГОм");
+            + withMark(": наибольшее — 999000 МОм, например 4,7 ГОм", decimalMark));
     }
     Milliohms value = 0;
     for (const char32_t digit : digits) {
@@ -239,7 +224,7 @@ ParsedValue valueOf(const Number &number, std::u32string_view original)
     value *= powerOfTen(exponent);
     if (value > maximumValue) {
         return rejected("Слишком большое значение " + quoted(original)
-            + ": наибольшее — 999000 МОм, например 4,7 ГОм");
+            + withMark(": наибольшее — 999000 МОм, например 4,7 ГОм", decimalMark));
     }
     return { value, {} };
 }
@@ -272,52 +257,64 @@ std::optional<Number> rkmNumber(std::u32string_view text)
     return number;
 }
 
+// The text without format characters: a value copied from right-to-left text carries invisible
+// direction marks.
+std::u32string withoutFormatCharacters(std::u32string text)
+{
+    text.erase(std::remove_if(text.begin(), text.end(), isFormatCharacter), text.end());
+    return text;
+}
+
 } // namespace
 
-ParsedValue parseValue(std::string_view utf8)
+ParsedValue parseValue(std::string_view utf8, std::string_view decimalMark)
 {
-    const std::u32string decoded = decodeUtf8(utf8);
-    const std::u32string_view text = trimmed(decoded);
+    const std::optional<std::u32string> decoded = decodeUtf8(utf8);
+    if (!decoded) {
+        return rejected("Текст не в UTF-8: «" + visibleText(utf8) + "»");
+    }
+    const std::u32string cleaned = withoutFormatCharacters(*decoded);
+    const std::u32string_view text = trimmed(cleaned);
     if (text.empty()) {
-        return rejected("Пустое значение: введите сопротивление, " + std::string(example));
+        return rejected("Пустое значение: введите сопротивление, " + example(decimalMark));
     }
     if (text.front() == U'-' || text.front() == U'\u2212' || text.front() == U'\u2013') {
         return rejected("Отрицательное значение " + quoted(text)
-            + ": сопротивление не бывает меньше нуля, " + std::string(example));
+            + ": сопротивление не бывает меньше нуля, " + example(decimalMark));
     }
     if (const auto number = rkmNumber(text)) {
-        return valueOf(*number, text);
+        return valueOf(*number, text, decimalMark);
     }
     if (const std::size_t letter = skipDigits(text, 0); letter + 1 < text.size()
         && isAmbiguousLetter(text[letter]) && skipDigits(text, letter + 1) == text.size()) {
-        return rejected(
-            "Непонятно, милли или мега: " + quoted(text) + "; пишите 4,7 мОм или 4,7 МОм (4M7)");
+        return rejected("Непонятно, милли или мега: " + quoted(text)
+            + withMark("; пишите 4,7 мОм или 4,7 МОм (4M7)", decimalMark));
     }
 
     Number number;
     std::size_t i = skipDigits(text, 0);
     number.digits = text.substr(0, i);
-    if (i < text.size() && (text[i] == U',' || text[i] == U'.')) {
+    if (i < text.size() && isDecimalMark(text[i])) {
         const std::size_t fractionEnd = skipDigits(text, i + 1);
         number.digits += text.substr(i + 1, fractionEnd - i - 1);
         number.fractionDigits = static_cast<int>(fractionEnd - i - 1);
         i = fractionEnd;
     }
     if (number.digits.empty()) {
-        return rejected("Нет числа в " + quoted(text) + ": " + std::string(example));
+        return rejected("Нет числа в " + quoted(text) + ": " + example(decimalMark));
     }
     const std::u32string_view unitText = trimmed(text.substr(i));
     const Unit unit = unitOf(unitText);
     if (unit.match == UnitMatch::Ambiguous) {
         return rejected("Непонятно, милли или мега: " + quoted(unitText) + " в " + quoted(text)
-            + "; пишите мОм или МОм, например 4,7 МОм");
+            + withMark("; пишите мОм или МОм, например 4,7 МОм", decimalMark));
     }
     if (unit.match == UnitMatch::Unknown) {
         return rejected("Непонятная единица " + quoted(unitText) + " в " + quoted(text)
-            + ": допустимы Ом, кОм, МОм, ГОм, мОм, Ω, R, K, M, G, " + std::string(example));
+            + ": допустимы Ом, кОм, МОм, ГОм, мОм, Ω, R, K, M, G, " + example(decimalMark));
     }
     number.exponent = unit.exponent;
-    return valueOf(number, text);
+    return valueOf(number, text, decimalMark);
 }
 
 std::string valueText(Milliohms value, std::string_view decimalMark)

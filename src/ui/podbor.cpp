@@ -3,6 +3,7 @@
 #include "decimal_mark.h"
 #include "fonts.h"
 #include "markings.h"
+#include "placement.h"
 #include "reading_check.h"
 #include "resistor_drawing.h"
 #include "smd_markings.h"
@@ -12,8 +13,11 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -51,6 +55,27 @@ QList<ResistorDrawing::Band> drawnBands(const std::vector<resistor::Band> &bands
     return drawn;
 }
 
+// A paste of several lines keeps its first line that holds anything.
+QString firstLine(const QString &text)
+{
+    static const QRegularExpression lineBreak(QStringLiteral("[\\r\\n\\x{2028}\\x{2029}]"));
+    const QStringList lines = text.split(lineBreak);
+    for (const QString &line : lines) {
+        if (!line.trimmed().isEmpty()) {
+            return line;
+        }
+    }
+    return lines.constFirst();
+}
+
+QString withoutTrailingSpaces(QString text)
+{
+    while (text.endsWith(QLatin1Char(' '))) {
+        text.chop(1);
+    }
+    return text;
+}
+
 QString seriesList(const std::vector<resistor::Series> &series)
 {
     QStringList names;
@@ -74,7 +99,18 @@ TPodbor::TPodbor(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TPo
     setAttribute(Qt::WA_QuitOnClose, false);
     fillChoices();
     buildCopyMenu();
-    m_smdMarkings = new SmdMarkings(ui->smdReading, ui->smdMarkings, ui->copyButton->menu(), this);
+    m_smdMarkings = new SmdMarkings(
+        ui->smdReading, ui->smdMarkings, ui->copyButton->menu(),
+        [this](resistor::Milliohms value) { return valueLink(value, bandOptions()); }, this);
+    // Empty labels are hidden, so that a screen reader neither reads them nor stops at them; they
+    // keep their room, so that nothing jumps.
+    for (QLabel *label : findChildren<QLabel *>()) {
+        QSizePolicy policy = label->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        label->setSizePolicy(policy);
+        label->setVisible(!label->text().isEmpty());
+    }
+    m_designHeight = minimumHeight();
     clearEncoding();
 
     connect(ui->valueEdit, &QLineEdit::textEdited, this, &TPodbor::valueEditChange);
@@ -97,23 +133,39 @@ void TPodbor::showAndRaise()
     activateWindow();
 }
 
-void TPodbor::placeBeside(const QWidget *window)
+void TPodbor::placeBeside(const QWidget *window, const QList<QRect> &keepClear)
 {
-    const QRect neighbour = window->frameGeometry();
-    QRect frame = frameGeometry();
-    frame.moveTopLeft(QPoint(neighbour.right() + 8, neighbour.top()));
-    if (const QScreen *screen = window->screen()) {
-        const QRect available = screen->availableGeometry();
-        if (frame.right() > available.right()) {
-            frame.moveRight(neighbour.left() - 8);
-        }
-        if (frame.left() < available.left()) {
-            frame.moveRight(available.right());
-        }
-        frame.moveBottom(qMin(frame.bottom(), available.bottom()));
-        frame.moveTop(qMax(frame.top(), available.top()));
+    const QScreen *screen = window->screen();
+    if (!screen) {
+        return;
     }
-    move(frame.topLeft());
+    const QSize frameSize = size().grownBy(frameMargins(this, window));
+    move(
+        besidePosition(window->frameGeometry(), keepClear, frameSize, screen->availableGeometry()));
+}
+
+// The window keeps its designed height and grows where a long message needs more; grown, it stays
+// on the screen.
+void TPodbor::fitHeight()
+{
+    const int height = qMax(m_designHeight, layout()->totalHeightForWidth(width()));
+    if (height == this->height()) {
+        return;
+    }
+    setFixedHeight(height);
+    if (const QScreen *shownOn = screen(); shownOn && isVisible()) {
+        const QRect available = shownOn->availableGeometry();
+        const QRect frame = frameGeometry();
+        if (frame.bottom() > available.bottom()) {
+            move(frame.left(), qMax(available.top(), available.bottom() + 1 - frame.height()));
+        }
+    }
+}
+
+void TPodbor::setLabel(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    label->setVisible(!text.isEmpty());
 }
 
 // The tolerance and coefficient boxes offer the main window's lists, each colour with its meaning;
@@ -126,7 +178,8 @@ void TPodbor::fillChoices()
     }
     for (int position = 0; position < int(resistor::toleranceColours.size()); ++position) {
         ui->toleranceBox->addItem(fromCore(resistor::toleranceColours[std::size_t(position)])
-                + QStringLiteral(" — ") + QString::fromStdString(resistor::toleranceText(position)),
+                + QStringLiteral(" — ")
+                + QString::fromStdString(resistor::toleranceText(position, decimalMark())),
             position);
     }
     ui->toleranceBox->addItem(QStringLiteral("Нет (±20%)"), resistor::noTolerance);
@@ -144,7 +197,7 @@ void TPodbor::buildCopyMenu()
     auto *menu = new QMenu(this);
     const auto copy = [](const QString &text) { QGuiApplication::clipboard()->setText(text); };
     connect(menu->addAction(QStringLiteral("Результат")), &QAction::triggered, this,
-        [this, copy] { copy(ui->resultText->text()); });
+        [this, copy] { copy(withoutTrailingSpaces(ui->resultText->text())); });
     connect(menu->addAction(QStringLiteral("Код RKM")), &QAction::triggered, this,
         [this, copy] { copy(m_rkmCode); });
     connect(menu->addAction(QStringLiteral("Цвета полос")), &QAction::triggered, this,
@@ -168,27 +221,40 @@ int TPodbor::coefficientPosition() const
                                            : resistor::noCoefficient;
 }
 
+resistor::BandOptions TPodbor::bandOptions() const
+{
+    return { bandCount(), tolerancePosition(), coefficientPosition() };
+}
+
+void TPodbor::setBandOptions(const resistor::BandOptions &options)
+{
+    {
+        const QSignalBlocker blockCount(ui->bandCountBox);
+        const QSignalBlocker blockTolerance(ui->toleranceBox);
+        const QSignalBlocker blockCoefficient(ui->coefficientBox);
+        ui->bandCountBox->setCurrentIndex(ui->bandCountBox->findData(options.bandCount));
+        ui->toleranceBox->setCurrentIndex(ui->toleranceBox->findData(options.tolerancePosition));
+        ui->coefficientBox->setCurrentIndex(
+            ui->coefficientBox->findData(options.coefficientPosition));
+    }
+    bandCountBoxChange();
+}
+
 // --- Value → bands ---
 
-// A text the core cannot read changes nothing but the message, and the boxes then change nothing
-// either; an empty field shows nothing.
-void TPodbor::valueEditChange(const QString &text)
+// Text the core cannot read shows its message and nothing else, so that nothing of an earlier
+// value can be copied or sent on; an empty field shows nothing.
+void TPodbor::valueEditChange(const QString &typed)
 {
-    if (text.trimmed().isEmpty()) {
-        ui->valueMessage->clear();
-        m_value.reset();
-        m_smdMarkings->show(text, m_value);
-        clearEncoding();
-        return;
+    const QString text = firstLine(typed);
+    if (text != typed) {
+        ui->valueEdit->setText(text);
     }
-    const resistor::ParsedValue parsed = resistor::parseValueOrCode(text.toStdString());
-    if (!parsed.ok()) {
-        ui->valueMessage->setText(QString::fromStdString(parsed.message));
-        m_value.reset();
-        m_smdMarkings->show(text, m_value);
-        return;
-    }
-    ui->valueMessage->clear();
+    m_value.reset();
+    const resistor::ParsedValue parsed = text.trimmed().isEmpty()
+        ? resistor::ParsedValue {}
+        : resistor::parseValueOrCode(text.toStdString(), decimalMark());
+    setLabel(ui->valueMessage, QString::fromStdString(parsed.message));
     m_value = parsed.value;
     m_smdMarkings->show(text, m_value);
     showEncoding();
@@ -203,60 +269,104 @@ void TPodbor::bandCountBoxChange()
 
 void TPodbor::valueLinkActivated(const QString &link)
 {
-    m_value = link.toLongLong();
+    const QStringList fields = link.split(QLatin1Char(';'));
+    if (fields.size() != 4) {
+        return;
+    }
+    m_value = fields[0].toLongLong();
     ui->valueEdit->setText(QString::fromStdString(resistor::valueText(*m_value, decimalMark())));
-    ui->valueMessage->clear();
+    setLabel(ui->valueMessage, QString());
     m_smdMarkings->show(ui->valueEdit->text(), m_value);
-    showEncoding();
+    setBandOptions({ fields[1].toInt(), fields[2].toInt(), fields[3].toInt() });
 }
 
 void TPodbor::showEncoding()
 {
     if (!m_value) {
+        clearEncoding();
         return;
     }
+    const std::string mark = decimalMark();
     m_encoding
-        = resistor::encode(*m_value, bandCount(), tolerancePosition(), coefficientPosition());
+        = resistor::encode(*m_value, bandCount(), tolerancePosition(), coefficientPosition(), mark);
     if (!m_encoding.ok) {
         showUnrepresentable();
         return;
     }
+    if (*m_value == 0) {
+        showZeroOhmLink();
+        return;
+    }
     ui->drawing->setBands(drawnBands(m_encoding.bands));
     m_rkmCode = QString::fromStdString(resistor::rkmCode(*m_value));
-    ui->resultText->setText(resultTextOf(m_encoding.selection));
-    ui->rangeText->setText(QStringLiteral("Диапазон: ")
-        + QString::fromStdString(
-            resistor::rangeText(*m_value, tolerancePosition(), decimalMark())));
-    ui->verdictText->setText(
-        verdictHtml(resistor::seriesVerdict(*m_value, tolerancePosition()), tolerancePosition()));
+    setLabel(ui->resultText, resultTextOf(m_encoding.selection));
+    setLabel(ui->rangeText,
+        QStringLiteral("Диапазон: ")
+            + QString::fromStdString(resistor::rangeText(*m_value, tolerancePosition(), mark)));
+    setLabel(ui->verdictText,
+        verdictHtml(
+            resistor::seriesVerdict(*m_value, bandOptions()), tolerancePosition(), bandOptions()));
     ui->copyButton->setEnabled(true);
     ui->toMainButton->setEnabled(true);
+    ui->toMainButton->setToolTip(QString());
+    fitHeight();
+}
+
+// One black band: drawn and copied, but the main window has no boxes for it.
+void TPodbor::showZeroOhmLink()
+{
+    ui->drawing->setBands(drawnBands(m_encoding.bands));
+    m_rkmCode = QString::fromStdString(resistor::rkmCode(0));
+    setLabel(ui->resultText, QString::fromStdString(resistor::valueText(0, decimalMark())));
+    setLabel(ui->rangeText, QString());
+    setLabel(ui->verdictText,
+        QStringLiteral("Перемычка: одна чёрная полоса, это не резистор, и в рядах E её нет."));
+    ui->copyButton->setEnabled(true);
+    ui->toMainButton->setEnabled(false);
+    ui->toMainButton->setToolTip(
+        QStringLiteral("В главном окне нет перемычки: его полосы показывают только резисторы"));
+    fitHeight();
 }
 
 void TPodbor::showUnrepresentable()
 {
     clearEncoding();
+    QString text = QString::fromStdString(m_encoding.message);
+    if (m_encoding.missing == resistor::MissingBand::Tolerance) {
+        text += QStringLiteral(" — выберите допуск в списке");
+    } else if (m_encoding.missing == resistor::MissingBand::Coefficient) {
+        text += QStringLiteral(" — выберите ТКС в списке");
+    }
+    text = text.toHtmlEscaped() + QLatin1Char('.');
     QStringList nearest;
     for (const auto &value : { m_encoding.below, m_encoding.above }) {
         if (value) {
-            nearest << valueLink(*value);
+            nearest << valueLink(*value, bandOptions());
         }
     }
-    QString text = QString::fromStdString(m_encoding.message).toHtmlEscaped();
     if (!nearest.isEmpty()) {
-        text += QStringLiteral("<br>Ближайшие возможные: ") + nearest.join(QStringLiteral(", "));
+        const bool withoutTolerance = m_encoding.missing != resistor::MissingBand::None;
+        text += QStringLiteral("<br>")
+            + (nearest.size() == 1 ? QStringLiteral("Ближайшее") : QStringLiteral("Ближайшие"))
+            + (withoutTolerance ? QStringLiteral(" без допуска: ") : QStringLiteral(": "))
+            + nearest.join(QStringLiteral(", "));
     }
-    ui->verdictText->setText(text);
+    setLabel(ui->verdictText, text);
+    fitHeight();
 }
 
 void TPodbor::clearEncoding()
 {
     ui->drawing->setBands({});
     for (QLabel *label : { ui->resultText, ui->rangeText, ui->verdictText }) {
-        label->clear();
+        setLabel(label, QString());
     }
+    m_encoding = {};
+    m_rkmCode.clear();
     ui->copyButton->setEnabled(false);
     ui->toMainButton->setEnabled(false);
+    ui->toMainButton->setToolTip(QString());
+    fitHeight();
 }
 
 void TPodbor::toMainButtonClick()
@@ -270,19 +380,24 @@ QString TPodbor::resultTextOf(const decoding::BandSelection &selection) const
     return QString::fromStdString(decoding::evaluate(fresh, selection, decimalMark()));
 }
 
-QString TPodbor::valueLink(resistor::Milliohms value) const
+QString TPodbor::valueLink(resistor::Milliohms value, const resistor::BandOptions &options) const
 {
-    return QStringLiteral("<a href=\"%1\">%2</a>")
+    return QStringLiteral("<a href=\"%1;%2;%3;%4\">%5</a>")
         .arg(value)
+        .arg(options.bandCount)
+        .arg(options.tolerancePosition)
+        .arg(options.coefficientPosition)
         .arg(QString::fromStdString(resistor::valueText(value, decimalMark())).toHtmlEscaped());
 }
 
 // Which series the value belongs to, and whether it is in the one its tolerance implies; when not,
 // the nearest entries of that series as links.
-QString TPodbor::verdictHtml(const resistor::SeriesVerdict &verdict, int tolerance) const
+QString TPodbor::verdictHtml(const resistor::SeriesVerdict &verdict, int tolerance,
+    const resistor::BandOptions &options) const
 {
     const QString series = fromCore(resistor::seriesName(verdict.implied));
-    const QString toleranceText = QString::fromStdString(resistor::toleranceText(tolerance));
+    const QString toleranceText
+        = QString::fromStdString(resistor::toleranceText(tolerance, decimalMark()));
     QString text = verdict.memberOf.empty()
         ? QStringLiteral("Не входит ни в один стандартный ряд.")
         : QStringLiteral("Входит в ряды %1.").arg(seriesList(verdict.memberOf));
@@ -295,7 +410,7 @@ QString TPodbor::verdictHtml(const resistor::SeriesVerdict &verdict, int toleran
     QStringList nearest;
     for (const auto &neighbour : { verdict.below, verdict.above }) {
         if (neighbour) {
-            nearest << QStringLiteral("%1 (%2)").arg(valueLink(neighbour->value),
+            nearest << QStringLiteral("%1 (%2)").arg(valueLink(neighbour->value, options),
                 QString::fromStdString(
                     resistor::deviationText(neighbour->deviationHundredths, decimalMark())));
         }
@@ -309,49 +424,69 @@ QString TPodbor::verdictHtml(const resistor::SeriesVerdict &verdict, int toleran
 
 // --- Checking the main window ---
 
+namespace {
+
+resistor::BandOptions optionsOf(const resistor::Reading &reading)
+{
+    return { reading.selection.bandCount, reading.tolerancePosition, reading.coefficientPosition };
+}
+
+} // namespace
+
 void TPodbor::checkReading(const decoding::BandSelection &selection)
 {
     const resistor::ReadingCheck check = resistor::checkReading(selection);
     for (QLabel *label : { ui->checkReading, ui->checkRange, ui->checkVerdict, ui->reverseText,
              ui->wrongEndWarning }) {
-        label->clear();
+        setLabel(label, QString());
     }
     if (!check.complete() || !check.forward) {
         QStringList boxes;
         for (int box : check.missingBoxes) {
             boxes << QString::number(box);
         }
-        ui->checkReading->setText(QStringLiteral("В главном окне не выбраны полосы: ")
-            + boxes.join(QStringLiteral(", ")));
+        setLabel(ui->checkReading,
+            (boxes.size() == 1 ? QStringLiteral("В главном окне не выбрана полоса ")
+                               : QStringLiteral("В главном окне не выбраны полосы: "))
+                + boxes.join(QStringLiteral(", ")));
+        fitHeight();
         return;
     }
     const resistor::Reading &forward = *check.forward;
     const std::string mark = decimalMark();
-    ui->checkReading->setText(
+    setLabel(ui->checkReading,
         QStringLiteral("В главном окне: %1 — %2, допуск ±%3")
             .arg(coloursText(forward.colours, QStringLiteral(", ")),
                 QString::fromStdString(resistor::valueText(forward.value, mark)),
-                QString::fromStdString(resistor::toleranceText(forward.tolerancePosition))));
-    ui->checkRange->setText(QStringLiteral("Диапазон: ")
-        + QString::fromStdString(
-            resistor::rangeText(forward.value, forward.tolerancePosition, mark)));
-    ui->checkVerdict->setText(verdictHtml(forward.verdict, forward.tolerancePosition));
+                QString::fromStdString(resistor::toleranceText(forward.tolerancePosition, mark))));
+    setLabel(ui->checkRange,
+        QStringLiteral("Диапазон: ")
+            + QString::fromStdString(
+                resistor::rangeText(forward.value, forward.tolerancePosition, mark)));
+    setLabel(ui->checkVerdict,
+        verdictHtml(forward.verdict, forward.tolerancePosition, optionsOf(forward)));
     if (!check.reversePossible || !check.reverse) {
-        ui->reverseText->setText(QString::fromStdString(check.whyNoReverse).toHtmlEscaped());
+        setLabel(ui->reverseText,
+            (QStringLiteral("С другого конца: не читается — ")
+                + QString::fromStdString(check.whyNoReverse))
+                .toHtmlEscaped());
+        fitHeight();
         return;
     }
     const resistor::Reading &reverse = *check.reverse;
     const QString reverseValue = QString::fromStdString(resistor::valueText(reverse.value, mark));
-    ui->reverseText->setText(
+    setLabel(ui->reverseText,
         QStringLiteral("С другого конца: %1 — %2, %3 ряда %4.")
-            .arg(coloursText(reverse.colours, QStringLiteral(", ")), valueLink(reverse.value),
+            .arg(coloursText(reverse.colours, QStringLiteral(", ")),
+                valueLink(reverse.value, optionsOf(reverse)),
                 reverse.verdict.inImplied ? QStringLiteral("стандартное значение")
                                           : QStringLiteral("вне"),
                 fromCore(resistor::seriesName(reverse.verdict.implied))));
     if (check.probablyReversed) {
-        ui->wrongEndWarning->setText(
+        setLabel(ui->wrongEndWarning,
             QStringLiteral("Вероятно, полосы прочитаны не с того конца: с другого конца это "
                            "стандартное значение %1.")
                 .arg(reverseValue));
     }
+    fitHeight();
 }

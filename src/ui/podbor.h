@@ -11,7 +11,9 @@
 //   end.
 //   The field also takes an SMD code that stands for one value only; SmdMarkings offers the
 //   text's other readings as a code and shows the value's codes.
-// Links in the verdicts carry a value in milliohms; following one puts that value into the field.
+// Links in the verdicts carry a value in milliohms and the bands it was offered for; following one
+// sets those bands and puts the value into the field, so that it always draws.
+// While the field holds text the core rejects, nothing of an earlier value stays on show.
 
 #include "analise_lines_v1_1.h"
 #include "encoding.h"
@@ -25,6 +27,7 @@
 namespace Ui {
 class TPodbor;
 }
+class QLabel;
 class QMenu;
 class SmdMarkings;
 
@@ -38,9 +41,9 @@ public:
 
     // Shows the window, or brings it to the front when it is open already.
     void showAndRaise();
-    // To the right of the window when the screen has room, else to its left, else at the right
-    // edge of the screen.
-    void placeBeside(const QWidget *window);
+    // Beside the window when the screen has room, else where it covers the fewest of keepClear
+    // (global rectangles), always wholly on the screen.
+    void placeBeside(const QWidget *window, const QList<QRect> &keepClear);
     // The main window's current reading.
     void checkReading(const decoding::BandSelection &selection);
 
@@ -57,13 +60,19 @@ private:
 
     void showEncoding();
     void showUnrepresentable();
+    void showZeroOhmLink();
     void clearEncoding();
+    void setLabel(QLabel *label, const QString &text);
+    void fitHeight();
     int bandCount() const;
     int tolerancePosition() const;
     int coefficientPosition() const;
     QString resultTextOf(const decoding::BandSelection &selection) const;
-    QString verdictHtml(const resistor::SeriesVerdict &verdict, int tolerancePosition) const;
-    QString valueLink(resistor::Milliohms value) const;
+    resistor::BandOptions bandOptions() const;
+    QString verdictHtml(const resistor::SeriesVerdict &verdict, int tolerancePosition,
+        const resistor::BandOptions &options) const;
+    QString valueLink(resistor::Milliohms value, const resistor::BandOptions &options) const;
+    void setBandOptions(const resistor::BandOptions &options);
 
     std::unique_ptr<Ui::TPodbor> ui;
     std::optional<resistor::Milliohms> m_value; // the field's value, while the core can read it
@@ -71,4 +80,5 @@ private:
     resistor::Encoding m_encoding;
     QString m_rkmCode;
     SmdMarkings *m_smdMarkings = nullptr;
+    int m_designHeight = 0;
 };

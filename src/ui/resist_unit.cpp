@@ -165,6 +165,16 @@ decoding::BandSelection TForm1::currentSelection() const
     return selection;
 }
 
+// The colour boxes on the screen: what a window placed beside must not hide.
+QList<QRect> TForm1::boxAreas() const
+{
+    QList<QRect> areas;
+    for (const ColourBox *box : { ui->cb1, ui->cb2, ui->cb3, ui->cb4, ui->cb5, ui->cb6 }) {
+        areas << QRect(box->mapToGlobal(QPoint(0, 0)), box->size());
+    }
+    return areas;
+}
+
 void TForm1::go()
 {
     const decoding::BandSelection selection = currentSelection();
@@ -285,7 +295,7 @@ void TForm1::N4Click()
 {
     if (!m_podbor) {
         m_podbor = std::make_unique<TPodbor>();
-        m_podbor->placeBeside(this);
+        m_podbor->placeBeside(this, boxAreas());
         connect(this, &TForm1::readingChanged, m_podbor.get(), &TPodbor::checkReading);
         connect(m_podbor.get(), &TPodbor::toMainWindow, this, &TForm1::applySelection);
     }

@@ -79,6 +79,7 @@ private:
     void setUpStatusLine();
 
     int bandCount() const;
+    QList<QRect> boxAreas() const;
 
     std::unique_ptr<Ui::TForm1> ui;
     decoding::EvaluationState m_evaluation;

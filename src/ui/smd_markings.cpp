@@ -18,24 +18,29 @@ QString fromCore(std::string_view text)
 
 const QString separator = QStringLiteral(" · ");
 
+void setLabel(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    label->setVisible(!text.isEmpty());
+}
+
 } // namespace
 
-SmdMarkings::SmdMarkings(QLabel *otherReadings, QLabel *codes, QMenu *copyMenu, QObject *parent)
+SmdMarkings::SmdMarkings(
+    QLabel *otherReadings, QLabel *codes, QMenu *copyMenu, ValueLink valueLink, QObject *parent)
     : QObject(parent)
     , m_otherReadings(otherReadings)
     , m_codes(codes)
     , m_copyCodes(copyMenu->addMenu(QStringLiteral("Код SMD")))
+    , m_valueLink(std::move(valueLink))
 {
     showCodes(std::nullopt);
 }
 
 void SmdMarkings::show(const QString &typed, std::optional<resistor::Milliohms> taken)
 {
-    const bool empty = typed.trimmed().isEmpty();
     showOtherReadings(typed, taken);
-    if (taken || empty) {
-        showCodes(taken);
-    }
+    showCodes(taken);
 }
 
 // Every reading of the text as a code that differs from what the window took: 472 typed is
@@ -52,14 +57,12 @@ void SmdMarkings::showOtherReadings(const QString &typed, std::optional<resistor
         const QString value
             = QString::fromStdString(resistor::valueText(reading.value, decimalMark()));
         const QString scheme = fromCore(resistor::schemeName(reading.scheme));
-        links << QStringLiteral("<a href=\"%1\">%2</a> (%3)")
-                     .arg(reading.value)
-                     .arg(value.toHtmlEscaped(), scheme.toHtmlEscaped());
+        links << QStringLiteral("%1 (%2)").arg(m_valueLink(reading.value), scheme.toHtmlEscaped());
         spoken << QStringLiteral("%1 (%2)").arg(value, scheme);
     }
     const QString lead = QStringLiteral("Как код SMD: ");
-    m_otherReadings->setText(
-        links.isEmpty() ? QString() : lead + links.join(QStringLiteral(" или ")));
+    setLabel(
+        m_otherReadings, links.isEmpty() ? QString() : lead + links.join(QStringLiteral(" или ")));
     // Tab stops at the label only while it has a link to follow.
     m_otherReadings->setFocusPolicy(links.isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
     m_otherReadings->setAccessibleName(
@@ -73,7 +76,7 @@ void SmdMarkings::showCodes(std::optional<resistor::Milliohms> value)
     m_copyCodes->clear();
     m_copyCodes->setEnabled(false);
     if (!value) {
-        m_codes->clear();
+        setLabel(m_codes, QString());
         return;
     }
     QStringList parts;
@@ -98,6 +101,6 @@ void SmdMarkings::showCodes(std::optional<resistor::Milliohms> value)
     if (any) {
         parts << eia;
     }
-    m_codes->setText(
-        QStringLiteral("SMD: ") + (any ? parts.join(separator) : QStringLiteral("нет")));
+    setLabel(
+        m_codes, QStringLiteral("SMD: ") + (any ? parts.join(separator) : QStringLiteral("нет")));
 }

@@ -1,0 +1,148 @@
+#include "utf8_text.h"
+
+namespace resistor {
+
+namespace {
+
+// The length of the valid sequence at text[i], or 0.
+std::size_t sequenceLength(std::string_view text, std::size_t i)
+{
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[i + k]); };
+    const unsigned char lead = byte(0);
+    std::size_t length = 0;
+    unsigned char low = 0x80; // bounds of the second byte, which rule out overlong and surrogates
+    unsigned char high = 0xbf;
+    if (lead < 0x80) {
+        return 1;
+    } else if (lead >= 0xc2 && lead <= 0xdf) {
+        length = 2;
+    } else if (lead >= 0xe0 && lead <= 0xef) {
+        length = 3;
+        low = lead == 0xe0 ? 0xa0 : 0x80;
+        high = lead == 0xed ? 0x9f : 0xbf;
+    } else if (lead >= 0xf0 && lead <= 0xf4) {
+        length = 4;
+        low = lead == 0xf0 ? 0x90 : 0x80;
+        high = lead == 0xf4 ? 0x8f : 0xbf;
+    } else {
+        return 0;
+    }
+    if (i + length > text.size() || byte(1) < low || byte(1) > high) {
+        return 0;
+    }
+    for (std::size_t k = 2; k < length; ++k) {
+        if (byte(k) < 0x80 || byte(k) > 0xbf) {
+            return 0;
+        }
+    }
+    return length;
+}
+
+char32_t pointAt(std::string_view text, std::size_t i, std::size_t length)
+{
+    const auto lead = static_cast<unsigned char>(text[i]);
+    char32_t point = length == 1 ? lead
+        : length == 2            ? lead & 0x1f
+        : length == 3            ? lead & 0x0f
+                                 : lead & 0x07;
+    for (std::size_t k = 1; k < length; ++k) {
+        point = (point << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3f);
+    }
+    return point;
+}
+
+bool isControl(char32_t c)
+{
+    return c < 0x20 || (c >= 0x7f && c <= 0x9f);
+}
+
+std::string hexEscape(const char *prefix, unsigned value, int digits)
+{
+    static const char hex[] = "0123456789ABCDEF";
+    std::string text = prefix;
+    for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4) {
+        text += hex[(value >> shift) & 0xf];
+    }
+    return text;
+}
+
+} // namespace
+
+std::optional<std::u32string> decodeUtf8(std::string_view text)
+{
+    std::u32string points;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = sequenceLength(text, i);
+        if (length == 0) {
+            return std::nullopt;
+        }
+        points += pointAt(text, i, length);
+        i += length;
+    }
+    return points;
+}
+
+std::string encodeUtf8(std::u32string_view points)
+{
+    std::string result;
+    for (const char32_t point : points) {
+        if (point < 0x80) {
+            result += static_cast<char>(point);
+        } else if (point < 0x800) {
+            result += static_cast<char>(0xc0 | (point >> 6));
+            result += static_cast<char>(0x80 | (point & 0x3f));
+        } else if (point < 0x10000) {
+            result += static_cast<char>(0xe0 | (point >> 12));
+            result += static_cast<char>(0x80 | ((point >> 6) & 0x3f));
+            result += static_cast<char>(0x80 | (point & 0x3f));
+        } else {
+            result += static_cast<char>(0xf0 | (point >> 18));
+            result += static_cast<char>(0x80 | ((point >> 12) & 0x3f));
+            result += static_cast<char>(0x80 | ((point >> 6) & 0x3f));
+            result += static_cast<char>(0x80 | (point & 0x3f));
+        }
+    }
+    return result;
+}
+
+bool isValidUtf8(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = sequenceLength(text, i);
+        if (length == 0) {
+            return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+std::string visibleText(std::string_view text)
+{
+    std::string visible;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = sequenceLength(text, i);
+        if (length == 0) {
+            visible += hexEscape("\\x", static_cast<unsigned char>(text[i]), 2);
+            ++i;
+            continue;
+        }
+        const char32_t point = pointAt(text, i, length);
+        if (isControl(point)) {
+            visible += point < 0x80 ? hexEscape("\\x", point, 2) : hexEscape("\\u", point, 4);
+        } else {
+            visible.append(text.substr(i, length));
+        }
+        i += length;
+    }
+    return visible;
+}
+
+bool isFormatCharacter(char32_t c)
+{
+    return c == 0x00ad || c == 0x061c || c == 0x180e || (c >= 0x200b && c <= 0x200f)
+        || (c >= 0x202a && c <= 0x202e) || (c >= 0x2060 && c <= 0x2064)
+        || (c >= 0x2066 && c <= 0x206f) || c == 0xfeff;
+}
+
+} // namespace resistor

@@ -1,0 +1,25 @@
+#pragma once
+
+// UTF-8 as typed, pasted or piped in: strict decoding, and quoting that shows every byte a message
+// echoes, so that a control character or a broken sequence never reaches a terminal raw.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace resistor {
+
+// The code points of valid UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
+std::optional<std::u32string> decodeUtf8(std::string_view text);
+std::string encodeUtf8(std::u32string_view points);
+
+bool isValidUtf8(std::string_view text);
+
+// The text with bytes of broken sequences as \xFF and control characters as \x10 or \u0085.
+std::string visibleText(std::string_view text);
+
+// Format characters (direction marks, zero-width spaces, the byte-order mark…): invisible, and
+// carried along by copying from right-to-left text.
+bool isFormatCharacter(char32_t c);
+
+} // namespace resistor

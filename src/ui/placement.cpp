@@ -1,0 +1,80 @@
+#include "placement.h"
+
+#include <QWidget>
+
+#include <algorithm>
+#include <climits>
+#include <tuple>
+
+namespace {
+
+constexpr int gap = 8;
+
+int clamped(int position, int length, int first, int available)
+{
+    return std::max(first, std::min(position, first + available - length));
+}
+
+// How badly a frame at this place covers what is to be kept clear: boxes covered, then area.
+std::pair<int, qint64> cover(const QRect &frame, const QList<QRect> &keepClear)
+{
+    int boxes = 0;
+    qint64 area = 0;
+    for (const QRect &box : keepClear) {
+        const QRect common = frame.intersected(box);
+        if (!common.isEmpty()) {
+            ++boxes;
+            area += qint64(common.width()) * common.height();
+        }
+    }
+    return { boxes, area };
+}
+
+} // namespace
+
+QPoint besidePosition(const QRect &neighbour, const QList<QRect> &keepClear, const QSize &frameSize,
+    const QRect &available)
+{
+    const int top
+        = clamped(neighbour.top(), frameSize.height(), available.top(), available.height());
+    for (const int left :
+        { neighbour.right() + 1 + gap, neighbour.left() - gap - frameSize.width() }) {
+        if (left >= available.left() && left + frameSize.width() - 1 <= available.right()) {
+            return { left, top };
+        }
+    }
+
+    // No room beside it: try the screen's edges and the edges of each area to keep clear.
+    QList<int> lefts { available.left(), available.right() + 1 - frameSize.width() };
+    QList<int> tops { top, available.top(), available.bottom() + 1 - frameSize.height() };
+    for (const QRect &box : keepClear) {
+        lefts << box.right() + 1 + gap << box.left() - gap - frameSize.width();
+        tops << box.bottom() + 1 + gap << box.top() - gap - frameSize.height();
+    }
+    QPoint best;
+    std::tuple<int, qint64, int> bestScore { INT_MAX, 0, 0 };
+    for (const int left : lefts) {
+        for (const int candidateTop : tops) {
+            const QPoint place(
+                clamped(left, frameSize.width(), available.left(), available.width()),
+                clamped(candidateTop, frameSize.height(), available.top(), available.height()));
+            const auto [boxes, area] = cover(QRect(place, frameSize), keepClear);
+            const std::tuple<int, qint64, int> score { boxes, area,
+                (place - QPoint(neighbour.right(), top)).manhattanLength() };
+            if (score < bestScore) {
+                bestScore = score;
+                best = place;
+            }
+        }
+    }
+    return best;
+}
+
+QMargins frameMargins(const QWidget *window, const QWidget *neighbour)
+{
+    const QWidget *framed = window->frameGeometry() != window->geometry() ? window : neighbour;
+    const QRect frame = framed->frameGeometry();
+    const QRect inner = framed->geometry();
+    return { inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+        frame.bottom() - inner.bottom() };
+}
