@@ -11,6 +11,7 @@
 #include "colour_box.h"
 #include "dopolnenie.h"
 #include "encoding.h"
+#include "markings.h"
 #include "podbor.h"
 #include "resist_unit.h"
 #include "value_text.h"
@@ -344,7 +345,7 @@ QString TestRobustness::podborExpected() const
     if (text.trimmed().isEmpty()) {
         return QString();
     }
-    const resistor::ParsedValue parsed = resistor::parseValue(text.toStdString());
+    const resistor::ParsedValue parsed = resistor::parseValueOrCode(text.toStdString());
     if (!parsed.ok()) {
         return m_lastPodborResult;
     }

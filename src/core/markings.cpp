@@ -181,7 +181,7 @@ Attempt numericReading(const Symbols &code)
         digitScheme(figures));
 }
 
-// 4R7, R47, 10R, 10R0, 47L, 4L70: the letter stands for the point.
+// 4R7, R47, 10R, 10R0, 47L, 1L0: the letter stands for the point.
 Attempt pointReading(
     const Symbols &code, std::size_t letterAt, PointLetter point, std::string_view decimalMark)
 {

@@ -8,7 +8,7 @@
 //
 // Three digits (472, 4R7, R47, 10R) carry two figures, four digits (4701, 10R0, R010) three, with
 // R (or the Russian Е) as the point; EIA-96 (01C) an index into E96 and a multiplier letter; L is
-// the point in milliohms (47L, 4L70); 0 … 0000 is a zero-ohm link.
+// the point in milliohms (47L, 1L0); 0 … 0000 is a zero-ohm link.
 
 #include "milliohms.h"
 #include "value_text.h"
