@@ -14,13 +14,16 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -73,8 +76,16 @@ private slots:
     void opensFromTheMenuOnceAndRaises();
     void typedValueShowsBandsResultAndVerdict_data();
     void typedValueShowsBandsResultAndVerdict();
-    void wrongValueShowsTheMessageOnly_data();
-    void wrongValueShowsTheMessageOnly();
+    void rejectedTextClearsEverything_data();
+    void rejectedTextClearsEverything();
+    void missingToleranceIsNamedNotDrawn();
+    void everyOfferedLinkDraws_data();
+    void everyOfferedLinkDraws();
+    void zeroOhmLinkStaysHere();
+    void threeBandsGoToTheMainWindowAndAreChecked();
+    void longMessageShowsWhole();
+    void pastedLinesKeepTheFirst();
+    void emptyLabelsAreSilent();
     void unrepresentableValueOffersTheNearest();
     void verdictLinkPutsTheValueIntoTheField();
     void coefficientOnlyForSixBands();
@@ -192,7 +203,7 @@ void TestPodbor::opensFromTheMenuOnceAndRaises()
 
     // Both windows take input: a colour picked in the main window reaches the check part.
     typeIntoBox("cb1", QStringLiteral("Ж"));
-    QVERIFY(text("checkReading").contains(QStringLiteral("не выбраны полосы: 2, 3, 4")));
+    QVERIFY(text("checkReading").contains(QStringLiteral("не выбраны полосы: 2, 3")));
 
     TPodbor *first = m_podbor;
     first->close();
@@ -247,52 +258,237 @@ void TestPodbor::typedValueShowsBandsResultAndVerdict()
     QVERIFY(child<QPushButton>("toMainButton")->isEnabled());
 }
 
-void TestPodbor::wrongValueShowsTheMessageOnly_data()
+void TestPodbor::rejectedTextClearsEverything_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::newRow("letters") << QStringLiteral("abc");
     QTest::newRow("negative") << QStringLiteral("-5");
-    QTest::newRow("ambiguous m") << QStringLiteral("4m7");
+    QTest::newRow("mega, then milli or mega") << QStringLiteral("1M<Backspace>m");
+    QTest::newRow("a letter after the unit") << QStringLiteral("4,7kx");
     QTest::newRow("unknown unit") << QStringLiteral("5 ТОм");
     QTest::newRow("out of range") << QStringLiteral("1000 ГОм");
     // Shown as the characters typed, never taken for markup.
     QTest::newRow("markup") << QStringLiteral("<b>1</b>");
 }
 
-// Each character that leaves a text the core cannot read shows the core's message and changes
-// nothing else: bands, result and verdict stay those of the last readable text.
-void TestPodbor::wrongValueShowsTheMessageOnly()
+// Each character that leaves a text the core cannot read shows the core's message and nothing of
+// an earlier value: nothing to copy or to send to the main window, whatever the boxes say.
+void TestPodbor::rejectedTextClearsEverything()
 {
     QFETCH(QString, typed);
     typeValue(QStringLiteral("4K7"));
     QLineEdit *edit = child<QLineEdit>("valueEdit");
     edit->selectAll();
     bool sawMessage = false;
-    for (const QChar c : typed) {
-        const QString before = text("resultText") + text("verdictText")
-            + shownColours(child<ResistorDrawing>("drawing"));
-        typeText(edit, QString(c));
-        const resistor::ParsedValue parsed = resistor::parseValue(edit->text().toStdString());
-        if (parsed.ok()) {
-            QCOMPARE(text("valueMessage"), QString());
-            continue;
+    const QStringList keys = typed.split(QStringLiteral("<Backspace>"));
+    for (int k = 0; k < keys.size(); ++k) {
+        if (k > 0) {
+            QTest::keyClick(edit, Qt::Key_Backspace);
         }
-        sawMessage = true;
-        QCOMPARE(text("valueMessage"), QString::fromStdString(parsed.message));
-        QCOMPARE(QAccessible::queryAccessibleInterface(child<QLabel>("valueMessage"))
-                     ->text(QAccessible::Name),
-            QString::fromStdString(parsed.message));
-        QCOMPARE(text("resultText") + text("verdictText")
-                + shownColours(child<ResistorDrawing>("drawing")),
-            before);
+        for (const QChar c : keys[k]) {
+            typeText(edit, QString(c));
+            const resistor::ParsedValue parsed
+                = resistor::parseValue(edit->text().toStdString(), ",");
+            if (parsed.ok()) {
+                QCOMPARE(text("valueMessage"), QString());
+                continue;
+            }
+            sawMessage = true;
+            QCOMPARE(
+                text("valueMessage").remove(QChar(0x200b)), QString::fromStdString(parsed.message));
+            QCOMPARE(QAccessible::queryAccessibleInterface(child<QLabel>("valueMessage"))
+                         ->text(QAccessible::Name),
+                QString::fromStdString(parsed.message));
+            QCOMPARE(text("resultText") + text("rangeText") + text("verdictText")
+                    + shownColours(child<ResistorDrawing>("drawing")),
+                QString());
+            QVERIFY(!child<QPushButton>("copyButton")->isEnabled());
+            QVERIFY(!child<QPushButton>("toMainButton")->isEnabled());
+        }
     }
     QVERIFY(sawMessage);
-    QVERIFY(!text("valueMessage").isEmpty());
+
+    // Other bands do not bring an earlier value back.
+    choose("bandCountBox", QStringLiteral("6"));
+    QCOMPARE(shownColours(child<ResistorDrawing>("drawing")), QString());
+    QVERIFY(!child<QPushButton>("toMainButton")->isEnabled());
 
     typeValue(QString());
     QCOMPARE(text("valueMessage"), QString());
     QCOMPARE(text("resultText"), QString());
     QVERIFY(!child<QPushButton>("copyButton")->isEnabled());
+}
+
+// Three figures without a tolerance would be five bands without their tolerance band: nothing is
+// drawn, the message names the remedy and the nearest values of four bands are offered once.
+void TestPodbor::missingToleranceIsNamedNotDrawn()
+{
+    choose("toleranceBox", QStringLiteral("Нет (±20%)"));
+    typeValue(QStringLiteral("4,75k"));
+    QCOMPARE(shownColours(child<ResistorDrawing>("drawing")), QString());
+    QVERIFY(!child<QPushButton>("copyButton")->isEnabled());
+    QCOMPARE(text("verdictText"),
+        QStringLiteral("4,75 кОм не показать четырьмя полосами, а у пяти полос всегда есть "
+                       "полоса допуска — выберите допуск в списке.\n"
+                       "Ближайшие без допуска: 4,7 кОм, 4,8 кОм"));
+
+    choose("bandCountBox", QStringLiteral("5"));
+    QCOMPARE(text("verdictText"),
+        QStringLiteral("у пяти полос всегда есть полоса допуска — выберите допуск в списке."));
+    choose("toleranceBox", QStringLiteral("Коричневый — 1%"));
+    QCOMPARE(shownColours(child<ResistorDrawing>("drawing")),
+        QStringLiteral("Жёлтый Фиолетовый Зелёный Коричневый Коричневый"));
+}
+
+void TestPodbor::everyOfferedLinkDraws_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("bandCount");
+    QTest::addColumn<QString>("tolerance");
+    const QString gold = QStringLiteral("Золотистый — 5%");
+    const QString red = QStringLiteral("Красный — 2%");
+    const QString none = QStringLiteral("Нет (±20%)");
+    QTest::newRow("largest value, 5%: nothing beyond it")
+        << QStringLiteral("999G") << QStringLiteral("Авто") << gold;
+    QTest::newRow("four bands, 2%: two figures only")
+        << QStringLiteral("4,7k") << QStringLiteral("4") << red;
+    QTest::newRow("no tolerance: four bands only")
+        << QStringLiteral("4,75k") << QStringLiteral("Авто") << none;
+    QTest::newRow("four bands cannot show three figures")
+        << QStringLiteral("4,75k") << QStringLiteral("4") << gold;
+    QTest::newRow("below what five bands show")
+        << QStringLiteral("0,5") << QStringLiteral("5") << red;
+    QTest::newRow("above what four bands show")
+        << QStringLiteral("150G") << QStringLiteral("4") << gold;
+}
+
+// Every link offered, followed from the keyboard, gives a drawing.
+void TestPodbor::everyOfferedLinkDraws()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, bandCount);
+    QFETCH(QString, tolerance);
+    const auto offer = [&] {
+        choose("bandCountBox", bandCount);
+        choose("toleranceBox", tolerance);
+        typeValue(typed);
+    };
+    offer();
+    static const QRegularExpression link(QStringLiteral("<a href=\"[^\"]*\">([^<]*)</a>"));
+    QStringList offered;
+    for (auto match = link.globalMatch(child<QLabel>("verdictText")->text()); match.hasNext();) {
+        offered << match.next().captured(1);
+    }
+    QVERIFY(!offered.isEmpty());
+    for (int i = 0; i < offered.size(); ++i) {
+        offer();
+        QLabel *verdict = child<QLabel>("verdictText");
+        verdict->setFocus(Qt::TabFocusReason);
+        for (int step = 0; step <= i; ++step) {
+            QTest::keyClick(verdict, Qt::Key_Tab);
+        }
+        QTest::keyClick(verdict, Qt::Key_Return);
+        QCOMPARE(child<QLineEdit>("valueEdit")->text(), offered[i]);
+        QVERIFY2(!shownColours(child<ResistorDrawing>("drawing")).isEmpty(),
+            qPrintable(offered[i] + QLatin1Char(' ') + text("verdictText")));
+        QVERIFY(child<QPushButton>("toMainButton")->isEnabled());
+    }
+}
+
+// One black band is drawn and copied, but the main window has no boxes for it.
+void TestPodbor::zeroOhmLinkStaysHere()
+{
+    typeValue(QStringLiteral("0"));
+    QCOMPARE(shownColours(child<ResistorDrawing>("drawing")), QStringLiteral("Чёрный"));
+    QVERIFY(text("verdictText").startsWith(QStringLiteral("Перемычка")));
+    QVERIFY(!text("verdictText").contains(QStringLiteral("Вне ряда")));
+    QPushButton *toMain = child<QPushButton>("toMainButton");
+    QVERIFY(!toMain->isEnabled());
+    QVERIFY(toMain->toolTip().contains(QStringLiteral("перемычки")));
+    QVERIFY(child<QPushButton>("copyButton")->isEnabled());
+
+    typeValue(QStringLiteral("1"));
+    QVERIFY(toMain->isEnabled());
+    QCOMPARE(toMain->toolTip(), QString());
+}
+
+// Four bands without a tolerance band: the main window shows them, and the check reads them as a
+// ±20 % resistor, from both ends.
+void TestPodbor::threeBandsGoToTheMainWindowAndAreChecked()
+{
+    choose("toleranceBox", QStringLiteral("Нет (±20%)"));
+    typeValue(QStringLiteral("1k"));
+    QTest::mouseClick(child<QPushButton>("toMainButton"), Qt::LeftButton);
+    QCOMPARE(mainChild<QLabel>("st1")->text(), QStringLiteral("1 кОм   "));
+    QCOMPARE(text("checkReading"),
+        QStringLiteral("В главном окне: Коричневый, Чёрный, Красный — 1 кОм, допуск ±20%"));
+    QCOMPARE(text("checkRange"), QStringLiteral("Диапазон: от 0,8 до 1,2 кОм"));
+    QVERIFY(text("checkVerdict").contains(QStringLiteral("Стандартное значение ряда E6")));
+    QVERIFY2(text("reverseText")
+                 .startsWith(QStringLiteral("С другого конца: Красный, Чёрный, "
+                                            "Коричневый — 200 Ом")),
+        qPrintable(text("reverseText")));
+}
+
+void TestPodbor::longMessageShowsWhole()
+{
+    typeValue(QStringLiteral("4K7"));
+    const int height = m_podbor->height();
+    // Three lines and more: the test screen has room for the grown window.
+    typeValue(QStringLiteral("4,7 ") + QString(6, QChar(0x0436)));
+    QLabel *message = child<QLabel>("valueMessage");
+    QVERIFY(text("valueMessage").endsWith(QStringLiteral("например 4,7 кОм или 4K7")));
+    // No word is wider than the label: the line breaks show all of it.
+    static const QRegularExpression breaks(QStringLiteral("[ \\x{200b}]"));
+    for (const QString &word : message->text().split(breaks)) {
+        QVERIFY2(
+            message->indent() + message->fontMetrics().horizontalAdvance(word) < message->width(),
+            qPrintable(word));
+    }
+    QTRY_VERIFY(message->height() >= message->heightForWidth(message->width()));
+    QVERIFY(message->height() > 2 * message->fontMetrics().lineSpacing());
+    QVERIFY(m_podbor->height() > height);
+    const QRect screen = m_podbor->screen()->availableGeometry();
+    QVERIFY(screen.contains(m_podbor->frameGeometry()));
+
+    typeValue(QStringLiteral("4K7"));
+    QVERIFY(!message->isVisible());
+}
+
+void TestPodbor::pastedLinesKeepTheFirst()
+{
+    QApplication::clipboard()->setText(QStringLiteral("\n4,7k\nsecond line\n"));
+    typeValue(QString());
+    QTest::keyClick(child<QLineEdit>("valueEdit"), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(child<QLineEdit>("valueEdit")->text(), QStringLiteral("4,7k"));
+    QCOMPARE(text("resultText"), QStringLiteral("4,7 кОм   5%"));
+}
+
+// A screen reader reads no empty label, and none of them takes a Tab stop.
+void TestPodbor::emptyLabelsAreSilent()
+{
+    const QString groupTitle = child<QGroupBox>("encodeGroup")->title();
+    const auto namedAfterTheGroup = [&] {
+        QStringList found;
+        for (QLabel *label : child<QGroupBox>("encodeGroup")->findChildren<QLabel *>()) {
+            if (label->isVisible()
+                && QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name)
+                    == groupTitle) {
+                found << label->objectName();
+            }
+        }
+        return found.join(QLatin1Char(' '));
+    };
+    QCOMPARE(namedAfterTheGroup(), QString());
+    typeValue(QStringLiteral("4K7"));
+    typeValue(QString());
+    QCOMPARE(namedAfterTheGroup(), QString());
+    QLineEdit *edit = child<QLineEdit>("valueEdit");
+    edit->setFocus(Qt::TabFocusReason);
+    for (int step = 0; step < 6; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != child<QLabel>("verdictText"));
+    }
 }
 
 void TestPodbor::unrepresentableValueOffersTheNearest()
@@ -356,6 +552,12 @@ void TestPodbor::copyMenuCopiesResultCodeAndColours()
         menu->actions()[i]->trigger();
         QCOMPARE(QApplication::clipboard()->text(), expected[i]);
     }
+    // Without a tolerance the result line ends in spaces; the copy does not.
+    choose("toleranceBox", QStringLiteral("Нет (±20%)"));
+    QCOMPARE(text("resultText"), QStringLiteral("4,7 кОм   "));
+    menu->actions().constFirst()->trigger();
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("4,7 кОм"));
+
     // Each SMD code of the value, in the order the window shows them.
     QMenu *codes = menu->actions().last()->menu();
     QVERIFY(codes && codes->isEnabled());
@@ -487,11 +689,16 @@ void TestPodbor::toMainWindowShowsTheSameResult()
 
 void TestPodbor::checkFollowsTheMainWindow()
 {
-    QVERIFY(text("checkReading").contains(QStringLiteral("не выбраны полосы: 1, 2, 3, 4")));
+    QVERIFY(text("checkReading").contains(QStringLiteral("не выбраны полосы: 1, 2, 3")));
     typeIntoBox("cb1", QStringLiteral("Ж"));
     typeIntoBox("cb2", QStringLiteral("Ф"));
     typeIntoBox("cb3", QStringLiteral("Кр"));
-    QVERIFY(text("checkReading").contains(QStringLiteral("не выбраны полосы: 4")));
+    // Three bands are a resistor without a tolerance band.
+    QCOMPARE(text("checkReading"),
+        QStringLiteral("В главном окне: Жёлтый, Фиолетовый, Красный — 4,7 кОм, допуск ±20%"));
+    QCOMPARE(text("checkRange"), QStringLiteral("Диапазон: от 3,76 до 5,64 кОм"));
+    QVERIFY(text("checkVerdict").contains(QStringLiteral("Стандартное значение ряда E6")));
+    QVERIFY(text("reverseText").startsWith(QStringLiteral("С другого конца: ")));
     typeIntoBox("cb4", QStringLiteral("З"));
     QCOMPARE(text("checkReading"),
         QStringLiteral(
@@ -500,14 +707,17 @@ void TestPodbor::checkFollowsTheMainWindow()
     QVERIFY(text("checkVerdict").contains(QStringLiteral("Стандартное значение ряда E24")));
     // Reversed, gold would be a digit.
     QCOMPARE(text("reverseText"),
-        QString::fromStdString(resistor::checkReading(m_form->currentSelection()).whyNoReverse));
+        QStringLiteral("С другого конца: не читается — ")
+            + QString::fromStdString(
+                resistor::checkReading(m_form->currentSelection()).whyNoReverse));
     QVERIFY(text("reverseText").contains(QStringLiteral("Золотистый")));
     QCOMPARE(text("wrongEndWarning"), QString());
 
     // A band-count switch clears the boxes; the check must not keep the reading it cleared.
     QTest::mouseClick(m_form->findChild<QRadioButton *>(QStringLiteral("rb2")), Qt::LeftButton);
-    // An empty third box is a black third digit.
-    QCOMPARE(text("checkReading"), QStringLiteral("В главном окне не выбраны полосы: 1, 2, 4, 5"));
+    // Every empty box is named, the third too, although it reads as black once the rest is there.
+    QCOMPARE(
+        text("checkReading"), QStringLiteral("В главном окне не выбраны полосы: 1, 2, 3, 4, 5"));
 }
 
 void TestPodbor::checkWarnsOfTheWrongEnd()

@@ -52,14 +52,17 @@ QPoint besidePosition(const QRect &neighbour, const QList<QRect> &keepClear, con
         tops << box.bottom() + 1 + gap << box.top() - gap - frameSize.height();
     }
     QPoint best;
-    std::tuple<int, qint64, int> bestScore { INT_MAX, 0, 0 };
+    std::tuple<int, qint64, qint64, int> bestScore { INT_MAX, 0, 0, 0 };
     for (const int left : lefts) {
         for (const int candidateTop : tops) {
             const QPoint place(
                 clamped(left, frameSize.width(), available.left(), available.width()),
                 clamped(candidateTop, frameSize.height(), available.top(), available.height()));
-            const auto [boxes, area] = cover(QRect(place, frameSize), keepClear);
-            const std::tuple<int, qint64, int> score { boxes, area,
+            const QRect frame(place, frameSize);
+            const auto [boxes, area] = cover(frame, keepClear);
+            const QRect overNeighbour = frame.intersected(neighbour);
+            const std::tuple<int, qint64, qint64, int> score { boxes, area,
+                qint64(overNeighbour.width()) * overNeighbour.height(),
                 (place - QPoint(neighbour.right(), top)).manhattanLength() };
             if (score < bestScore) {
                 bestScore = score;

@@ -2,7 +2,8 @@
 
 // Where a companion window goes beside another: wholly inside the screen's available area, frame
 // included; to the right or left of the neighbour when it fits there, otherwise where it covers as
-// few of the areas to keep clear (the neighbour's input boxes) as possible, then as little of them.
+// few of the areas to keep clear (the neighbour's input boxes) as possible, then as little of them
+// and of the neighbour.
 // All rectangles are frames in global coordinates.
 
 #include <QList>

@@ -68,6 +68,24 @@ QString firstLine(const QString &text)
     return lines.constFirst();
 }
 
+// A label wraps at spaces only: a long word the user typed gets break opportunities, so that the
+// whole message shows.
+QString breakable(const QString &text)
+{
+    constexpr int longestRun = 16;
+    QString result;
+    int run = 0;
+    for (const QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run > longestRun) {
+            result += QChar(0x200b); // zero-width space
+            run = 1;
+        }
+        result += c;
+    }
+    return result;
+}
+
 QString withoutTrailingSpaces(QString text)
 {
     while (text.endsWith(QLatin1Char(' '))) {
@@ -110,7 +128,6 @@ TPodbor::TPodbor(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TPo
         label->setSizePolicy(policy);
         label->setVisible(!label->text().isEmpty());
     }
-    m_designHeight = minimumHeight();
     clearEncoding();
 
     connect(ui->valueEdit, &QLineEdit::textEdited, this, &TPodbor::valueEditChange);
@@ -144,11 +161,14 @@ void TPodbor::placeBeside(const QWidget *window, const QList<QRect> &keepClear)
         besidePosition(window->frameGeometry(), keepClear, frameSize, screen->availableGeometry()));
 }
 
-// The window keeps its designed height and grows where a long message needs more; grown, it stays
-// on the screen.
+// The window is as high as its contents: it grows where a long message needs more and stays on
+// the screen.
 void TPodbor::fitHeight()
 {
-    const int height = qMax(m_designHeight, layout()->totalHeightForWidth(width()));
+    // A label that wraps onto more lines changes only its group's layout by itself.
+    layout()->invalidate();
+    const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width())
+                                                     : layout()->totalSizeHint().height();
     if (height == this->height()) {
         return;
     }
@@ -254,7 +274,9 @@ void TPodbor::valueEditChange(const QString &typed)
     const resistor::ParsedValue parsed = text.trimmed().isEmpty()
         ? resistor::ParsedValue {}
         : resistor::parseValueOrCode(text.toStdString(), decimalMark());
-    setLabel(ui->valueMessage, QString::fromStdString(parsed.message));
+    const QString message = QString::fromStdString(parsed.message);
+    setLabel(ui->valueMessage, breakable(message));
+    ui->valueMessage->setAccessibleName(message);
     m_value = parsed.value;
     m_smdMarkings->show(text, m_value);
     showEncoding();
@@ -330,22 +352,23 @@ void TPodbor::showZeroOhmLink()
 
 void TPodbor::showUnrepresentable()
 {
+    const resistor::Encoding refused = m_encoding;
     clearEncoding();
-    QString text = QString::fromStdString(m_encoding.message);
-    if (m_encoding.missing == resistor::MissingBand::Tolerance) {
+    QString text = QString::fromStdString(refused.message);
+    if (refused.missing == resistor::MissingBand::Tolerance) {
         text += QStringLiteral(" — выберите допуск в списке");
-    } else if (m_encoding.missing == resistor::MissingBand::Coefficient) {
+    } else if (refused.missing == resistor::MissingBand::Coefficient) {
         text += QStringLiteral(" — выберите ТКС в списке");
     }
     text = text.toHtmlEscaped() + QLatin1Char('.');
     QStringList nearest;
-    for (const auto &value : { m_encoding.below, m_encoding.above }) {
+    for (const auto &value : { refused.below, refused.above }) {
         if (value) {
             nearest << valueLink(*value, bandOptions());
         }
     }
     if (!nearest.isEmpty()) {
-        const bool withoutTolerance = m_encoding.missing != resistor::MissingBand::None;
+        const bool withoutTolerance = refused.missing != resistor::MissingBand::None;
         text += QStringLiteral("<br>")
             + (nearest.size() == 1 ? QStringLiteral("Ближайшее") : QStringLiteral("Ближайшие"))
             + (withoutTolerance ? QStringLiteral(" без допуска: ") : QStringLiteral(": "))

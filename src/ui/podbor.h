@@ -80,5 +80,4 @@ private:
     resistor::Encoding m_encoding;
     QString m_rkmCode;
     SmdMarkings *m_smdMarkings = nullptr;
-    int m_designHeight = 0;
 };
