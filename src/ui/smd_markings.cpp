@@ -63,8 +63,6 @@ void SmdMarkings::showOtherReadings(const QString &typed, std::optional<resistor
     const QString lead = QStringLiteral("Как код SMD: ");
     setLabel(
         m_otherReadings, links.isEmpty() ? QString() : lead + links.join(QStringLiteral(" или ")));
-    // Tab stops at the label only while it has a link to follow.
-    m_otherReadings->setFocusPolicy(links.isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
     m_otherReadings->setAccessibleName(
         spoken.isEmpty() ? QString() : lead + spoken.join(QStringLiteral(" или ")));
 }
