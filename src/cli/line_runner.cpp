@@ -91,7 +91,7 @@ int answerEachLine(std::FILE *in, Output &output, std::string_view command, cons
         }
         pending.erase(0, start);
     }
-    if (!pending.empty()) {
+    if (!pending.empty() && !output.failed()) {
         answerLine(pending);
     }
     if (std::ferror(in)) {
