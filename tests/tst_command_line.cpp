@@ -78,6 +78,9 @@ private Q_SLOTS:
     void help();
     void noDisplay_data();
     void noDisplay();
+    void qtOptionsReachQt();
+    void failuresAreReported_data();
+    void failuresAreReported();
     void everySmdCodeReadsBack();
 };
 
@@ -175,6 +178,76 @@ void TestCommandLine::commands_data()
                QStringLiteral("koltsemer encode: строка 3: 4,753 кОм не показать ни четырьмя, "
                               "ни пятью полосами: ближайшие — 4,75 кОм и 4,76 кОм\n"),
                1 };
+
+    // encodings that would read back as another resistor are refused, naming the remedy
+    QTest::newRow("encode: three figures need a tolerance band")
+        << CommandRow { words("encode 4K75"), {}, {},
+               QStringLiteral("koltsemer encode: 4,75 кОм не показать четырьмя полосами, а у пяти "
+                              "полос всегда есть полоса допуска — укажите допуск: --tolerance 1%; "
+                              "четырьмя полосами ближайшие — 4,7 кОм и 4,8 кОм\n"),
+               1 };
+    QTest::newRow("encode: the largest value needs a tolerance band")
+        << CommandRow { words("encode 999G"), {}, {},
+               QStringLiteral("koltsemer encode: 999000 МОм не показать четырьмя полосами, а у "
+                              "пяти полос всегда есть полоса допуска — укажите допуск: "
+                              "--tolerance 1%; четырьмя полосами ближайшее — 99000 МОм\n"),
+               1 };
+    QTest::newRow("encode: five bands need a tolerance band")
+        << CommandRow { words("encode 4K7 --bands 5"), {}, {},
+               QStringLiteral("koltsemer encode: у пяти полос всегда есть полоса допуска — "
+                              "укажите допуск: --tolerance 1%\n"),
+               1 };
+    QTest::newRow("encode: a coefficient means six bands and a tolerance band")
+        << CommandRow { words("encode 4K7 --tcr 50"), {}, {},
+               QStringLiteral("koltsemer encode: у шести полос всегда есть полоса допуска — "
+                              "укажите допуск: --tolerance 1%\n"),
+               1 };
+    QTest::newRow("encode: six bands need a coefficient band")
+        << CommandRow { words("encode 4K7 --bands 6 --tolerance 1%"), {}, {},
+               QStringLiteral("koltsemer encode: у шести полос всегда есть полоса ТКС — укажите "
+                              "ТКС: --tcr 50\n"),
+               1 };
+    QTest::newRow("decode reads a zero-ohm link back")
+        << CommandRow { words("decode Чёрный"), {}, QStringLiteral("0 Ом   \n"), {}, 0 };
+    QTest::newRow("check reads three bands as ±20%")
+        << CommandRow { words("check Коричневый Чёрный Красный"), {},
+               QStringLiteral("Номинал: 1 кОм\n"
+                              "Диапазон: от 0,8 до 1,2 кОм\n"
+                              "Ряд: входит в E6 (допуск 20%); есть в E3, E6, E12, E24, E48, E96, "
+                              "E192\n"
+                              "С другого конца: 200 Ом, не входит в E6\n"),
+               {}, 0 };
+
+    // one decimal mark in every text of an output, and every mark a locale uses is read back
+    QTest::newRow("encode message with a point as the regional mark")
+        << CommandRow { words("encode 4K75 --bands 4"), {}, {},
+               QStringLiteral("koltsemer encode: 4.75 кОм не показать четырьмя полосами: "
+                              "ближайшие — 4.7 кОм и 4.8 кОм\n"),
+               1, QStringLiteral("C.UTF-8") };
+    QTest::newRow("check with a point as the regional mark")
+        << CommandRow { words("check brown black black black green"), {},
+               QStringLiteral("Номинал: 100 Ом   0.5%\n"
+                              "Диапазон: от 99.5 до 100.5 Ом\n"
+                              "Ряд: входит в E192 (допуск 0.5%); есть в E3, E6, E12, E24, E48, "
+                              "E96, E192\n"
+                              "С другого конца: 500 Ом   1%, не входит в E96\n"),
+               {}, 0, QStringLiteral("C.UTF-8") };
+    QTest::newRow("encode reads the Arabic decimal mark")
+        << CommandRow { { QStringLiteral("encode"), QStringLiteral("4٫7 кОм"),
+                            QStringLiteral("--tolerance"), QStringLiteral("5%") },
+               {}, QStringLiteral("Жёлтый Фиолетовый Красный Золотистый\n"), {}, 0,
+               QStringLiteral("ar_EG.UTF-8") };
+
+    // what is echoed is shown, never sent to the terminal raw
+    QTest::newRow("encode: a line that is not UTF-8") << CommandRow { words("encode"),
+        "4\xd0\n1k\n", QStringLiteral("\nКоричневый Чёрный Красный\n"),
+        QStringLiteral("koltsemer encode: строка 1: текст не в UTF-8: «4\\xD0»\n"), 2 };
+    QTest::newRow("encode: a control character")
+        << CommandRow { words("encode"), "4\x10\n", QStringLiteral("\n"),
+               QStringLiteral("koltsemer encode: строка 1: Непонятная единица «\\x10» в "
+                              "«4\\x10»: допустимы Ом, кОм, МОм, ГОм, мОм, Ω, R, K, M, G, "
+                              "например 4,7 кОм или 4K7\n"),
+               2 };
 
     // check
     QTest::newRow("check a reading from the wrong end")
@@ -314,33 +387,94 @@ void TestCommandLine::help()
 
 void TestCommandLine::noDisplay_data()
 {
-    QTest::addColumn<QString>("waylandDisplay");
+    QTest::addColumn<QString>("variable");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("err");
 
-    QTest::newRow("nothing") << QString();
+    const QString none
+        = QStringLiteral("koltsemer: нет дисплея, окну негде показаться; запустите "
+                         "программу в графическом сеансе или см. koltsemer --help\n");
+    QTest::newRow("nothing") << QString() << QString() << none;
     // Without Qt's Wayland plugin a Wayland display cannot be used.
-    QTest::newRow("Wayland display, no plugin") << QStringLiteral("wayland-0");
+    QTest::newRow("Wayland display, no plugin")
+        << QStringLiteral("WAYLAND_DISPLAY") << QStringLiteral("wayland-0") << none;
+    QTest::newRow("X display that cannot be reached")
+        << QStringLiteral("DISPLAY") << QStringLiteral(":77")
+        << QStringLiteral("koltsemer: не удалось подключиться к дисплею «:77»; проверьте, что "
+                          "графический сеанс запущен и переменная DISPLAY верна, или см. "
+                          "koltsemer --help\n");
 }
 
 void TestCommandLine::noDisplay()
 {
-    QFETCH(QString, waylandDisplay);
+    QFETCH(QString, variable);
+    QFETCH(QString, value);
+    QFETCH(QString, err);
 
     const QDir platforms(
         QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"));
-    if (!waylandDisplay.isEmpty()
+    if (variable == QLatin1String("WAYLAND_DISPLAY")
         && !platforms.entryList({ QStringLiteral("*wayland*") }, QDir::Files).isEmpty()) {
         QSKIP("Qt's Wayland plugin is installed here");
     }
     QProcessEnvironment environment = withoutDisplay();
-    if (!waylandDisplay.isEmpty()) {
-        environment.insert(QStringLiteral("WAYLAND_DISPLAY"), waylandDisplay);
+    if (!variable.isEmpty()) {
+        environment.insert(variable, value);
     }
     const Run result = run({}, {}, environment);
-    QCOMPARE(result.err,
-        QStringLiteral("koltsemer: нет дисплея, окну негде показаться; запустите программу в "
-                       "графическом сеансе или см. koltsemer --help\n"));
+    QCOMPARE(result.err, err);
     QCOMPARE(result.out, QString());
     QCOMPARE(result.status, 1);
+}
+
+// Qt's own options reach Qt: a platform chosen on the command line opens the window there.
+void TestCommandLine::qtOptionsReachQt()
+{
+    QProcess process;
+    process.setProcessEnvironment(withoutDisplay());
+    process.start(program, { QStringLiteral("-platform"), QStringLiteral("offscreen") });
+    QVERIFY(process.waitForStarted());
+    QVERIFY2(!process.waitForFinished(3000), process.readAllStandardError().constData());
+    process.kill();
+    process.waitForFinished();
+}
+
+void TestCommandLine::failuresAreReported_data()
+{
+    // Run by sh with the program as $0; each script echoes the program's exit status.
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("err");
+
+    const QString cannotWrite = QStringLiteral("koltsemer: не удалось записать результат: ");
+    QTest::newRow("output to a full device")
+        << QStringLiteral("\"$0\" decode brown black red gold >/dev/full; echo \"status $?\" >&2")
+        << cannotWrite;
+    QTest::newRow("output closed")
+        << QStringLiteral("\"$0\" decode brown black red gold >&-; echo \"status $?\" >&2")
+        << cannotWrite;
+    QTest::newRow("broken pipe, SIGPIPE ignored")
+        << QStringLiteral("trap '' PIPE; { yes 'brown black red gold' 2>/dev/null | \"$0\" decode; "
+                          "echo \"status $?\" >&2; } | head -n 1 >/dev/null")
+        << cannotWrite;
+    QTest::newRow("standard input that cannot be read")
+        << QStringLiteral("\"$0\" decode < /; echo \"status $?\" >&2")
+        << QStringLiteral("koltsemer decode: не удалось прочитать стандартный ввод: ");
+}
+
+// Every failure is one line on standard error and an exit status of its own, never success.
+void TestCommandLine::failuresAreReported()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, err);
+
+    QProcess process;
+    process.setProcessEnvironment(withLocale(QStringLiteral("ru_RU.UTF-8")));
+    process.start(QStringLiteral("sh"), { QStringLiteral("-c"), script, program });
+    QVERIFY(process.waitForFinished(20000));
+    const QString error = QString::fromUtf8(process.readAllStandardError());
+    QVERIFY2(error.startsWith(err), qPrintable(error));
+    QVERIFY2(error.endsWith(QStringLiteral("\nstatus 3\n")), qPrintable(error));
+    QCOMPARE(error.count(QLatin1Char('\n')), 2);
 }
 
 struct WrittenCode

@@ -168,6 +168,7 @@ void TestMarkings::readings_data()
     read("97R: no EIA-96 index, the point only", "97R", "97 Ом (три цифры)");
     read("Cyrillic С for C", "01С", "10 кОм (EIA-96)");
     read("lower case and spaces", " 68x\t", "49,9 Ом (EIA-96)");
+    read("invisible format character passed over", "\u200b472", "4,7 кОм (три цифры)");
     read("zero-ohm link", "0", "0 Ом (перемычка)");
     read("zero-ohm link of four", "0000", "0 Ом (перемычка)");
     read("milliohms with L", "47L", "0,047 Ом (мОм с L)");
@@ -199,6 +200,10 @@ void TestMarkings::readings_data()
     notACode("two letters", "4R7R");
     notACode("R alone with zeros", "R00");
     notACode("a value with its unit", "4,7 кОм");
+    QTest::newRow("control character shown, not sent")
+        << std::string("47\x10") << CodeStatus::NotACode
+        << std::string("«47\\x10» — не код SMD: бывают три цифры (472, 4R7), четыре (4701, 10R0), "
+                       "EIA-96 (01C), мОм с L (47L) и перемычка (0)");
 }
 
 void TestMarkings::readings()

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -86,6 +87,7 @@ private slots:
     void longMessageShowsWhole();
     void pastedLinesKeepTheFirst();
     void emptyLabelsAreSilent();
+    void oneDecimalMarkEverywhere();
     void unrepresentableValueOffersTheNearest();
     void verdictLinkPutsTheValueIntoTheField();
     void coefficientOnlyForSixBands();
@@ -488,6 +490,28 @@ void TestPodbor::emptyLabelsAreSilent()
     for (int step = 0; step < 6; ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QVERIFY(QApplication::focusWidget() != child<QLabel>("verdictText"));
+    }
+}
+
+// Every number the window writes has the regional mark: messages, links, lists and bands alike.
+// CTest runs this once more with a point as the mark.
+void TestPodbor::oneDecimalMarkEverywhere()
+{
+    const QChar mark = QLocale::system().decimalPoint().front();
+    const QChar other = mark == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(',');
+    const QRegularExpression otherMark(QStringLiteral("\\d\\%1\\d").arg(other));
+    choose("bandCountBox", QStringLiteral("4"));
+    typeValue(QStringLiteral("4.75k"));
+    QVERIFY2(!otherMark.match(text("verdictText")).hasMatch(), qPrintable(text("verdictText")));
+    QVERIFY(text("verdictText").contains(QStringLiteral("4") + mark + QStringLiteral("7 кОм")));
+
+    choose("toleranceBox", QStringLiteral("Зелёный — 0") + mark + QStringLiteral("5%"));
+    typeValue(QStringLiteral("0.47"));
+    const QString shown = text("resultText").section(QLatin1Char(' '), 0, 0) + text("rangeText")
+        + text("verdictText") + shownColours(child<ResistorDrawing>("drawing"));
+    QVERIFY2(!otherMark.match(shown).hasMatch(), qPrintable(shown));
+    for (const ResistorDrawing::Band &band : child<ResistorDrawing>("drawing")->bands()) {
+        QVERIFY2(!band.meaning.contains(other), qPrintable(band.meaning));
     }
 }
 

@@ -3,10 +3,8 @@
 #include "command_line.h"
 
 #include "commands.h"
+#include "utf8_text.h"
 #include "version.h"
-
-#include <QDir>
-#include <QLibraryInfo>
 
 #include <algorithm>
 #include <iterator>
@@ -51,6 +49,10 @@ std::string mainHelp()
           "  -h, --help         эта справка; koltsemer КОМАНДА --help — справка команды\n"
           "  -v, --version      версия программы\n"
           "\n"
+          "Код выхода: 0 — готово, 1 — значение не показать или показание невозможно,\n"
+          "2 — ошибка в аргументах или во вводе, 3 — не удалось прочитать ввод или записать\n"
+          "результат.\n"
+          "\n"
         + coloursHelp;
 }
 
@@ -87,9 +89,18 @@ bool wantsCommandLine(int argc, char *argv[])
     return isHelpOrVersion(first) || (!first.empty() && first.front() != '-');
 }
 
-int run(const QStringList &arguments, std::FILE *in, std::FILE *out, std::FILE *err)
+namespace {
+
+int dispatch(const QStringList &arguments, const std::vector<std::string_view> &rawArguments,
+    std::FILE *in, Output &output)
 {
-    Output output(out, err);
+    for (std::size_t i = 1; i < rawArguments.size(); ++i) {
+        if (!resistor::isValidUtf8(rawArguments[i])) {
+            output.error(
+                {}, "аргумент " + std::to_string(i) + " не в UTF-8: " + inQuotes(rawArguments[i]));
+            return UsageError;
+        }
+    }
     const std::string first = arguments.value(1).toStdString();
     if (const Command *command = findCommand(first)) {
         QStringList own = arguments;
@@ -110,37 +121,13 @@ int run(const QStringList &arguments, std::FILE *in, std::FILE *out, std::FILE *
     return UsageError;
 }
 
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
-namespace {
-
-bool waylandPluginInstalled()
-{
-    QStringList directories { QLibraryInfo::path(QLibraryInfo::PluginsPath) };
-    directories
-        += qEnvironmentVariable("QT_PLUGIN_PATH").split(QDir::listSeparator(), Qt::SkipEmptyParts);
-    for (const QString &directory : directories) {
-        const QDir platforms(directory + QStringLiteral("/platforms"));
-        if (!platforms.entryList({ QStringLiteral("*wayland*") }, QDir::Files).isEmpty()) {
-            return true;
-        }
-    }
-    return false;
-}
-
 } // namespace
-#endif
 
-bool displayAvailable()
+int run(const QStringList &arguments, const std::vector<std::string_view> &rawArguments,
+    std::FILE *in, std::FILE *out, std::FILE *err)
 {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
-        || !qEnvironmentVariableIsEmpty("DISPLAY")) {
-        return true;
-    }
-    return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && waylandPluginInstalled();
-#else
-    return true;
-#endif
+    Output output(out, err);
+    return output.finish(dispatch(arguments, rawArguments, in, output));
 }
 
 } // namespace commandLine

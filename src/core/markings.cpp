@@ -1,6 +1,7 @@
 #include "markings.h"
 
 #include "standard_values.h"
+#include "utf8_text.h"
 
 #include <algorithm>
 #include <optional>
@@ -104,17 +105,18 @@ std::string_view trimmed(std::string_view text)
     return text;
 }
 
-// Nothing when a character is none of a code's, or there are too many.
+// Nothing when a character is none of a code's, or there are too many. Invisible format
+// characters, carried along when copying, are passed over.
 std::optional<Symbols> symbolsOf(std::string_view utf8)
 {
+    const auto points = decodeUtf8(utf8);
+    if (!points) {
+        return std::nullopt;
+    }
     Symbols symbols;
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        char32_t point = lead;
-        if (lead >= 0xc0 && lead < 0xe0 && i + 1 < utf8.size()) {
-            point = ((lead & 0x1fu) << 6) | (static_cast<unsigned char>(utf8[++i]) & 0x3fu);
-        } else if (lead >= 0x80) {
-            return std::nullopt;
+    for (const char32_t point : *points) {
+        if (isFormatCharacter(point)) {
+            continue;
         }
         const char letter = latinLetter(point);
         if (letter == 0 || symbols.size == longestCode) {
@@ -142,7 +144,7 @@ std::int64_t numberOf(std::string_view digits)
 
 std::string quoted(std::string_view text)
 {
-    return "«" + std::string(text) + "»";
+    return "«" + visibleText(text) + "»";
 }
 
 // --- Reading -------------------------------------------------------------------------------------
