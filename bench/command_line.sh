@@ -3,7 +3,9 @@
 # a quiet one.
 #   1. One million lines of colours, in every band count, piped through `koltsemer decode`: the
 #      whole process's wall time per line (target: at most 1 µs).
-#   2. One `koltsemer decode …` call against one call of bench/bare_cli, a Qt Core program that
+#   2. One million SMD codes of every scheme (three and four digits, with R, EIA-96, L, ambiguous
+#      ones) piped through `koltsemer smd`: wall time per line (target: at most 1 µs).
+#   3. One `koltsemer decode …` call against one call of bench/bare_cli, a Qt Core program that
 #      only parses its arguments (the floor for a Qt command-line tool): RUNS starts of each,
 #      alternately, after one unmeasured start each; the medians and their ratio.
 #
@@ -42,6 +44,29 @@ end=$(now)
 errors=$(grep -c '^$' "$work/answers" || true)
 awk -v n="$lines" -v ns="$((end - start))" -v errors="$errors" 'BEGIN {
     printf "decode, %d lines piped: %.3f s, %.3f us per line (target 1 us); %d lines not decoded\n",
+        n, ns / 1e9, ns / 1e3 / n, errors
+}'
+
+awk 'BEGIN {
+    split("Z Y R X S A B H C D E F", letter, " ")
+    for (i = 0; i < 1000000; i++) {
+        k = i % 6
+        if (k == 0) printf "%d%d%d\n", i % 9 + 1, int(i / 9) % 10, int(i / 90) % 10
+        else if (k == 1) printf "%d%d%d%d\n", i % 9 + 1, int(i / 9) % 10, int(i / 90) % 10, int(i / 900) % 10
+        else if (k == 2) printf "%02d%s\n", i % 96 + 1, letter[int(i / 96) % 12 + 1]
+        else if (k == 3) printf "%dR%d\n", i % 9 + 1, int(i / 9) % 10
+        else if (k == 4) printf "%d%dR\n", i % 9 + 1, int(i / 9) % 10
+        else printf "%d%dL\n", i % 9 + 1, int(i / 9) % 10
+    }
+}' >"$work/codes"
+codes=$(wc -l <"$work/codes")
+LC_ALL=C.UTF-8 "$koltsemer" smd <"$work/codes" >/dev/null
+start=$(now)
+LC_ALL=C.UTF-8 "$koltsemer" smd <"$work/codes" >"$work/readings"
+end=$(now)
+errors=$(grep -c '^$' "$work/readings" || true)
+awk -v n="$codes" -v ns="$((end - start))" -v errors="$errors" 'BEGIN {
+    printf "smd, %d codes piped: %.3f s, %.3f us per line (target 1 us); %d codes not read\n",
         n, ns / 1e9, ns / 1e3 / n, errors
 }'
 

@@ -11,23 +11,76 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <QList>
+
 #include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// While the application connects to the display, Qt's own messages are held back: when it cannot
+// connect, Qt would abort with advice to reinstall; the program says in one line what is wrong.
+QList<std::pair<QtMsgType, QString>> heldMessages;
+QtMessageHandler qtHandler = nullptr;
+
+void holdStartupMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type != QtFatalMsg) {
+        heldMessages.append({ type, message });
+        return;
+    }
+    const QByteArray display = qgetenv("DISPLAY");
+    // Without an X display, a Wayland one was of no use either: Qt fell back to X.
+    const std::string line = display.isEmpty()
+        ? "koltsemer: нет дисплея, окну негде показаться; запустите программу в графическом "
+          "сеансе или см. koltsemer --help\n"
+        : "koltsemer: не удалось подключиться к дисплею «" + display.toStdString()
+            + "»; проверьте, что графический сеанс запущен и переменная DISPLAY верна, или см. "
+              "koltsemer --help\n";
+    std::fputs(line.c_str(), stderr);
+    std::fflush(stderr);
+    Q_UNUSED(context);
+    std::_Exit(commandLine::Impossible);
+}
+
+void releaseStartupMessages()
+{
+    qInstallMessageHandler(qtHandler);
+    for (const auto &[type, message] : std::as_const(heldMessages)) {
+        qt_message_output(type, QMessageLogContext(), message);
+    }
+    heldMessages.clear();
+}
+
+std::vector<std::string_view> rawArguments(int argc, char *argv[])
+{
+#ifdef Q_OS_WIN
+    // Windows hands Qt the arguments as wide characters; these bytes are the code page's.
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
+    return {};
+#else
+    return { argv, argv + argc };
+#endif
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
     if (commandLine::wantsCommandLine(argc, argv)) {
         QCoreApplication application(argc, argv);
-        return commandLine::run(QCoreApplication::arguments(), stdin, stdout, stderr);
-    }
-    // Without a display the toolkit would abort; one line says why instead.
-    if (!commandLine::displayAvailable()) {
-        std::fputs("koltsemer: нет дисплея, окну негде показаться; запустите программу в "
-                   "графическом сеансе или см. koltsemer --help\n",
-            stderr);
-        return commandLine::Impossible;
+        return commandLine::run(
+            QCoreApplication::arguments(), rawArguments(argc, argv), stdin, stdout, stderr);
     }
 
+    qtHandler = qInstallMessageHandler(holdStartupMessage);
     QApplication application(argc, argv);
+    releaseStartupMessages();
     // The application's title; kept off setApplicationDisplayName, which would append it to
     // every window caption.
     application.setApplicationName(QStringLiteral("Кольцемер"));

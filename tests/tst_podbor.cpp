@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -86,10 +87,14 @@ private slots:
     void longMessageShowsWhole();
     void pastedLinesKeepTheFirst();
     void emptyLabelsAreSilent();
+    void oneDecimalMarkEverywhere();
     void unrepresentableValueOffersTheNearest();
     void verdictLinkPutsTheValueIntoTheField();
     void coefficientOnlyForSixBands();
     void copyMenuCopiesResultCodeAndColours();
+    void smdCodesInTheField_data();
+    void smdCodesInTheField();
+    void smdReadingLinkPutsTheCodeValueIntoTheField();
     void toMainWindowShowsTheSameResult_data();
     void toMainWindowShowsTheSameResult();
     void checkFollowsTheMainWindow();
@@ -488,6 +493,28 @@ void TestPodbor::emptyLabelsAreSilent()
     }
 }
 
+// Every number the window writes has the regional mark: messages, links, lists and bands alike.
+// CTest runs this once more with a point as the mark.
+void TestPodbor::oneDecimalMarkEverywhere()
+{
+    const QChar mark = QLocale::system().decimalPoint().front();
+    const QChar other = mark == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(',');
+    const QRegularExpression otherMark(QStringLiteral("\\d\\%1\\d").arg(other));
+    choose("bandCountBox", QStringLiteral("4"));
+    typeValue(QStringLiteral("4.75k"));
+    QVERIFY2(!otherMark.match(text("verdictText")).hasMatch(), qPrintable(text("verdictText")));
+    QVERIFY(text("verdictText").contains(QStringLiteral("4") + mark + QStringLiteral("7 кОм")));
+
+    choose("toleranceBox", QStringLiteral("Зелёный — 0") + mark + QStringLiteral("5%"));
+    typeValue(QStringLiteral("0.47"));
+    const QString shown = text("resultText").section(QLatin1Char(' '), 0, 0) + text("rangeText")
+        + text("verdictText") + shownColours(child<ResistorDrawing>("drawing"));
+    QVERIFY2(!otherMark.match(shown).hasMatch(), qPrintable(shown));
+    for (const ResistorDrawing::Band &band : child<ResistorDrawing>("drawing")->bands()) {
+        QVERIFY2(!band.meaning.contains(other), qPrintable(band.meaning));
+    }
+}
+
 void TestPodbor::unrepresentableValueOffersTheNearest()
 {
     choose("bandCountBox", QStringLiteral("4"));
@@ -544,17 +571,106 @@ void TestPodbor::copyMenuCopiesResultCodeAndColours()
     QVERIFY(menu);
     const QStringList expected = { QStringLiteral("4,7 кОм   5%"), QStringLiteral("4K7"),
         QStringLiteral("Жёлтый Фиолетовый Красный Золотистый") };
-    QCOMPARE(menu->actions().size(), expected.size());
+    QCOMPARE(menu->actions().size(), expected.size() + 1);
     for (int i = 0; i < expected.size(); ++i) {
         menu->actions()[i]->trigger();
         QCOMPARE(QApplication::clipboard()->text(), expected[i]);
     }
-
     // Without a tolerance the result line ends in spaces; the copy does not.
     choose("toleranceBox", QStringLiteral("Нет (±20%)"));
     QCOMPARE(text("resultText"), QStringLiteral("4,7 кОм   "));
     menu->actions().constFirst()->trigger();
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("4,7 кОм"));
+
+    // Each SMD code of the value, in the order the window shows them.
+    QMenu *codes = menu->actions().last()->menu();
+    QVERIFY(codes && codes->isEnabled());
+    QCOMPARE(codes->title(), QStringLiteral("Код SMD"));
+    QStringList copied;
+    for (QAction *code : codes->actions()) {
+        code->trigger();
+        copied << QApplication::clipboard()->text();
+    }
+    QCOMPARE(copied, QStringList({ QStringLiteral("472"), QStringLiteral("4701") }));
+    QCOMPARE(text("smdMarkings"), QStringLiteral("SMD: 472 · 4701 · EIA-96: нет"));
+
+    typeValue(QStringLiteral("4,123 кОм"));
+    QVERIFY(!codes->isEnabled());
+    QCOMPARE(text("smdMarkings"), QStringLiteral("SMD: нет"));
+}
+
+void TestPodbor::smdCodesInTheField_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("otherReadings");
+    QTest::addColumn<QString>("codes");
+
+    QTest::newRow("EIA-96 code taken")
+        << QStringLiteral("01C") << QStringLiteral("10 кОм   5%") << QString()
+        << QStringLiteral("SMD: 103 · 1002 · EIA-96: 01C");
+    QTest::newRow("EIA-96 code with Cyrillic Х")
+        << QStringLiteral("68Х") << QStringLiteral("49,9 Ом   5%") << QString()
+        << QStringLiteral("SMD: 49R9 · EIA-96: 68X · 68S");
+    QTest::newRow("digits are ohms, the code is offered")
+        << QStringLiteral("472") << QStringLiteral("472 Ом   5%")
+        << QStringLiteral("Как код SMD: 4,7 кОм (три цифры)")
+        << QStringLiteral("SMD: 4720 · 472R · EIA-96: нет");
+    QTest::newRow("R at the end is the point, EIA-96 is offered")
+        << QStringLiteral("10R") << QStringLiteral("10 Ом   5%")
+        << QStringLiteral("Как код SMD: 1,24 Ом (EIA-96)")
+        << QStringLiteral("SMD: 100 · 10R · 10R0 · EIA-96: 01X · 01S");
+    QTest::newRow("two code readings and no value: both offered")
+        << QStringLiteral("47E") << QString()
+        << QStringLiteral("Как код SMD: 3,01 МОм (EIA-96) или 47 Ом (три цифры)") << QString();
+    QTest::newRow("zero-ohm link") << QStringLiteral("000") << QStringLiteral("0 Ом") << QString()
+                                   << QStringLiteral("SMD: 0 · 00 · 000 · 0000 · EIA-96: нет");
+}
+
+// The field takes a typed value first and a code with one reading only; the text's other readings
+// as a code are offered, and the codes of the value shown are listed, also to screen readers.
+void TestPodbor::smdCodesInTheField()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, result);
+    QFETCH(QString, otherReadings);
+    QFETCH(QString, codes);
+
+    typeValue(typed);
+    QCOMPARE(text("resultText"), result);
+    QCOMPARE(text("smdReading"), otherReadings);
+    QCOMPARE(text("smdMarkings"), codes);
+    const resistor::ParsedValue typedValue = resistor::parseValue(typed.toStdString());
+    QCOMPARE(text("valueMessage").isEmpty(), typedValue.ok() || otherReadings.isEmpty());
+    for (const char *name : { "smdReading", "smdMarkings" }) {
+        QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(child<QLabel>(name));
+        QVERIFY(!spoken->text(QAccessible::Description).isEmpty());
+        if (!text(name).isEmpty()) {
+            QCOMPARE(spoken->text(QAccessible::Name), text(name));
+        }
+        // Whole on its one line.
+        QVERIFY(child<QLabel>(name)->sizeHint().width() <= child<QLabel>(name)->width());
+    }
+}
+
+// From the field, Tab reaches the offered reading and Enter takes it.
+void TestPodbor::smdReadingLinkPutsTheCodeValueIntoTheField()
+{
+    typeValue(QStringLiteral("472"));
+    QTest::keyClick(child<QLineEdit>("valueEdit"), Qt::Key_Tab);
+    QLabel *offer = child<QLabel>("smdReading");
+    QCOMPARE(QApplication::focusWidget(), offer);
+    QTest::keyClick(offer, Qt::Key_Tab);
+    QTest::keyClick(offer, Qt::Key_Return);
+    QCOMPARE(child<QLineEdit>("valueEdit")->text(), QStringLiteral("4,7 кОм"));
+    QCOMPARE(text("resultText"), QStringLiteral("4,7 кОм   5%"));
+    QCOMPARE(text("smdReading"), QString());
+    QCOMPARE(text("smdMarkings"), QStringLiteral("SMD: 472 · 4701 · EIA-96: нет"));
+
+    // No link, no stop: Tab goes from the field to the band count.
+    child<QLineEdit>("valueEdit")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(child<QLineEdit>("valueEdit"), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), child<QWidget>("bandCountBox"));
 }
 
 void TestPodbor::toMainWindowShowsTheSameResult_data()

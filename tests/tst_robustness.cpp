@@ -11,6 +11,7 @@
 #include "colour_box.h"
 #include "dopolnenie.h"
 #include "encoding.h"
+#include "markings.h"
 #include "podbor.h"
 #include "resist_unit.h"
 #include "value_text.h"
@@ -336,17 +337,17 @@ void TestRobustness::actOnPodbor(QRandomGenerator &random)
 }
 
 // What the window must show for its field and boxes: the core's reading of the text, encoded
-// with the boxes' choices and evaluated as the main window would; for an unreadable text the
-// result of the last readable one.
+// with the boxes' choices and evaluated as the main window would; nothing for an unreadable
+// text, and the value alone for a zero-ohm link, which the main window has no bands for.
 QString TestRobustness::podborExpected() const
 {
     const QString text = m_podbor->findChild<QLineEdit *>("valueEdit")->text();
     if (text.trimmed().isEmpty()) {
         return QString();
     }
-    const resistor::ParsedValue parsed = resistor::parseValue(text.toStdString());
+    const resistor::ParsedValue parsed = resistor::parseValueOrCode(text.toStdString());
     if (!parsed.ok()) {
-        return m_lastPodborResult;
+        return QString();
     }
     const auto choice = [this](const char *name) {
         auto *box = m_podbor->findChild<QComboBox *>(name);
@@ -356,6 +357,9 @@ QString TestRobustness::podborExpected() const
         *parsed.value, choice("bandCountBox"), choice("toleranceBox"), choice("coefficientBox"));
     if (!encoding.ok) {
         return QString();
+    }
+    if (*parsed.value == 0) {
+        return QString::fromStdString(resistor::valueText(0, ","));
     }
     decoding::EvaluationState fresh;
     return QString::fromStdString(decoding::evaluate(fresh, encoding.selection, ","));

@@ -8,6 +8,8 @@
 #include "standard_values.h"
 #include "value_text.h"
 
+#include <QLocale>
+#include <QSet>
 #include <QTest>
 
 #include <algorithm>
@@ -92,6 +94,7 @@ private Q_SLOTS:
     void toleranceAndCoefficientWords_data();
     void toleranceAndCoefficientWords();
     void everySelectionRoundTrips();
+    void everyRegionalMarkReadsBack();
     void everyStandardValueRoundTrips();
     void everyEncodingReadsBackAsAsked();
 };
@@ -141,6 +144,11 @@ void TestValues::acceptedForms_data()
     QTest::newRow("smallest step") << std::string("0,001") << Milliohms { 1 };
     QTest::newRow("largest") << std::string("999000 МОм") << maximumValue;
     QTest::newRow("largest in ГОм") << std::string("999 ГОм") << maximumValue;
+    QTest::newRow("Arabic decimal mark") << std::string("4٫7 кОм") << 4700 * ohm;
+    QTest::newRow("direction marks from right-to-left text")
+        << std::string("\u200f4,7\u200e кОм\u061c") << 4700 * ohm;
+    QTest::newRow("byte-order mark and zero-width space")
+        << std::string("\ufeff4K\u200b7") << 4700 * ohm;
 }
 
 void TestValues::acceptedForms()
@@ -193,6 +201,10 @@ void TestValues::rejectedForms_data()
         << std::string("0,0005")
         << std::string("Слишком много цифр в «0,0005»: не больше 15 значащих цифр и не точнее 1 "
                        "мОм, например 4,7 кОм или 0,001 Ом");
+    QTest::newRow("milliohm L finer than a milliohm")
+        << std::string("1L5")
+        << std::string("Слишком много цифр в «1L5»: не больше 15 значащих цифр и не точнее 1 "
+                       "мОм, например 4,7 кОм или 0,001 Ом");
     QTest::newRow("sixteen significant digits")
         << std::string("1234567890,123456")
         << std::string("Слишком много цифр в «1234567890,123456»: не больше 15 значащих цифр и не "
@@ -201,6 +213,14 @@ void TestValues::rejectedForms_data()
         << std::string("999001 МОм")
         << std::string(
                "Слишком большое значение «999001 МОм»: наибольшее — 999000 МОм, например 4,7 ГОм");
+    QTest::newRow("not UTF-8, shown byte by byte") << std::string("4K\xff"
+                                                                  "7")
+                                                   << std::string("Текст не в UTF-8: «4K\\xFF7»");
+    QTest::newRow("control character shown, not echoed")
+        << std::string("4\x10")
+        << std::string("Непонятная единица «\\x10» в «4\\x10»: допустимы Ом, "
+                       "кОм, МОм, ГОм, мОм, Ω, R, K, M, G, например 4,7 "
+                       "кОм или 4K7");
     QTest::newRow("far above the largest")
         << std::string("5000000000000 ГОм")
         << std::string("Слишком большое значение «5000000000000 ГОм»: наибольшее — 999000 МОм, "
@@ -432,6 +452,30 @@ void TestValues::everySelectionRoundTrips()
     }
     qInfo("%d complete selections, %d mismatches", selections, mismatches);
     QCOMPARE(selections, 9 * 10 * 12 * 8 + 9 * 10 * 10 * 12 * 8 * 8);
+    QCOMPARE(mismatches, 0);
+}
+
+// Whatever decimal mark the regional settings give, a value the program writes reads back.
+void TestValues::everyRegionalMarkReadsBack()
+{
+    QSet<QString> marks;
+    for (const QLocale &locale :
+        QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+        marks.insert(locale.decimalPoint());
+    }
+    QVERIFY(marks.size() >= 3); // point, comma, Arabic separator
+    int mismatches = 0;
+    for (const QString &mark : std::as_const(marks)) {
+        const std::string utf8 = mark.toStdString();
+        for (const int entry : seriesEntries(Series::E192)) {
+            for (Milliohms value = entry; value <= maximumValue; value *= 10) {
+                const ParsedValue parsed = parseValue(valueText(value, utf8), utf8);
+                mismatches += parsed.ok() && *parsed.value == value ? 0 : 1;
+            }
+        }
+        const ParsedValue rejected = parseValue("4" + utf8 + "7 кг", utf8);
+        QVERIFY(rejected.message.find("например 4" + utf8 + "7 кОм") != std::string::npos);
+    }
     QCOMPARE(mismatches, 0);
 }
 

@@ -3,10 +3,8 @@
 #include "command_line.h"
 
 #include "commands.h"
+#include "utf8_text.h"
 #include "version.h"
-
-#include <QDir>
-#include <QLibraryInfo>
 
 #include <algorithm>
 #include <iterator>
@@ -27,9 +25,11 @@ struct Command
 const Command commands[] = {
     { "decode", "  decode ЦВЕТ…       значение по цветам полос, как в строке результата окна\n",
         runDecode },
-    { "encode", "  encode ЗНАЧЕНИЕ    цвета полос для значения\n", runEncode },
+    { "encode", "  encode ЗНАЧЕНИЕ    цвета полос для значения, с --smd — его коды SMD\n",
+        runEncode },
     { "check", "  check ЦВЕТ…        номинал, диапазон, ряд E и чтение с другого конца\n",
         runCheck },
+    { "smd", "  smd КОД…           значение по коду SMD (472, 4701, 01C)\n", runSmd },
     { "combine", "  combine ЗНАЧЕНИЕ   сеть из 2, 3 или 4 резисторов ряда или запаса\n",
         runCombine },
 };
@@ -44,12 +44,16 @@ std::string mainHelp()
         text += command.synopsis;
     }
     return text
-        + "Без цветов или значения команда читает со стандартного ввода по одному\n"
+        + "Без цветов, значения или кода команда читает со стандартного ввода по одному\n"
           "показанию в строке и отвечает на каждое своей строкой.\n"
           "\n"
           "Ключи:\n"
           "  -h, --help         эта справка; koltsemer КОМАНДА --help — справка команды\n"
           "  -v, --version      версия программы\n"
+          "\n"
+          "Код выхода: 0 — готово, 1 — значение не показать или показание невозможно,\n"
+          "2 — ошибка в аргументах или во вводе, 3 — не удалось прочитать ввод или записать\n"
+          "результат.\n"
           "\n"
         + coloursHelp;
 }
@@ -87,9 +91,18 @@ bool wantsCommandLine(int argc, char *argv[])
     return isHelpOrVersion(first) || (!first.empty() && first.front() != '-');
 }
 
-int run(const QStringList &arguments, std::FILE *in, std::FILE *out, std::FILE *err)
+namespace {
+
+int dispatch(const QStringList &arguments, const std::vector<std::string_view> &rawArguments,
+    std::FILE *in, Output &output)
 {
-    Output output(out, err);
+    for (std::size_t i = 1; i < rawArguments.size(); ++i) {
+        if (!resistor::isValidUtf8(rawArguments[i])) {
+            output.error(
+                {}, "аргумент " + std::to_string(i) + " не в UTF-8: " + inQuotes(rawArguments[i]));
+            return UsageError;
+        }
+    }
     const std::string first = arguments.value(1).toStdString();
     if (const Command *command = findCommand(first)) {
         QStringList own = arguments;
@@ -110,37 +123,13 @@ int run(const QStringList &arguments, std::FILE *in, std::FILE *out, std::FILE *
     return UsageError;
 }
 
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
-namespace {
-
-bool waylandPluginInstalled()
-{
-    QStringList directories { QLibraryInfo::path(QLibraryInfo::PluginsPath) };
-    directories
-        += qEnvironmentVariable("QT_PLUGIN_PATH").split(QDir::listSeparator(), Qt::SkipEmptyParts);
-    for (const QString &directory : directories) {
-        const QDir platforms(directory + QStringLiteral("/platforms"));
-        if (!platforms.entryList({ QStringLiteral("*wayland*") }, QDir::Files).isEmpty()) {
-            return true;
-        }
-    }
-    return false;
-}
-
 } // namespace
-#endif
 
-bool displayAvailable()
+int run(const QStringList &arguments, const std::vector<std::string_view> &rawArguments,
+    std::FILE *in, std::FILE *out, std::FILE *err)
 {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
-        || !qEnvironmentVariableIsEmpty("DISPLAY")) {
-        return true;
-    }
-    return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && waylandPluginInstalled();
-#else
-    return true;
-#endif
+    Output output(out, err);
+    return output.finish(dispatch(arguments, rawArguments, in, output));
 }
 
 } // namespace commandLine

@@ -11,19 +11,20 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <string_view>
+#include <vector>
 
 namespace commandLine {
 
-enum ExitStatus { Success = 0, Impossible = 1, UsageError = 2 };
+enum ExitStatus { Success = 0, Impossible = 1, UsageError = 2, InputOutputError = 3 };
 
 // A sub-command, an unknown word where one belongs, --help or --version: no window wanted.
 // Other options are left to the window toolkit.
 bool wantsCommandLine(int argc, char *argv[]);
 
-int run(const QStringList &arguments, std::FILE *in, std::FILE *out, std::FILE *err);
-
-// Whether a window can be shown: a platform chosen through QT_QPA_PLATFORM, an X display, or a
-// Wayland display when Qt's Wayland platform plugin is installed.
-bool displayAvailable();
+// arguments: the program's, decoded; rawArguments: the same as the system gave them, so that text
+// that is not UTF-8 is reported instead of read as something else.
+int run(const QStringList &arguments, const std::vector<std::string_view> &rawArguments,
+    std::FILE *in, std::FILE *out, std::FILE *err);
 
 } // namespace commandLine

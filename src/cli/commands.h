@@ -17,7 +17,11 @@ using CommandRun = int (*)(const QStringList &arguments, std::FILE *in, Output &
 int runDecode(const QStringList &arguments, std::FILE *in, Output &output); // decode_command.cpp
 int runCheck(const QStringList &arguments, std::FILE *in, Output &output); // decode_command.cpp
 int runEncode(const QStringList &arguments, std::FILE *in, Output &output); // encode_command.cpp
+int runSmd(const QStringList &arguments, std::FILE *in, Output &output); // smd_command.cpp
 int runCombine(const QStringList &arguments, std::FILE *in, Output &output); // combine_command.cpp
+
+// encode --smd: a typed value → its SMD codes in every scheme (smd_command.cpp).
+Answer smdCodesAnswer(std::string_view valueText, const std::string &mark);
 
 // How colours are written, for the help of the program and of decode and check.
 extern const char coloursHelp[];

@@ -83,6 +83,17 @@ bool isZeroOhmLink(const std::vector<std::string_view> &words)
     return colour.match == colourWords::WordMatch::Found && colour.position == 0;
 }
 
+// The result line within check's own lines: the window's tolerance texts keep their comma, while
+// every other number of the answer has the regional mark.
+std::string checkedLine(const decoding::BandSelection &selection, const std::string &mark)
+{
+    std::string line;
+    for (const char c : withoutTrailingSpaces(resultLine(selection, mark))) {
+        line += c == ',' ? mark : std::string(1, c);
+    }
+    return line;
+}
+
 Answer decodeAnswer(const std::vector<std::string_view> &words, const std::string &mark)
 {
     Answer answer;
@@ -136,7 +147,7 @@ std::string otherEndText(const resistor::ReadingCheck &check, const std::string 
         return "не читается — " + check.whyNoReverse;
     }
     const resistor::Reading &reverse = *check.reverse;
-    std::string text = withoutTrailingSpaces(resultLine(reverse.selection, mark)) + ", "
+    std::string text = checkedLine(reverse.selection, mark) + ", "
         + (reverse.verdict.inImplied ? "входит в " : "не входит в ")
         + std::string(resistor::seriesName(reverse.verdict.implied));
     if (check.probablyReversed) {
@@ -174,7 +185,7 @@ Answer checkAnswer(const std::vector<std::string_view> &words, const std::string
     }
     const resistor::Reading &forward = *check.forward;
     const std::string lines[] = {
-        "Номинал: " + withoutTrailingSpaces(resultLine(*selection, mark)),
+        "Номинал: " + checkedLine(*selection, mark),
         "Диапазон: " + resistor::rangeText(forward.value, forward.tolerancePosition, mark),
         "Ряд: " + verdictText(forward, mark),
         "С другого конца: " + otherEndText(check, mark),

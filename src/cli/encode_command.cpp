@@ -1,4 +1,5 @@
-// encode: a typed value and the band options → the colours of the bands, in physical order.
+// encode: a typed value and the band options → the colours of the bands, in physical order; with
+// --smd its SMD codes instead (smd_command.cpp).
 
 #include "commands.h"
 #include "decimal_mark.h"
@@ -12,12 +13,16 @@ namespace {
 const char encodeHelp[]
     = "Использование: koltsemer encode [ЗНАЧЕНИЕ] [--bands auto|4|5|6] [--tolerance ДОПУСК]\n"
       "                        [--tcr PPM]\n"
-      "Печатает цвета полос через пробел.\n"
+      "       koltsemer encode [ЗНАЧЕНИЕ] --smd\n"
+      "Печатает цвета полос через пробел; прочитанные обратно, они дают то же значение,\n"
+      "допуск и ТКС. У пяти и шести полос всегда есть полоса допуска, у шести и ТКС.\n"
       "ЗНАЧЕНИЕ: 4,7 кОм, 4.7k, 4K7, R47, 1M5, 470 (омы), 0R.\n"
       "  --bands      число полос; auto (по умолчанию) — четыре, если хватает двух цифр\n"
       "               и допуск 10%, 5% или не задан, шесть с --tcr, иначе пять\n"
       "  --tolerance  10%, 5%, 2%, 1%, 0,5%, 0,25%, 0,1%, 0,05%; без ключа — без полосы (20%)\n"
-      "  --tcr        100, 50, 25, 15, 10, 5 или 1 ppm/K (шесть полос)\n";
+      "  --tcr        100, 50, 25, 15, 10, 5 или 1 ppm/K (шесть полос)\n"
+      "  --smd        вместо полос коды SMD по схемам: три цифры, четыре цифры, EIA-96,\n"
+      "               мОм с L, перемычка; у схемы без кода — почему\n";
 
 struct EncodeOptions
 {
@@ -88,8 +93,14 @@ struct EncodeParser
     QCommandLineOption bands { QStringLiteral("bands"), QString(), QStringLiteral("n") };
     QCommandLineOption tolerance { QStringLiteral("tolerance"), QString(), QStringLiteral("t") };
     QCommandLineOption tcr { QStringLiteral("tcr"), QString(), QStringLiteral("ppm") };
+    QCommandLineOption smd { QStringLiteral("smd") };
 
-    EncodeParser() { parser.addOptions({ bands, tolerance, tcr }); }
+    EncodeParser() { parser.addOptions({ bands, tolerance, tcr, smd }); }
+
+    bool anyBandOption() const
+    {
+        return parser.isSet(bands) || parser.isSet(tolerance) || parser.isSet(tcr);
+    }
 
     std::optional<EncodeOptions> options(Output &output, const std::string &mark) const
     {
@@ -122,12 +133,20 @@ int runEncode(const QStringList &arguments, std::FILE *in, Output &output)
     if (!options) {
         return UsageError;
     }
+    const bool smd = command.parser.isSet(command.smd);
+    if (smd && command.anyBandOption()) {
+        output.error(
+            "encode", "--smd не сочетается с --bands, --tolerance и --tcr: у кода SMD нет полос");
+        return UsageError;
+    }
+    const auto answer = [&](std::string_view text) {
+        return smd ? smdCodesAnswer(text, mark) : encodeAnswer(text, *options, mark);
+    };
     const QStringList positional = command.parser.positionalArguments();
     if (positional.isEmpty()) {
-        return answerEachLine(in, output, "encode",
-            [&](std::string_view line) { return encodeAnswer(line, *options, mark); });
+        return answerEachLine(in, output, "encode", answer);
     }
-    return answerOnce(output, "encode", encodeAnswer(joined(positional, " "), *options, mark));
+    return answerOnce(output, "encode", answer(joined(positional, " ")));
 }
 
 } // namespace commandLine

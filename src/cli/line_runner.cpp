@@ -1,5 +1,10 @@
 #include "line_runner.h"
 
+#include "utf8_text.h"
+
+#include <cerrno>
+#include <cstring>
+
 namespace commandLine {
 
 Answer failure(int status, std::string error)
@@ -32,9 +37,22 @@ void Output::error(std::string_view command, std::string_view text)
 
 void Output::flush()
 {
-    std::fwrite(m_buffer.data(), 1, m_buffer.size(), m_out);
-    std::fflush(m_out);
+    errno = 0;
+    const std::size_t written = std::fwrite(m_buffer.data(), 1, m_buffer.size(), m_out);
+    if ((written != m_buffer.size() || std::fflush(m_out) != 0) && m_writeError == 0) {
+        m_writeError = errno != 0 ? errno : EIO;
+    }
     m_buffer.clear();
+}
+
+int Output::finish(int status)
+{
+    flush();
+    if (m_writeError == 0) {
+        return status;
+    }
+    error({}, "не удалось записать результат: " + std::string(std::strerror(m_writeError)));
+    return InputOutputError;
 }
 
 int answerEachLine(std::FILE *in, Output &output, std::string_view command, const Answering &answer)
@@ -52,14 +70,19 @@ int answerEachLine(std::FILE *in, Output &output, std::string_view command, cons
             output.line({});
             return;
         }
-        const Answer result = answer(line);
+        const Answer result = resistor::isValidUtf8(line)
+            ? answer(line)
+            : failure(UsageError, "текст не в UTF-8: " + inQuotes(line));
         output.line(result.text);
         if (result.status != Success) {
             output.error(command, "строка " + std::to_string(lineNumber) + ": " + result.error);
             status = std::max(status, result.status);
         }
     };
-    for (std::size_t read; (read = std::fread(chunk.data(), 1, chunk.size(), in)) > 0;) {
+    // Once the output is gone there is no one to answer: an endless input must not keep the
+    // program running.
+    for (std::size_t read;
+         !output.failed() && (read = std::fread(chunk.data(), 1, chunk.size(), in)) > 0;) {
         pending.append(chunk.data(), read);
         std::size_t start = 0;
         for (std::size_t end; (end = pending.find('\n', start)) != std::string::npos;
@@ -68,8 +91,13 @@ int answerEachLine(std::FILE *in, Output &output, std::string_view command, cons
         }
         pending.erase(0, start);
     }
-    if (!pending.empty()) {
+    if (!pending.empty() && !output.failed()) {
         answerLine(pending);
+    }
+    if (std::ferror(in)) {
+        output.error(
+            command, "не удалось прочитать стандартный ввод: " + std::string(std::strerror(errno)));
+        status = std::max<int>(status, InputOutputError);
     }
     return status;
 }
@@ -119,7 +147,7 @@ std::optional<int> parseCommand(QCommandLineParser &parser, const QStringList &a
 
 std::string inQuotes(std::string_view text)
 {
-    return "«" + std::string(text) + "»";
+    return "«" + resistor::visibleText(text) + "»";
 }
 
 std::string withoutTrailingSpaces(std::string text)

@@ -27,7 +27,9 @@ struct Answer
 
 Answer failure(int status, std::string error);
 
-// Standard output gathered into large writes: a piped parts list may have a million lines.
+// Standard output gathered into large writes: a piped parts list may have a million lines. A write
+// that fails (a full disk, a closed output, a broken pipe) is remembered, so that the program
+// says so and does not report success.
 class Output
 {
 public:
@@ -38,11 +40,15 @@ public:
     void write(std::string_view text);
     void error(std::string_view command, std::string_view text);
     void flush();
+    bool failed() const { return m_writeError != 0; }
+    // Flushes; the status to exit with: `status`, or InputOutputError when a write failed.
+    int finish(int status);
 
 private:
     std::FILE *m_out;
     std::FILE *m_err;
     std::string m_buffer;
+    int m_writeError = 0; // errno of the first failed write
 };
 
 using Answering = std::function<Answer(std::string_view line)>;
@@ -59,6 +65,7 @@ int answerOnce(Output &output, std::string_view command, const Answer &answer);
 std::optional<int> parseCommand(QCommandLineParser &parser, const QStringList &arguments,
     std::string_view command, std::string_view help, Output &output);
 
+// «text», with control characters and bytes that are not UTF-8 shown as escapes.
 std::string inQuotes(std::string_view text);
 std::string withoutTrailingSpaces(std::string text);
 // Words separated by spaces, tabs or commas, into a vector kept by the caller.

@@ -1,6 +1,6 @@
 #include "encoding.h"
 
-#include "decimal_text.h"
+#include "milliohms.h"
 
 #include <algorithm>
 #include <cctype>
@@ -94,22 +94,16 @@ std::optional<int> hundredthsOf(std::string_view text)
     return whole * 100 + fraction;
 }
 
-// The significant figures and the exponent of milliohms of a value shown with `figures` digits,
+// The significant figures of a value shown with `figures` digits and a multiplier of the list,
 // when it can be: 4700 Ом, two figures → 47 and 5.
-struct Figures
-{
-    int mantissa;
-    int exponent;
-};
-
 std::optional<Figures> figuresOf(Milliohms value, int figures)
 {
-    const int exponent = digitCount(static_cast<std::uint64_t>(value)) - figures;
-    if (exponent < 1 || exponent > largestMultiplierExponent + 3
-        || value % powerOfTen(exponent) != 0) {
+    const auto shown = significantFigures(value, figures);
+    if (!shown || shown->exponent < smallestMultiplierExponent + 3
+        || shown->exponent > largestMultiplierExponent + 3) {
         return std::nullopt;
     }
-    return Figures { static_cast<int>(value / powerOfTen(exponent)), exponent };
+    return shown;
 }
 
 void keepNearer(std::optional<Milliohms> &kept, Milliohms candidate, bool below)

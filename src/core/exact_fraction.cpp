@@ -1,6 +1,6 @@
 #include "exact_fraction.h"
 
-#include "decimal_text.h"
+#include "milliohms.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "networks.h"
 
-#include "decimal_text.h"
+#include "milliohms.h"
 
 // The search. Every series-parallel network of up to four parts is, in either the resistance or
 // the conductance domain (where series and parallel swap roles), one of eight forms; "∘" adds in

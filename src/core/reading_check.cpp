@@ -1,6 +1,6 @@
 #include "reading_check.h"
 
-#include "decimal_text.h"
+#include "milliohms.h"
 #include "encoding.h"
 
 #include <algorithm>

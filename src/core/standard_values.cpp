@@ -1,6 +1,6 @@
 #include "standard_values.h"
 
-#include "decimal_text.h"
+#include "milliohms.h"
 #include "encoding.h"
 
 #include <algorithm>

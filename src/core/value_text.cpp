@@ -1,6 +1,6 @@
 #include "value_text.h"
 
-#include "decimal_text.h"
+#include "milliohms.h"
 #include "utf8_text.h"
 
 #include <algorithm>
@@ -344,52 +344,6 @@ std::string rkmCode(Milliohms value)
         return text.replace(comma, 1, letter);
     }
     return text + std::string(letter);
-}
-
-// --- Shared decimal helpers ----------------------------------------------------------------------
-
-std::int64_t powerOfTen(int exponent)
-{
-    std::int64_t result = 1;
-    for (int i = 0; i < exponent; ++i) {
-        result *= 10;
-    }
-    return result;
-}
-
-int digitCount(std::uint64_t number)
-{
-    int count = 1;
-    while (number >= 10) {
-        number /= 10;
-        ++count;
-    }
-    return count;
-}
-
-std::string decimalText(std::uint64_t units, int fractionDigits, std::string_view decimalMark)
-{
-    std::string digits = std::to_string(units);
-    if (static_cast<int>(digits.size()) <= fractionDigits) {
-        digits.insert(0, static_cast<std::size_t>(fractionDigits) - digits.size() + 1, '0');
-    }
-    std::string whole = digits.substr(0, digits.size() - static_cast<std::size_t>(fractionDigits));
-    std::string fraction = digits.substr(whole.size());
-    while (!fraction.empty() && fraction.back() == '0') {
-        fraction.pop_back();
-    }
-    return fraction.empty() ? whole : whole + std::string(decimalMark) + fraction;
-}
-
-DisplayUnit displayUnit(Milliohms value)
-{
-    if (value < 1000 * milliohmsPerOhm) {
-        return { 3, " Ом" };
-    }
-    if (value < 1'000'000 * milliohmsPerOhm) {
-        return { 6, " кОм" };
-    }
-    return { 9, " МОм" };
 }
 
 } // namespace resistor

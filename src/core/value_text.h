@@ -1,24 +1,18 @@
 #pragma once
 
-// Exact resistances and their texts. A value is a whole number of milliohms, so that values read
-// from bands, typed by the user and taken from the standard series compare exactly:
+// Typed values and the texts of exact values (milliohms.h):
 //
 //   typed text --parseValue--> Milliohms --valueText--> "4,7 кОм" (unit chosen like the result
 //   line)
 //                                        --rkmCode---> "4K7"
 
-#include <cstdint>
+#include "milliohms.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace resistor {
-
-using Milliohms = std::int64_t;
-
-constexpr Milliohms milliohmsPerOhm = 1000;
-// 999 000 МОм, the largest value the bands can show.
-constexpr Milliohms maximumValue = Milliohms { 999'000 } * 1'000'000 * milliohmsPerOhm;
 
 struct ParsedValue
 {

@@ -40,13 +40,13 @@ QString spoken(const resistor::Network &network)
         .replace(QStringLiteral(" + "), QStringLiteral(" плюс "));
 }
 
-constexpr int drawingHeight = 56;
-constexpr int memberTextWidth = 130;
+constexpr int drawingHeight = 50;
+constexpr int memberTextWidth = 150;
 
 } // namespace
 
 NetworkPanel::NetworkPanel(QWidget *parent)
-    : QGroupBox(QStringLiteral("Составить из"), parent)
+    : QGroupBox(parent)
     , m_seriesBox(new QComboBox(this))
     , m_memberText(new QLabel(this))
     , m_drawing(new NetworkDrawing(this))
@@ -55,8 +55,10 @@ NetworkPanel::NetworkPanel(QWidget *parent)
     // 768-pixel screen.
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(3);
+    layout->setContentsMargins(8, 4, 8, 4);
     auto *seriesLayout = new QHBoxLayout;
-    auto *seriesLabel = new QLabel(QStringLiteral("&Ряд:"), this);
+    // The group's title is the series box's label, on the same line.
+    auto *seriesLabel = new QLabel(QStringLiteral("&Составить из:"), this);
     seriesLabel->setBuddy(m_seriesBox);
     m_seriesBox->setAccessibleName(QStringLiteral("Составить из ряда"));
     for (const resistor::Series series : resistor::allSeries) {

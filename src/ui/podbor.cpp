@@ -2,10 +2,12 @@
 
 #include "decimal_mark.h"
 #include "fonts.h"
+#include "markings.h"
 #include "network_panel.h"
 #include "placement.h"
 #include "reading_check.h"
 #include "resistor_drawing.h"
+#include "smd_markings.h"
 #include "tool_tips.h"
 #include "ui_podbor.h"
 #include "value_text.h"
@@ -116,6 +118,9 @@ TPodbor::TPodbor(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TPo
     setAttribute(Qt::WA_QuitOnClose, false);
     fillChoices();
     buildCopyMenu();
+    m_smdMarkings = new SmdMarkings(
+        ui->smdReading, ui->smdMarkings, ui->copyButton->menu(),
+        [this](resistor::Milliohms value) { return valueLink(value, bandOptions()); }, this);
     // Empty labels are hidden, so that a screen reader neither reads them nor stops at them; they
     // keep their room, so that nothing jumps.
     for (QLabel *label : findChildren<QLabel *>()) {
@@ -134,7 +139,8 @@ TPodbor::TPodbor(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TPo
     connect(ui->bandCountBox, &QComboBox::currentIndexChanged, this, &TPodbor::bandCountBoxChange);
     connect(ui->toleranceBox, &QComboBox::currentIndexChanged, this, &TPodbor::showEncoding);
     connect(ui->coefficientBox, &QComboBox::currentIndexChanged, this, &TPodbor::showEncoding);
-    for (QLabel *withLinks : { ui->verdictText, ui->checkVerdict, ui->reverseText }) {
+    for (QLabel *withLinks :
+        { ui->verdictText, ui->checkVerdict, ui->reverseText, ui->smdReading }) {
         connect(withLinks, &QLabel::linkActivated, this, &TPodbor::valueLinkActivated);
     }
     connect(ui->toMainButton, &QPushButton::clicked, this, &TPodbor::toMainButtonClick);
@@ -272,11 +278,12 @@ void TPodbor::valueEditChange(const QString &typed)
     m_value.reset();
     const resistor::ParsedValue parsed = text.trimmed().isEmpty()
         ? resistor::ParsedValue {}
-        : resistor::parseValue(text.toStdString(), decimalMark());
+        : resistor::parseValueOrCode(text.toStdString(), decimalMark());
     const QString message = QString::fromStdString(parsed.message);
     setLabel(ui->valueMessage, breakable(message));
     ui->valueMessage->setAccessibleName(message);
     m_value = parsed.value;
+    m_smdMarkings->show(text, m_value);
     showEncoding();
 }
 
@@ -296,6 +303,7 @@ void TPodbor::valueLinkActivated(const QString &link)
     m_value = fields[0].toLongLong();
     ui->valueEdit->setText(QString::fromStdString(resistor::valueText(*m_value, decimalMark())));
     setLabel(ui->valueMessage, QString());
+    m_smdMarkings->show(ui->valueEdit->text(), m_value);
     setBandOptions({ fields[1].toInt(), fields[2].toInt(), fields[3].toInt() });
 }
 

@@ -9,6 +9,8 @@
 //   Lower part, "Проверка": every evaluation of the main window arrives in checkReading() and
 //   goes through resistor::checkReading: value, range, verdict and the reading from the other
 //   end.
+//   The field also takes an SMD code that stands for one value only; SmdMarkings offers the
+//   text's other readings as a code and shows the value's codes.
 // Links in the verdicts carry a value in milliohms and the bands it was offered for; following one
 // sets those bands and puts the value into the field, so that it always draws.
 // While the field holds text the core rejects, nothing of an earlier value stays on show.
@@ -30,6 +32,7 @@ class TPodbor;
 class NetworkPanel;
 class QLabel;
 class QMenu;
+class SmdMarkings;
 
 class TPodbor final : public QDialog
 {
@@ -80,4 +83,5 @@ private:
     resistor::Encoding m_encoding;
     QString m_rkmCode;
     NetworkPanel *m_networks = nullptr; // «Составить из», for values outside the series
+    SmdMarkings *m_smdMarkings = nullptr;
 };

@@ -1,0 +1,64 @@
+#include "milliohms.h"
+
+namespace resistor {
+
+std::int64_t powerOfTen(int exponent)
+{
+    std::int64_t result = 1;
+    for (int i = 0; i < exponent; ++i) {
+        result *= 10;
+    }
+    return result;
+}
+
+int digitCount(std::uint64_t number)
+{
+    int count = 1;
+    while (number >= 10) {
+        number /= 10;
+        ++count;
+    }
+    return count;
+}
+
+std::optional<Figures> significantFigures(Milliohms value, int figures)
+{
+    if (value <= 0) {
+        return std::nullopt;
+    }
+    const int exponent = digitCount(static_cast<std::uint64_t>(value)) - figures;
+    if (exponent < 0) {
+        return Figures { static_cast<int>(value * powerOfTen(-exponent)), exponent };
+    }
+    if (value % powerOfTen(exponent) != 0) {
+        return std::nullopt;
+    }
+    return Figures { static_cast<int>(value / powerOfTen(exponent)), exponent };
+}
+
+std::string decimalText(std::uint64_t units, int fractionDigits, std::string_view decimalMark)
+{
+    std::string digits = std::to_string(units);
+    if (static_cast<int>(digits.size()) <= fractionDigits) {
+        digits.insert(0, static_cast<std::size_t>(fractionDigits) - digits.size() + 1, '0');
+    }
+    std::string whole = digits.substr(0, digits.size() - static_cast<std::size_t>(fractionDigits));
+    std::string fraction = digits.substr(whole.size());
+    while (!fraction.empty() && fraction.back() == '0') {
+        fraction.pop_back();
+    }
+    return fraction.empty() ? whole : whole + std::string(decimalMark) + fraction;
+}
+
+DisplayUnit displayUnit(Milliohms value)
+{
+    if (value < 1000 * milliohmsPerOhm) {
+        return { 3, " Ом" };
+    }
+    if (value < 1'000'000 * milliohmsPerOhm) {
+        return { 6, " кОм" };
+    }
+    return { 9, " МОм" };
+}
+
+} // namespace resistor
