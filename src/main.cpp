@@ -4,6 +4,7 @@
 
 #include "about.h"
 #include "command_line.h"
+#include "console_output.h"
 #include "dopolnenie.h"
 #include "resist_unit.h"
 #include "version.h"
@@ -16,6 +17,9 @@
 int main(int argc, char *argv[])
 {
     if (commandLine::wantsCommandLine(argc, argv)) {
+#ifdef _WIN32
+        console::attachToParent();
+#endif
         QCoreApplication application(argc, argv);
         return commandLine::run(QCoreApplication::arguments(), stdin, stdout, stderr);
     }

@@ -258,6 +258,9 @@ void TestCommandLine::noDisplay()
 {
     QFETCH(QString, waylandDisplay);
 
+#ifdef Q_OS_WIN
+    QSKIP("Windows always has a display");
+#endif
     const QDir platforms(
         QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"));
     if (!waylandDisplay.isEmpty()

@@ -2,6 +2,7 @@
 
 #include "analise_lines_v1_1.h"
 #include "colour_words.h"
+#include "console_output.h"
 #include "decimal_mark.h"
 #include "encoding.h"
 #include "reading_check.h"
@@ -104,12 +105,12 @@ public:
             = command.empty() ? "koltsemer: " : "koltsemer " + std::string(command) + ": ";
         line.append(text);
         line += '\n';
-        std::fwrite(line.data(), 1, line.size(), m_err);
+        console::write(m_err, line);
     }
 
     void flush()
     {
-        std::fwrite(m_buffer.data(), 1, m_buffer.size(), m_out);
+        console::write(m_out, m_buffer);
         std::fflush(m_out);
         m_buffer.clear();
     }
