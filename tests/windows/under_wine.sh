@@ -12,6 +12,8 @@
 # Usage: under_wine.sh BUILD_DIR
 set -u
 build=$(cd "$1" && pwd)
+# A closed standard input (as under CI) would end the pseudo-terminal below at once.
+exec </dev/null
 exe=$build/src/koltsemer.exe
 passed=0
 failed=0
