@@ -1,8 +1,8 @@
 #!/bin/sh
 # The cross-built program and tests under Wine, on the display DISPLAY names, in the Wine prefix
 # WINEPREFIX names (made if missing):
-#   - the core's and the command line's test programs through CTest, the latter running
-#     koltsemer.exe through its whole table of commands, piped as a shell runs it;
+#   - the core's and the command line's test programs, the latter running koltsemer.exe through
+#     its whole table of commands, piped as a shell runs it;
 #   - `koltsemer.exe decode …` written straight to a console (Wine's, on a pseudo-terminal): the
 #     Cyrillic must arrive intact, which bytes through the C runtime do not;
 #   - start-up: the main window appears, found by its title, within a minute; a screenshot of it is
@@ -30,9 +30,20 @@ verdict() { # status, what
 wineboot --init >/dev/null 2>&1
 wineserver --wait
 
+# Wine takes the regional settings from LC_ALL: Russian ones, as the Linux tests have, for the
+# decimal comma. Only here, as Wine would also take the locale's character set, which this machine
+# may not have. The results go to a file: with no console window, Qt Test on Windows writes to the
+# debugger instead of standard output.
 for test in tst_decoding tst_values tst_standard_values tst_command_line; do
-    (cd "$build" && ctest -R "^$test\$" --output-on-failure)
-    verdict $? "$test under Wine"
+    results=$build/tests/$test.txt
+    rm -f "$results"
+    LC_ALL=ru_RU.UTF-8 wine "$build/tests/$test.exe" -o "$results,txt"
+    status=$?
+    if [ "$status" -ne 0 ]; then
+        cat "$results"
+    fi
+    echo "$test: $(grep '^Totals:' "$results")"
+    verdict "$status" "$test under Wine"
 done
 
 console_shows() { # expected text, arguments…
