@@ -4,6 +4,7 @@
 
 #include "about.h"
 #include "command_line.h"
+#include "console_output.h"
 #include "dopolnenie.h"
 #include "resist_unit.h"
 #include "version.h"
@@ -73,6 +74,9 @@ std::vector<std::string_view> rawArguments(int argc, char *argv[])
 int main(int argc, char *argv[])
 {
     if (commandLine::wantsCommandLine(argc, argv)) {
+#ifdef _WIN32
+        console::attachToParent();
+#endif
         QCoreApplication application(argc, argv);
         return commandLine::run(
             QCoreApplication::arguments(), rawArguments(argc, argv), stdin, stdout, stderr);

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,6 +26,16 @@ struct Run
     int status;
 };
 
+// Windows programs end their lines with CR LF; the rows hold lines.
+QString linesOf(const QByteArray &output)
+{
+    QString text = QString::fromUtf8(output);
+#ifdef Q_OS_WIN
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+#endif
+    return text;
+}
+
 Run run(
     const QStringList &arguments, const QByteArray &input, const QProcessEnvironment &environment)
 {
@@ -36,8 +47,8 @@ Run run(
     if (!process.waitForFinished(20000) || process.exitStatus() != QProcess::NormalExit) {
         return { {}, QStringLiteral("did not finish normally"), -1 };
     }
-    return { QString::fromUtf8(process.readAllStandardOutput()),
-        QString::fromUtf8(process.readAllStandardError()), process.exitCode() };
+    return { linesOf(process.readAllStandardOutput()), linesOf(process.readAllStandardError()),
+        process.exitCode() };
 }
 
 QProcessEnvironment withLocale(const QString &locale)
@@ -404,6 +415,14 @@ void TestCommandLine::commands()
 {
     QFETCH(CommandRow, row);
 
+#ifdef Q_OS_WIN
+    // Windows takes the decimal mark from the user's regional settings, whatever LC_ALL says.
+    const QLocale rowLocale(
+        row.locale == QStringLiteral("C") ? QLocale::c() : QLocale(QLocale::Russian));
+    if (rowLocale.decimalPoint() != QLocale::system().decimalPoint()) {
+        QSKIP("the row's decimal mark is not the one of the regional settings");
+    }
+#endif
     const Run result = run(row.arguments, row.input, withLocale(row.locale));
     QCOMPARE(result.err, row.err);
     QCOMPARE(result.out, row.out);
@@ -581,6 +600,9 @@ void TestCommandLine::noDisplay()
     QFETCH(QString, value);
     QFETCH(QString, err);
 
+#ifdef Q_OS_WIN
+    QSKIP("Windows always has a display");
+#endif
     const QDir platforms(
         QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"));
     if (variable == QLatin1String("WAYLAND_DISPLAY")

@@ -1,5 +1,6 @@
 #include "line_runner.h"
 
+#include "console_output.h"
 #include "utf8_text.h"
 
 #include <cerrno>
@@ -32,14 +33,14 @@ void Output::error(std::string_view command, std::string_view text)
     std::string line = command.empty() ? "koltsemer: " : "koltsemer " + std::string(command) + ": ";
     line.append(text);
     line += '\n';
-    std::fwrite(line.data(), 1, line.size(), m_err);
+    console::write(m_err, line);
 }
 
 void Output::flush()
 {
     errno = 0;
-    const std::size_t written = std::fwrite(m_buffer.data(), 1, m_buffer.size(), m_out);
-    if ((written != m_buffer.size() || std::fflush(m_out) != 0) && m_writeError == 0) {
+    const bool written = console::write(m_out, m_buffer);
+    if ((!written || std::fflush(m_out) != 0) && m_writeError == 0) {
         m_writeError = errno != 0 ? errno : EIO;
     }
     m_buffer.clear();

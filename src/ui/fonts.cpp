@@ -7,9 +7,11 @@ void installFontFallbacks()
 {
     static const bool installed = [] {
         QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-            QStringList { QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans") });
+            QStringList { QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
+                QStringLiteral("Tahoma"), QStringLiteral("Segoe UI") });
         QFont::insertSubstitutions(QStringLiteral("Times New Roman CYR"),
-            QStringList { QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif") });
+            QStringList { QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif"),
+                QStringLiteral("Times New Roman") });
         return true;
     }();
     Q_UNUSED(installed);

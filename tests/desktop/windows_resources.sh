@@ -1,8 +1,9 @@
 #!/bin/sh
 # The Windows resource script compiles, and what lands in the program file is right: the version
 # record carries the project version, Russian texts arrive as the right UTF-16 (they come out as
-# mojibake without the code page pragma), and the icon is MAINICON, one 48 x 48 image of 256
-# colours. The compiled resources are read back in text form with the same tool.
+# mojibake without the code page pragma), the icon is MAINICON, one 48 x 48 image of 256
+# colours, and the manifest asks for per-monitor DPI awareness and UTF-8 as the code page. The
+# compiled resources are read back in text form with the same tool.
 #
 # Usage: windows_resources.sh WINDRES PREPROCESSOR RC_FILE ICO_FILE MAJOR.MINOR.PATCH
 set -eu
@@ -42,6 +43,9 @@ expect "VALUE \"ProductVersion\", \"$major.$minor\""
 expect 'VALUE "ProductName", L"\x041a\x043e\x043b\x044c\x0446\x0435\x043c\x0435\x0440"'
 expect 'VALUE "Translation", 0x419, 1200'
 expect '"MAINICON" 14 /* RT_GROUP_ICON */'
+expect '1 24 /* RT_MANIFEST */'
+expect '>PerMonitorV2</dpiAwareness>'
+expect '>UTF-8</activeCodePage>'
 
 # Icon directory: reserved, type 1 (icon), one image; its entry: 48, 48, 0 (= 256 colours),
 # reserved, one plane, 8 bits per pixel.
