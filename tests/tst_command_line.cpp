@@ -417,8 +417,7 @@ void TestCommandLine::commands()
 
 #ifdef Q_OS_WIN
     // Windows takes the decimal mark from the user's regional settings, whatever LC_ALL says.
-    const QLocale rowLocale(
-        row.locale == QStringLiteral("C") ? QLocale::c() : QLocale(QLocale::Russian));
+    const QLocale rowLocale(row.locale.section(QLatin1Char('.'), 0, 0));
     if (rowLocale.decimalPoint() != QLocale::system().decimalPoint()) {
         QSKIP("the row's decimal mark is not the one of the regional settings");
     }
@@ -658,6 +657,9 @@ void TestCommandLine::failuresAreReported()
 {
     QFETCH(QString, script);
     QFETCH(QString, err);
+#ifdef Q_OS_WIN
+    QSKIP("the cases are built with a POSIX shell");
+#endif
 
     QProcess process;
     process.setProcessEnvironment(withLocale(QStringLiteral("ru_RU.UTF-8")));
