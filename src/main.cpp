@@ -28,7 +28,7 @@ namespace {
 QList<std::pair<QtMsgType, QString>> heldMessages;
 QtMessageHandler qtHandler = nullptr;
 
-void holdStartupMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+void holdStartupMessage(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
     if (type != QtFatalMsg) {
         heldMessages.append({ type, message });
@@ -44,7 +44,6 @@ void holdStartupMessage(QtMsgType type, const QMessageLogContext &context, const
               "koltsemer --help\n";
     std::fputs(line.c_str(), stderr);
     std::fflush(stderr);
-    Q_UNUSED(context);
     std::_Exit(commandLine::Impossible);
 }
 

@@ -4,6 +4,7 @@
 #include "colour_words.h"
 #include "commands.h"
 #include "decimal_mark.h"
+#include "milliohms.h"
 #include "reading_check.h"
 
 #include <algorithm>
@@ -87,11 +88,7 @@ bool isZeroOhmLink(const std::vector<std::string_view> &words)
 // every other number of the answer has the regional mark.
 std::string checkedLine(const decoding::BandSelection &selection, const std::string &mark)
 {
-    std::string line;
-    for (const char c : withoutTrailingSpaces(resultLine(selection, mark))) {
-        line += c == ',' ? mark : std::string(1, c);
-    }
-    return line;
+    return resistor::withDecimalMark(withoutTrailingSpaces(resultLine(selection, mark)), mark);
 }
 
 Answer decodeAnswer(const std::vector<std::string_view> &words, const std::string &mark)

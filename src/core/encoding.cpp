@@ -24,15 +24,6 @@ constexpr std::array<std::string_view, 12> multiplierMeanings
     = { "×0,01", "×0,1", "×1", "×10", "×100", "×1000", "×10 000", "×100 000", "×1 000 000",
           "×10 000 000", "×100 000 000", "×1 000 000 000" };
 
-std::string multiplierMeaning(int position, std::string_view decimalMark)
-{
-    std::string meaning(multiplierMeanings[static_cast<std::size_t>(position)]);
-    if (const auto comma = meaning.find(','); comma != std::string::npos) {
-        meaning.replace(comma, 1, decimalMark);
-    }
-    return meaning;
-}
-
 std::string_view countWord(int bandCount)
 {
     return bandCount == 4 ? "четырьмя" : bandCount == 5 ? "пятью" : "шестью";
@@ -389,7 +380,7 @@ Encoding encode(
     const int multiplier = shown->exponent - 3 - smallestMultiplierExponent;
     const std::size_t multiplierBox = encoding.bandCount == 4 ? 2 : 3;
     addBand(encoding, multiplierColours[static_cast<std::size_t>(multiplier)], BandRole::Multiplier,
-        multiplierMeaning(multiplier, decimalMark));
+        withDecimalMark(multiplierMeanings[static_cast<std::size_t>(multiplier)], decimalMark));
     positions[multiplierBox] = multiplier;
     if (tolerance != noTolerance) {
         addBand(encoding, toleranceColours[static_cast<std::size_t>(tolerance)],

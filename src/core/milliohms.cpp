@@ -50,6 +50,19 @@ std::string decimalText(std::uint64_t units, int fractionDigits, std::string_vie
     return fraction.empty() ? whole : whole + std::string(decimalMark) + fraction;
 }
 
+std::string withDecimalMark(std::string_view commaText, std::string_view decimalMark)
+{
+    std::string text;
+    for (const char c : commaText) {
+        if (c == ',') {
+            text += decimalMark;
+        } else {
+            text += c;
+        }
+    }
+    return text;
+}
+
 DisplayUnit displayUnit(Milliohms value)
 {
     if (value < 1000 * milliohmsPerOhm) {

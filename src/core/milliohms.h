@@ -37,6 +37,10 @@ std::optional<Figures> significantFigures(Milliohms value, int figures);
 // mark below one, decimalMark in place of the point.
 std::string decimalText(std::uint64_t units, int fractionDigits, std::string_view decimalMark);
 
+// A text written with a decimal comma ("×0,01", "0,5%", an example in a message) with decimalMark
+// in place of every comma, so that one output keeps one mark.
+std::string withDecimalMark(std::string_view commaText, std::string_view decimalMark);
+
 // The unit the result line would show a value in: " Ом" below 1000 Ом, " кОм" below 1 000 000 Ом,
 // " МОм" above, with the power of ten of milliohms it stands for (3, 6 or 9).
 struct DisplayUnit

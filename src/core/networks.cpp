@@ -648,37 +648,37 @@ private:
                 [&](Pair p) { return make(outer, p); });
         }
 
-        for (std::size_t i = other.firstNotBelow(1.0 / high(domain));
-             i < other.size() && other.sums[i] <= 2 * reciprocalOrInfinity(low(domain)); ++i) {
-            const Pair outer = other.pairs[i];
-            if (!usable(outer)) {
-                continue;
-            }
-            const double z = 1.0 / other.sums[i];
+        forEachLargerCrossPair(domain, [&](Pair outer, double z) {
             scan(
                 own, low(domain) - z, high(domain) - z, [&] { return pivot(domain) - z; },
                 [&](Pair p) { return make(p, outer); });
-        }
+        });
     }
 
     // (a•b)∘(c•d) = 1/σ + 1/ρ with 1/σ the larger half.
     void searchCrossPairs(const Domain &domain)
     {
-        const PairTable &other = *domain.other;
-        for (std::size_t i = other.firstNotBelow(1.0 / high(domain));
-             i < other.size() && other.sums[i] <= 2 * reciprocalOrInfinity(low(domain)); ++i) {
-            const Pair outer = other.pairs[i];
-            if (!usable(outer)) {
-                continue;
-            }
-            const double z = 1.0 / other.sums[i];
+        forEachLargerCrossPair(domain, [&](Pair outer, double z) {
             scan(
-                other, 1.0 / (high(domain) - z), reciprocalOrInfinity(low(domain) - z),
+                *domain.other, 1.0 / (high(domain) - z), reciprocalOrInfinity(low(domain) - z),
                 [&] { return reciprocalOrInfinity(pivot(domain) - z); },
                 [&](Pair p) {
                     return candidate(domain, Form::CrossPairs, 4,
                         { firstOf(outer), secondOf(outer), firstOf(p), secondOf(p) });
                 });
+        });
+    }
+
+    // Every usable pair c•d of the other table whose value z = 1/σ could be the larger half of
+    // the window, with z: the other half is then found by one scan.
+    template<typename Visit> void forEachLargerCrossPair(const Domain &domain, Visit visit)
+    {
+        const PairTable &other = *domain.other;
+        for (std::size_t i = other.firstNotBelow(1.0 / high(domain));
+             i < other.size() && other.sums[i] <= 2 * reciprocalOrInfinity(low(domain)); ++i) {
+            if (usable(other.pairs[i])) {
+                visit(other.pairs[i], 1.0 / other.sums[i]);
+            }
         }
     }
 

@@ -12,20 +12,6 @@ namespace {
 
 constexpr int largestSignificantDigits = 15;
 
-// Messages show numbers with the caller's decimal mark, as every other text of the same output.
-std::string withMark(std::string_view text, std::string_view decimalMark)
-{
-    std::string result;
-    for (const char c : text) {
-        if (c == ',') {
-            result += decimalMark;
-        } else {
-            result += c;
-        }
-    }
-    return result;
-}
-
 bool isSpace(char32_t c)
 {
     return c == U' ' || c == U'\t' || c == U'\u00a0' || c == U'\u202f' || c == U'\r' || c == U'\n';
@@ -177,7 +163,7 @@ std::string quoted(std::u32string_view text)
 
 std::string example(std::string_view decimalMark)
 {
-    return withMark("например 4,7 кОм или 4K7", decimalMark);
+    return withDecimalMark("например 4,7 кОм или 4K7", decimalMark);
 }
 
 ParsedValue rejected(std::string message)
@@ -209,13 +195,14 @@ ParsedValue valueOf(
     const int significant = static_cast<int>(digits.size());
     if (significant > largestSignificantDigits || exponent < 0) {
         return rejected("Слишком много цифр в " + quoted(original)
-            + withMark(": не больше 15 значащих цифр и не точнее 1 мОм, например 4,7 кОм или "
-                       "0,001 Ом",
+            + withDecimalMark(
+                ": не больше 15 значащих цифр и не точнее 1 мОм, например 4,7 кОм или "
+                "0,001 Ом",
                 decimalMark));
     }
     if (significant + exponent > digitCount(maximumValue)) {
         return rejected("Слишком большое значение " + quoted(original)
-            + withMark(": наибольшее — 999000 МОм, например 4,7 ГОм", decimalMark));
+            + withDecimalMark(": наибольшее — 999000 МОм, например 4,7 ГОм", decimalMark));
     }
     Milliohms value = 0;
     for (const char32_t digit : digits) {
@@ -224,7 +211,7 @@ ParsedValue valueOf(
     value *= powerOfTen(exponent);
     if (value > maximumValue) {
         return rejected("Слишком большое значение " + quoted(original)
-            + withMark(": наибольшее — 999000 МОм, например 4,7 ГОм", decimalMark));
+            + withDecimalMark(": наибольшее — 999000 МОм, например 4,7 ГОм", decimalMark));
     }
     return { value, {} };
 }
@@ -288,7 +275,7 @@ ParsedValue parseValue(std::string_view utf8, std::string_view decimalMark)
     if (const std::size_t letter = skipDigits(text, 0); letter + 1 < text.size()
         && isAmbiguousLetter(text[letter]) && skipDigits(text, letter + 1) == text.size()) {
         return rejected("Непонятно, милли или мега: " + quoted(text)
-            + withMark("; пишите 4,7 мОм или 4,7 МОм (4M7)", decimalMark));
+            + withDecimalMark("; пишите 4,7 мОм или 4,7 МОм (4M7)", decimalMark));
     }
 
     Number number;
@@ -307,7 +294,7 @@ ParsedValue parseValue(std::string_view utf8, std::string_view decimalMark)
     const Unit unit = unitOf(unitText);
     if (unit.match == UnitMatch::Ambiguous) {
         return rejected("Непонятно, милли или мега: " + quoted(unitText) + " в " + quoted(text)
-            + withMark("; пишите мОм или МОм, например 4,7 МОм", decimalMark));
+            + withDecimalMark("; пишите мОм или МОм, например 4,7 МОм", decimalMark));
     }
     if (unit.match == UnitMatch::Unknown) {
         return rejected("Непонятная единица " + quoted(unitText) + " в " + quoted(text)

@@ -275,7 +275,6 @@ void TPodbor::valueEditChange(const QString &typed)
     if (text != typed) {
         ui->valueEdit->setText(text);
     }
-    m_value.reset();
     const resistor::ParsedValue parsed = text.trimmed().isEmpty()
         ? resistor::ParsedValue {}
         : resistor::parseValueOrCode(text.toStdString(), decimalMark());
@@ -331,9 +330,8 @@ void TPodbor::showEncoding()
     setLabel(ui->rangeText,
         QStringLiteral("Диапазон: ")
             + QString::fromStdString(resistor::rangeText(*m_value, tolerancePosition(), mark)));
-    setLabel(ui->verdictText,
-        verdictHtml(
-            resistor::seriesVerdict(*m_value, bandOptions()), tolerancePosition(), bandOptions()));
+    const resistor::BandOptions options = bandOptions();
+    setLabel(ui->verdictText, verdictHtml(resistor::seriesVerdict(*m_value, options), options));
     ui->copyButton->setEnabled(true);
     ui->toMainButton->setEnabled(true);
     ui->toMainButton->setToolTip(QString());
@@ -421,12 +419,12 @@ QString TPodbor::valueLink(resistor::Milliohms value, const resistor::BandOption
 
 // Which series the value belongs to, and whether it is in the one its tolerance implies; when not,
 // the nearest entries of that series as links.
-QString TPodbor::verdictHtml(const resistor::SeriesVerdict &verdict, int tolerance,
-    const resistor::BandOptions &options) const
+QString TPodbor::verdictHtml(
+    const resistor::SeriesVerdict &verdict, const resistor::BandOptions &options) const
 {
     const QString series = fromCore(resistor::seriesName(verdict.implied));
     const QString toleranceText
-        = QString::fromStdString(resistor::toleranceText(tolerance, decimalMark()));
+        = QString::fromStdString(resistor::toleranceText(options.tolerancePosition, decimalMark()));
     QString text = verdict.memberOf.empty()
         ? QStringLiteral("Не входит ни в один стандартный ряд.")
         : QStringLiteral("Входит в ряды %1.").arg(seriesList(verdict.memberOf));
@@ -492,8 +490,7 @@ void TPodbor::checkReading(const decoding::BandSelection &selection)
         QStringLiteral("Диапазон: ")
             + QString::fromStdString(
                 resistor::rangeText(forward.value, forward.tolerancePosition, mark)));
-    setLabel(ui->checkVerdict,
-        verdictHtml(forward.verdict, forward.tolerancePosition, optionsOf(forward)));
+    setLabel(ui->checkVerdict, verdictHtml(forward.verdict, optionsOf(forward)));
     if (!check.reversePossible || !check.reverse) {
         setLabel(ui->reverseText,
             (QStringLiteral("С другого конца: не читается — ")

@@ -72,8 +72,9 @@ private:
     int coefficientPosition() const;
     QString resultTextOf(const decoding::BandSelection &selection) const;
     resistor::BandOptions bandOptions() const;
-    QString verdictHtml(const resistor::SeriesVerdict &verdict, int tolerancePosition,
-        const resistor::BandOptions &options) const;
+    // The verdict for a value shown with these bands; its links keep them.
+    QString verdictHtml(
+        const resistor::SeriesVerdict &verdict, const resistor::BandOptions &options) const;
     QString valueLink(resistor::Milliohms value, const resistor::BandOptions &options) const;
     void setBandOptions(const resistor::BandOptions &options);
 
