@@ -405,6 +405,9 @@ void TestValues::toleranceAndCoefficientWords_data()
     QTest::newRow("±10 %") << std::string("±10 %") << 0 << -2;
     QTest::newRow("0,5") << std::string("0,5") << 4 << -2;
     QTest::newRow("0.05%") << std::string("0.05%") << 7 << -2;
+    QTest::newRow("0٫5% in the Arabic mark, as the texts show it")
+        << std::string("0\u066b5%") << 4 << -2;
+    QTest::newRow("two Arabic marks are neither") << std::string("0\u066b\u066b5") << -2 << -2;
     QTest::newRow("20% is none") << std::string("20%") << noTolerance << -2;
     QTest::newRow("15 ppm") << std::string("15 ppm") << -2 << 2;
     QTest::newRow("100") << std::string("100") << -2 << 0;

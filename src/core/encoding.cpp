@@ -50,6 +50,9 @@ bool removeSuffix(std::string &text, std::string_view suffix)
     return false;
 }
 
+// The Arabic decimal separator, which the regional settings may give and the texts then show.
+constexpr std::string_view arabicDecimalMark = "\u066b";
+
 // "0,5" → 50 hundredths; nullopt for anything but a plain number with at most two decimals.
 std::optional<int> hundredthsOf(std::string_view text)
 {
@@ -57,8 +60,13 @@ std::optional<int> hundredthsOf(std::string_view text)
     int fraction = 0;
     int fractionDigits = -1; // -1: no mark seen
     bool anyDigit = false;
-    for (const char c : text) {
-        if (c == ',' || c == '.') {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const bool arabicMark = text.substr(i, arabicDecimalMark.size()) == arabicDecimalMark;
+        if (arabicMark) {
+            i += arabicDecimalMark.size() - 1;
+        }
+        if (c == ',' || c == '.' || arabicMark) {
             if (fractionDigits >= 0) {
                 return std::nullopt;
             }
