@@ -50,7 +50,9 @@ void partsOf(const Network &network, std::vector<Milliohms> &parts)
 
 void checkNetworkLine(std::string_view line, const std::set<Milliohms> &named)
 {
-    const std::size_t equals = std::min(line.find(" = "), line.find(" ≈ "));
+    const bool exact = line.find(" = ") != std::string_view::npos;
+    const std::string_view sign = exact ? " = " : " ≈ ";
+    const std::size_t equals = line.find(sign);
     require(equals != std::string_view::npos, "a network line has its value", line);
     const ParsedNetwork formula = parseNetworkFormula(line.substr(0, equals));
     require(formula.network.has_value(), "a network printed reads back", line);
@@ -60,11 +62,15 @@ void checkNetworkLine(std::string_view line, const std::set<Milliohms> &named)
     for (const Milliohms part : parts) {
         require(named.count(part) == 1, "every part is a value of the stock", line);
     }
-    const std::string_view valueAndDeviation = line.substr(equals + std::strlen(" = "));
+    const std::string_view valueAndDeviation = line.substr(equals + sign.size());
     const ParsedValue printed
         = parseValue(valueAndDeviation.substr(0, valueAndDeviation.rfind(" (")));
-    require(printed.ok() && *printed.value == roundedMilliohms(networkValue(*formula.network)),
+    const Fraction value = networkValue(*formula.network);
+    require(printed.ok() && *printed.value == roundedMilliohms(value),
         "the value printed is the network's", line);
+    const bool whole
+        = compare(value, { WideUnsigned(std::uint64_t(*printed.value)), WideUnsigned(1) }) == 0;
+    require(whole == exact, "= for a whole milliohm, ≈ otherwise", line);
 }
 
 int stockFile = -1;
