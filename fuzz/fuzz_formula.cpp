@@ -1,8 +1,9 @@
-// Network formulas. A formula read prints, in every decimal mark, a formula that reads to the
-// same exact value with the same parts; a formula refused says why in one line.
+// Network formulas. A formula read, within the bounds of parts and nesting, prints in every
+// decimal mark a formula that reads to the same exact value with the same parts; a formula
+// refused, however deep or long, says why in one line.
 
 #include "fuzz_checks.h"
-#include "networks.h"
+#include "network_formula.h"
 
 using namespace resistor;
 using fuzzing::require;
@@ -18,6 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         }
         const Fraction value = networkValue(*parsed.network);
         const int parts = partCount(*parsed.network);
+        require(parts >= 1 && parts <= largestFormulaParts, "a formula read has few parts", text);
         for (const std::string_view printMark : fuzzing::decimalMarks) {
             const std::string formula = networkFormula(*parsed.network, printMark);
             require(fuzzing::isPrintable(formula), "a formula printed is printable", formula);

@@ -4,7 +4,7 @@
 // line naming it.
 
 #include "in_process.h"
-#include "networks.h"
+#include "network_formula.h"
 
 #include <algorithm>
 #include <set>

@@ -1,10 +1,12 @@
 // Strict UTF-8 decoding and visible quoting. The decoder agrees with Qt's validator on what is
 // UTF-8 and encodes back to the same bytes; quoting shows every byte as printable text, leaves
-// printable UTF-8 as it is.
+// printable UTF-8 as it is and cuts a long text after a screenful.
 
 #include "fuzz_checks.h"
 
 #include <QByteArrayView>
+
+#include <algorithm>
 
 using namespace resistor;
 using fuzzing::require;
@@ -24,8 +26,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     const std::string visible = visibleText(text);
     require(fuzzing::isPrintable(visible), "quoted text is printable UTF-8", text);
-    if (fuzzing::isPrintable(text)) {
-        require(visible == text, "printable text is quoted as it is", text);
+    // Printable text without format characters is quoted as it is, cut after a screenful.
+    if (points && fuzzing::isPrintable(text)
+        && std::none_of(points->begin(), points->end(), isFormatCharacter)) {
+        const std::u32string_view shown
+            = std::u32string_view(*points).substr(0, longestVisibleText);
+        const std::string expected
+            = encodeUtf8(shown) + (shown.size() < points->size() ? "…" : "");
+        require(visible == expected, "printable text is quoted as it is, cut after a screenful",
+            text);
     }
+    // Each character shown takes an escape of at most six bytes.
+    require(visible.size() <= 6 * longestVisibleText + std::string_view("…").size(),
+        "quoted text stays within a screenful", text);
     return 0;
 }

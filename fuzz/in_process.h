@@ -81,6 +81,8 @@ inline void requireSoundRun(const Run &run, std::string_view detail)
         std::string(detail) + " → " + run.err);
     for (const std::string_view line : linesOf(run.err)) {
         require(line.rfind("koltsemer", 0) == 0, "every error line names the program", run.err);
+        // A few quotes of a screenful each, however long the text quoted.
+        require(line.size() <= 4096, "an error line stays short", line.substr(0, 300));
     }
 }
 
