@@ -2,7 +2,8 @@
 // standard input, separated by NUL bytes (the last part is standard input). Every run ends with a
 // status of 0 … 3 and sound output (in_process.h); a command given only standard input answers
 // each line with a line; a refused single answer is one line on standard error; the colours
-// encode prints decode back to the value it was given.
+// encode prints decode back to the value it was given, and the values decode and smd print read
+// back.
 
 #include "in_process.h"
 #include "value_text.h"
@@ -58,6 +59,20 @@ void checkEncodeDecodes(const std::vector<std::string> &arguments, const fuzzing
         "the colours encode prints decode to the value asked", asked + " → " + decoded.out);
 }
 
+// "10 Ом (три цифры) или 1,24 Ом (EIA-96)": each value shown reads back.
+void checkSmdValuesReadBack(const std::string &out)
+{
+    const std::string_view line = fuzzing::linesOf(out).front();
+    const std::string_view separator = " или ";
+    for (std::size_t start = 0; start < line.size();) {
+        const std::size_t end = std::min(line.find(separator, start), line.size());
+        const std::string_view reading = line.substr(start, end - start);
+        require(resistor::parseValue(reading.substr(0, reading.rfind(" ("))).ok(),
+            "the values of a code read back", line);
+        start = end + separator.size();
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
@@ -106,10 +121,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             fuzzing::textOf(data, size));
         require(lineCount(run.err) <= lineCount(input), "each input line has one error at most",
             run.err);
-    } else if (!options && command != "smd") {
+    } else if (!options && command == "smd") {
+        require(
+            lineCount(run.err) <= arguments.size() - 1, "each code has one error at most", run.err);
+        if (arguments.size() == 2 && run.status == 0) {
+            checkSmdValuesReadBack(run.out);
+        }
+    } else if (!options) {
         require(lineCount(run.err) == (run.status == 0 ? 0 : 1), "a refusal is one line", run.err);
         if (command == "encode" && run.status == 0) {
             checkEncodeDecodes(arguments, run);
+        }
+        if (command == "decode" && run.status == 0 && run.out.find("Ом") != std::string::npos) {
+            require(resistor::parseValue(valuePart(run.out)).ok(), "a decoded value reads back",
+                run.out);
         }
     }
     return 0;

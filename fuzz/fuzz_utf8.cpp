@@ -31,10 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         && std::none_of(points->begin(), points->end(), isFormatCharacter)) {
         const std::u32string_view shown
             = std::u32string_view(*points).substr(0, longestVisibleText);
-        const std::string expected
-            = encodeUtf8(shown) + (shown.size() < points->size() ? "…" : "");
-        require(visible == expected, "printable text is quoted as it is, cut after a screenful",
-            text);
+        const std::string expected = encodeUtf8(shown) + (shown.size() < points->size() ? "…" : "");
+        require(
+            visible == expected, "printable text is quoted as it is, cut after a screenful", text);
     }
     // Each character shown takes an escape of at most six bytes.
     require(visible.size() <= 6 * longestVisibleText + std::string_view("…").size(),
