@@ -78,6 +78,7 @@ void checkSmdValuesReadBack(const std::string &out)
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     fuzzing::enterRemovedDirectory();
+    fuzzing::failOnQtMessages();
     return 0;
 }
 

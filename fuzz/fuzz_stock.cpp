@@ -80,6 +80,7 @@ int stockFile = -1;
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     fuzzing::enterRemovedDirectory();
+    fuzzing::failOnQtMessages();
     stockFile = memfd_create("stock", 0);
     require(stockFile >= 0, "a file in memory for the stock");
     return 0;

@@ -8,6 +8,7 @@
 #include "fuzz_checks.h"
 
 #include <QStringList>
+#include <QtGlobal>
 
 #include <cstdio>
 #include <cstdlib>
@@ -84,6 +85,15 @@ inline void requireSoundRun(const Run &run, std::string_view detail)
         // A few quotes of a screenful each, however long the text quoted.
         require(line.size() <= 4096, "an error line stays short", line.substr(0, 300));
     }
+}
+
+// Qt writes its warnings to standard error by itself, in lines that do not name the program:
+// any message at all is a fault of the run.
+inline void failOnQtMessages()
+{
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &message) {
+        fail("Qt writes nothing of its own on standard error", message.toStdString());
+    });
 }
 
 // Runs in a directory made and removed at once, so that a file argument the fuzzer makes up

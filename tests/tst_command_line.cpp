@@ -391,6 +391,10 @@ void TestCommandLine::commands_data()
     QTest::newRow("combine: series and stock at once")
         << CommandRow { words("combine 1k --series E6 --stock parts.txt"), {}, {},
                QStringLiteral("koltsemer combine: либо --series, либо --stock\n"), 2 };
+    QTest::newRow("combine: a stock file without a name") << CommandRow {
+        { QStringLiteral("combine"), QStringLiteral("1k"), QStringLiteral("--stock"), QString() },
+        {}, {}, QStringLiteral("koltsemer combine: --stock «»: нужно имя файла запаса\n"), 2
+    };
     QTest::newRow("combine: a value to leave out not understood")
         << CommandRow { words("combine 1k --exclude 1x"), {}, {},
                QStringLiteral("koltsemer combine: --exclude «1x»: Непонятная единица «x» в «1x»: "

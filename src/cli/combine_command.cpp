@@ -110,6 +110,11 @@ bool readStock(
     const QString &path, const std::string &mark, CombineSettings &settings, Output &output)
 {
     const std::string name = inQuotes(path.toStdString());
+    // Qt would warn of an empty name on standard error by itself, in a line of its own.
+    if (path.isEmpty()) {
+        output.error("combine", "--stock «»: нужно имя файла запаса");
+        return false;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         output.error(
