@@ -124,8 +124,15 @@ bool readStock(
     // A real stock is a few kilobytes: anything far larger (or endless, as a device) is refused
     // before it is held in memory.
     const qint64 size = file.isSequential() ? 0 : file.size();
-    const std::string content
-        = size > largestStockFile ? std::string() : file.read(largestStockFile + 1).toStdString();
+    // In pieces, so that a stock of a few kilobytes takes a few kilobytes, not the limit.
+    std::string content;
+    while (size <= largestStockFile && static_cast<qint64>(content.size()) <= largestStockFile) {
+        const QByteArray piece = file.read(1 << 16);
+        if (piece.isEmpty()) {
+            break;
+        }
+        content.append(piece.constData(), static_cast<std::size_t>(piece.size()));
+    }
     if (size > largestStockFile || static_cast<qint64>(content.size()) > largestStockFile) {
         output.error("combine",
             "файл " + name + " больше " + std::to_string(largestStockFile >> 20)
