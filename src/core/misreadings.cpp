@@ -260,14 +260,21 @@ std::string changesText(const Alternative &alternative)
     return text;
 }
 
-std::string alternativeText(
+std::string alternativeValueText(
     const Alternative &alternative, const Reading &read, std::string_view decimalMark)
 {
     std::string text = valueText(alternative.reading.value, decimalMark);
     if (alternative.reading.tolerancePosition != read.tolerancePosition) {
         text += " " + toleranceText(alternative.reading.tolerancePosition, decimalMark);
     }
-    return text + " (" + changesText(alternative) + ")";
+    return text;
+}
+
+std::string alternativeText(
+    const Alternative &alternative, const Reading &read, std::string_view decimalMark)
+{
+    return alternativeValueText(alternative, read, decimalMark) + " (" + changesText(alternative)
+        + ")";
 }
 
 } // namespace resistor

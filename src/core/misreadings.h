@@ -55,6 +55,10 @@ std::vector<Alternative> misreadAlternatives(const ReadingCheck &check);
 // The colour as an adjective of «полоса»: "жёлтая" for "Жёлтый".
 std::string_view bandAdjective(std::string_view colour);
 
+// "470 Ом", or "1,5 кОм 1%" where the tolerance differs from the read one.
+std::string alternativeValueText(
+    const Alternative &alternative, const Reading &read, std::string_view decimalMark);
+
 // "470 Ом (1-я полоса жёлтая, не оранжевая)"; the tolerance follows the value where it differs
 // from the read one, and the other end reads "(с другого конца)".
 std::string alternativeText(
