@@ -51,9 +51,12 @@ MisreadPanel::MisreadPanel(QWidget *parent)
 {
     ui->setupUi(this);
     ui->misreadDrawing->setCompact(true);
-    ui->misreadDrawing->setAccessibleName(QStringLiteral("Полосы в главном окне"));
     setFocusProxy(ui->misreadLinks);
     ui->misreadLinks->installEventFilter(this);
+    // Like the window's empty labels, it keeps its room when hidden, so that nothing jumps.
+    QSizePolicy policy = sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    setSizePolicy(policy);
     connect(ui->misreadLinks, &QLabel::linkActivated, this, &MisreadPanel::linkActivated);
     connect(ui->misreadLinks, &QLabel::linkHovered, this, &MisreadPanel::linkHovered);
     hide();
