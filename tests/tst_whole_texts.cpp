@@ -100,7 +100,7 @@ QStringList cutShort(QWidget *window)
                         ->subControlRect(
                             QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box)
                         .width()
-                    - 4;
+                    - 2; // the style draws the label 1 pixel in from each side
             QStringList texts;
             for (int i = 0; i < box->count(); ++i) {
                 texts << box->itemText(i);
