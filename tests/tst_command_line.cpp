@@ -3,8 +3,8 @@
 // for every value they can show, read back by the program.
 
 #include "markings.h"
+#include "network_formula.h"
 #include "value_text.h"
-#include "networks.h"
 #include "version.h"
 
 #include <QDir>
@@ -402,6 +402,39 @@ void TestCommandLine::commands_data()
     QTest::newRow("combine: unbalanced formula") << CommandRow { words("combine (1k+2k"), {}, {},
         QStringLiteral("koltsemer combine: не хватает закрывающей скобки\n"), 2 };
 
+    // input that must neither crash nor fill the memory, and messages that quote a screenful
+    const QByteArray deep = QByteArray(20'000, '(') + "1k" + QByteArray(20'000, ')') + '\n';
+    QTest::newRow("combine: brackets nested too deep") << CommandRow { words("combine"), deep,
+        QStringLiteral("\n"),
+        QStringLiteral("koltsemer combine: строка 1: скобки вложены глубже 32 уровней\n"), 2 };
+    QTest::newRow("combine: more parts than are counted exactly")
+        << CommandRow { { QStringLiteral("combine"),
+                            QStringLiteral("999G + ").repeated(9999) + QStringLiteral("999G") },
+               {}, {},
+               QStringLiteral("koltsemer combine: в формуле больше 8 резисторов: столько не "
+                              "сосчитать точно\n"),
+               2 };
+    const QString screenful = QString(200, QLatin1Char('4')) + QStringLiteral("…");
+    QTest::newRow("encode: a long line, a screenful of it quoted")
+        << CommandRow { words("encode"), QByteArray(60'000, '4') + "\n", QStringLiteral("\n"),
+               QStringLiteral("koltsemer encode: строка 1: Слишком много цифр в «") + screenful
+                   + QStringLiteral("»: не больше 15 значащих цифр и не точнее 1 мОм, например "
+                                    "4,7 кОм или 0,001 Ом\n"),
+               2 };
+    QTest::newRow("encode: a line longer than any reading is dropped, the next one answered")
+        << CommandRow { words("encode"), QByteArray(1'000'000, '4') + "\n1k\n",
+               QStringLiteral("\nКоричневый Чёрный Красный\n"),
+               QStringLiteral("koltsemer encode: строка 1: длиннее 65536 байт: «") + screenful
+                   + QStringLiteral("»\n"),
+               2 };
+#ifndef Q_OS_WIN
+    QTest::newRow("combine: an endless stock file")
+        << CommandRow { words("combine 3k --stock /dev/zero"), {}, {},
+               QStringLiteral("koltsemer combine: файл «/dev/zero» больше 4 МиБ: это не запас "
+                              "резисторов\n"),
+               2 };
+#endif
+
     // the program
     QTest::newRow("version") << CommandRow { words("--version"), {},
         QStringLiteral("koltsemer " KOLTSEMER_VERSION "\n"), {}, 0 };
@@ -464,6 +497,26 @@ void TestCommandLine::stockFiles_data()
         QStringLiteral("koltsemer combine: файл «%1», строка 1: число штук — целое от 1\n"), 2 };
     QTest::newRow("only comments") << StockRow { "# nothing yet\n", { QStringLiteral("4k") }, {},
         QStringLiteral("koltsemer combine: файл «%1»: в нём нет ни одного значения\n"), 2 };
+    QTest::newRow("counts beyond any counter add up")
+        << StockRow { QByteArray("1k 999999\n").repeated(2148), { QStringLiteral("3k") },
+               QStringLiteral("1 кОм + 1 кОм + 1 кОм = 3 кОм (0%)\n"
+                              "1 кОм + 1 кОм + 1 кОм ‖ 1 кОм = 2,5 кОм (−16,7%)\n"
+                              "1 кОм + 1 кОм = 2 кОм (−33,3%)\n"),
+               {}, 0 };
+    QByteArray distinct;
+    for (int ohms = 1; ohms <= 4097; ++ohms) {
+        distinct += QByteArray::number(ohms) + " Ом\n";
+    }
+    QTest::newRow("more distinct values than a stock holds")
+        << StockRow { distinct, { QStringLiteral("4k") }, {},
+               QStringLiteral("koltsemer combine: файл «%1», строка 4097: в запасе больше 4096 "
+                              "разных значений\n"),
+               2 };
+    QTest::newRow("a file far larger than any stock")
+        << StockRow { QByteArray("1k\n").repeated(2'000'000), { QStringLiteral("4k") }, {},
+               QStringLiteral("koltsemer combine: файл «%1» больше 4 МиБ: это не запас "
+                              "резисторов\n"),
+               2 };
 }
 
 void TestCommandLine::stockFiles()

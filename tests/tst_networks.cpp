@@ -1,7 +1,7 @@
 // The search for networks against plain enumeration of every network, and the exact arithmetic
 // and texts it rests on.
 
-#include "networks.h"
+#include "network_formula.h"
 
 #include <QTest>
 
@@ -477,6 +477,28 @@ void TestNetworks::readFormula_data()
         << std::string("1k + 2k)") << std::string("лишняя закрывающая скобка");
     QTest::newRow("zeros only in parallel")
         << std::string("0R || 0R") << std::string("параллельно соединены только нули");
+
+    const auto nested = [](int depth) {
+        return std::string(static_cast<std::size_t>(depth), '(') + "1k"
+            + std::string(static_cast<std::size_t>(depth), ')');
+    };
+    const auto chain = [](int parts, const std::string &sign) {
+        std::string text = "1k";
+        for (int k = 1; k < parts; ++k) {
+            text += sign + "1k";
+        }
+        return text;
+    };
+    QTest::newRow("the deepest nesting is read")
+        << nested(deepestFormulaNesting) << std::string("1 кОм");
+    QTest::newRow("one level deeper is refused")
+        << nested(deepestFormulaNesting + 1) << std::string("скобки вложены глубже 32 уровней");
+    QTest::newRow("twenty thousand levels are refused, not followed")
+        << nested(20'000) << std::string("скобки вложены глубже 32 уровней");
+    QTest::newRow("the most parts are read") << chain(largestFormulaParts,
+        "||") << std::string("1 кОм ‖ 1 кОм ‖ 1 кОм ‖ 1 кОм ‖ 1 кОм ‖ 1 кОм ‖ 1 кОм ‖ 1 кОм");
+    QTest::newRow("one part more is refused, however many follow") << chain(
+        10'000, "+") << std::string("в формуле больше 8 резисторов: столько не сосчитать точно");
 }
 
 void TestNetworks::readFormula()
@@ -557,6 +579,19 @@ void TestNetworks::exactArithmetic()
         WideUnsigned(4) };
     QCOMPARE(compare(networkValue(largest), quarter), 0);
     QCOMPARE(compareDistance(networkValue(largest), quarter, 1), 0);
+
+    // The most parts a typed formula may hold, each near the largest value and nested so that
+    // every step multiplies numerator and denominator: still exact.
+    const ParsedNetwork deepest
+        = parseNetworkFormula("999G ‖ (998G + 997G ‖ (996G + 995G ‖ (994G + 993G ‖ 992G)))", ",");
+    QVERIFY(deepest.network.has_value());
+    long double expected = 992e12L;
+    for (const long double part : { 993e12L, 994e12L, 995e12L, 996e12L, 997e12L, 998e12L }) {
+        expected = static_cast<int>(part / 1e12L) % 2 == 1 ? 1 / (1 / expected + 1 / part)
+                                                           : expected + part;
+    }
+    expected = 1 / (1 / expected + 1 / 999e12L);
+    QCOMPARE(roundedMilliohms(networkValue(*deepest.network)), std::llround(expected));
 }
 
 // 4,3 кОм from E12: the range scales the value by the tolerance; the ranked list holds only
@@ -608,6 +643,8 @@ void TestNetworks::stockCountsAddUp()
     QVERIFY(fromTwoLines.has_value());
     QCOMPARE(fromTwoLines->deviation.sign, 0);
     QVERIFY(fourPartsOf({ { kiloohm, 1 }, { kiloohm, std::nullopt } }).has_value());
+    // More than any counter holds, added up line by line.
+    QVERIFY(fourPartsOf(std::vector<StockItem>(2148, { kiloohm, 999'999 })).has_value());
 }
 
 void TestNetworks::seriesValuesOverDecades()

@@ -3,8 +3,8 @@
 // the network; values of the series hide the part; the search leaves the window responsive.
 
 #include "network_drawing.h"
+#include "network_formula.h"
 #include "network_panel.h"
-#include "networks.h"
 #include "podbor.h"
 #include "user_input.h"
 

@@ -3,7 +3,7 @@
 
 #include "commands.h"
 #include "decimal_mark.h"
-#include "networks.h"
+#include "network_formula.h"
 #include "standard_values.h"
 #include "value_text.h"
 
@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 
 namespace commandLine {
 
@@ -35,6 +36,9 @@ const char combineHelp[]
       "  --exclude  значение, которое не брать; ключ можно повторять\n"
       "Без ЗНАЧЕНИЯ читает значения со стандартного ввода, по одному в строке, и отвечает на\n"
       "каждое одной строкой: ответы через « ; ».\n";
+
+// Far above any real stock: 4096 values with counts and comments take some 100 KiB.
+constexpr qint64 largestStockFile = qint64 { 4 } << 20;
 
 struct CombineSettings
 {
@@ -112,7 +116,23 @@ bool readStock(
             "combine", "файл " + name + " не открыть: " + file.errorString().toStdString());
         return false;
     }
-    const std::string content = file.readAll().toStdString();
+    // A real stock is a few kilobytes: anything far larger (or endless, as a device) is refused
+    // before it is held in memory.
+    const qint64 size = file.isSequential() ? 0 : file.size();
+    const std::string content
+        = size > largestStockFile ? std::string() : file.read(largestStockFile + 1).toStdString();
+    if (size > largestStockFile || static_cast<qint64>(content.size()) > largestStockFile) {
+        output.error("combine",
+            "файл " + name + " больше " + std::to_string(largestStockFile >> 20)
+                + " МиБ: это не запас резисторов");
+        return false;
+    }
+    if (file.error() != QFileDevice::NoError) {
+        output.error(
+            "combine", "файл " + name + " не прочитать: " + file.errorString().toStdString());
+        return false;
+    }
+    std::set<resistor::Milliohms> distinct;
     std::string_view rest = content;
     for (int lineNumber = 1; !rest.empty(); ++lineNumber) {
         const std::size_t end = std::min(rest.find('\n'), rest.size());
@@ -129,20 +149,17 @@ bool readStock(
                 "файл " + name + ", строка " + std::to_string(lineNumber) + ": " + problem);
             return false;
         }
+        distinct.insert(item->value);
+        if (distinct.size() > resistor::largestStock) {
+            output.error("combine",
+                "файл " + name + ", строка " + std::to_string(lineNumber) + ": в запасе больше "
+                    + std::to_string(resistor::largestStock) + " разных значений");
+            return false;
+        }
         settings.stock.push_back(*item);
     }
-    std::vector<resistor::Milliohms> values;
-    for (const resistor::StockItem &item : settings.stock) {
-        values.push_back(item.value);
-    }
-    std::sort(values.begin(), values.end());
-    const auto distinct = std::unique(values.begin(), values.end()) - values.begin();
-    if (distinct == 0 || static_cast<std::size_t>(distinct) > resistor::largestStock) {
-        output.error("combine",
-            "файл " + name
-                + (distinct == 0 ? ": в нём нет ни одного значения"
-                                 : ": в нём больше " + std::to_string(resistor::largestStock)
-                            + " разных значений"));
+    if (distinct.empty()) {
+        output.error("combine", "файл " + name + ": в нём нет ни одного значения");
         return false;
     }
     return true;

@@ -56,6 +56,13 @@ int Output::finish(int status)
     return InputOutputError;
 }
 
+namespace {
+
+// Far beyond any reading, code or formula a person types.
+constexpr std::size_t longestLine = 1 << 16;
+
+} // namespace
+
 int answerEachLine(std::FILE *in, Output &output, std::string_view command, const Answering &answer)
 {
     int status = Success;
@@ -71,7 +78,10 @@ int answerEachLine(std::FILE *in, Output &output, std::string_view command, cons
             output.line({});
             return;
         }
-        const Answer result = resistor::isValidUtf8(line)
+        const Answer result = line.size() > longestLine
+            ? failure(
+                UsageError, "длиннее " + std::to_string(longestLine) + " байт: " + inQuotes(line))
+            : resistor::isValidUtf8(line)
             ? answer(line)
             : failure(UsageError, "текст не в UTF-8: " + inQuotes(line));
         output.line(result.text);
@@ -80,6 +90,9 @@ int answerEachLine(std::FILE *in, Output &output, std::string_view command, cons
             status = std::max(status, result.status);
         }
     };
+    // A line longer than any reading is answered once it passes the limit, and the rest of it up
+    // to the next line end is dropped unread: an endless line must not fill the memory.
+    bool droppingRest = false;
     // Once the output is gone there is no one to answer: an endless input must not keep the
     // program running.
     for (std::size_t read;
@@ -88,9 +101,20 @@ int answerEachLine(std::FILE *in, Output &output, std::string_view command, cons
         std::size_t start = 0;
         for (std::size_t end; (end = pending.find('\n', start)) != std::string::npos;
              start = end + 1) {
-            answerLine(std::string_view(pending).substr(start, end - start));
+            if (droppingRest) {
+                droppingRest = false;
+            } else {
+                answerLine(std::string_view(pending).substr(start, end - start));
+            }
         }
         pending.erase(0, start);
+        if (!droppingRest && pending.size() > longestLine) {
+            answerLine(pending);
+            droppingRest = true;
+        }
+        if (droppingRest) {
+            pending.clear();
+        }
     }
     if (!pending.empty() && !output.failed()) {
         answerLine(pending);

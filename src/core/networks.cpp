@@ -922,174 +922,6 @@ int partCount(const Network &network)
     return count;
 }
 
-std::string networkFormula(const Network &network, std::string_view decimalMark)
-{
-    if (network.kind == Network::Kind::Part) {
-        return valueText(network.part, decimalMark);
-    }
-    const bool series = network.kind == Network::Kind::Series;
-    std::string formula;
-    for (const Network &branch : network.branches) {
-        if (!formula.empty()) {
-            formula += series ? " + " : " ‖ ";
-        }
-        const bool bracketed = !series && branch.kind == Network::Kind::Series;
-        const std::string text = networkFormula(branch, decimalMark);
-        formula += bracketed ? "(" + text + ")" : text;
-    }
-    return formula;
-}
-
-namespace {
-
-// Recursive descent over "+" (series), "‖" or "||" (parallel) and brackets; the words between them
-// are values.
-class FormulaReader
-{
-public:
-    FormulaReader(std::string_view text, std::string_view decimalMark)
-        : m_text(text), m_decimalMark(decimalMark)
-    { }
-
-    ParsedNetwork read()
-    {
-        std::optional<Network> network = sum();
-        if (network && !atEnd()) {
-            return fail(m_text[m_position] == ')' ? "лишняя закрывающая скобка" : "лишний знак");
-        }
-        if (!network) {
-            return { std::nullopt, m_message };
-        }
-        return { std::move(network), {} };
-    }
-
-private:
-    static constexpr std::string_view parallelSign = "‖";
-
-    std::optional<Network> sum() { return chain(Network::Kind::Series); }
-    std::optional<Network> product() { return chain(Network::Kind::Parallel); }
-
-    // Branches joined by one kind's sign; nested networks of the same kind merge into one.
-    std::optional<Network> chain(Network::Kind kind)
-    {
-        Network network;
-        network.kind = kind;
-        do {
-            std::optional<Network> branch = kind == Network::Kind::Series ? product() : operand();
-            if (!branch) {
-                return std::nullopt;
-            }
-            if (branch->kind == kind) {
-                for (Network &inner : branch->branches) {
-                    network.branches.push_back(std::move(inner));
-                }
-            } else {
-                network.branches.push_back(std::move(*branch));
-            }
-        } while (takeSign(kind));
-        if (network.branches.size() == 1) {
-            return std::move(network.branches.front());
-        }
-        return network;
-    }
-
-    std::optional<Network> operand()
-    {
-        skipSpaces();
-        if (!atEnd() && m_text[m_position] == '(') {
-            ++m_position;
-            std::optional<Network> inner = sum();
-            skipSpaces();
-            if (!inner) {
-                return std::nullopt;
-            }
-            if (atEnd() || m_text[m_position] != ')') {
-                return failed("не хватает закрывающей скобки");
-            }
-            ++m_position;
-            return inner;
-        }
-        const std::size_t start = m_position;
-        while (!atEnd() && !atSign()) {
-            ++m_position;
-        }
-        std::string_view word = m_text.substr(start, m_position - start);
-        while (!word.empty() && word.back() == ' ') {
-            word.remove_suffix(1);
-        }
-        if (word.empty()) {
-            return failed("пропущено значение");
-        }
-        const ParsedValue value = parseValue(word, m_decimalMark);
-        if (!value.ok()) {
-            return failed(value.message);
-        }
-        Network part;
-        part.part = *value.value;
-        return part;
-    }
-
-    bool atSign() const
-    {
-        const std::string_view rest = m_text.substr(m_position);
-        return rest.front() == '+' || rest.front() == '(' || rest.front() == ')'
-            || rest.substr(0, 2) == "||" || rest.substr(0, parallelSign.size()) == parallelSign;
-    }
-
-    bool takeSign(Network::Kind kind)
-    {
-        skipSpaces();
-        const std::string_view rest = m_text.substr(m_position);
-        std::size_t length = 0;
-        if (kind == Network::Kind::Series && rest.substr(0, 1) == "+") {
-            length = 1;
-        } else if (kind == Network::Kind::Parallel && rest.substr(0, 2) == "||") {
-            length = 2;
-        } else if (kind == Network::Kind::Parallel
-            && rest.substr(0, parallelSign.size()) == parallelSign) {
-            length = parallelSign.size();
-        }
-        m_position += length;
-        return length > 0;
-    }
-
-    void skipSpaces()
-    {
-        while (!atEnd() && (m_text[m_position] == ' ' || m_text[m_position] == '\t')) {
-            ++m_position;
-        }
-    }
-
-    bool atEnd() const { return m_position >= m_text.size(); }
-
-    std::nullopt_t failed(std::string message)
-    {
-        if (m_message.empty()) {
-            m_message = std::move(message);
-        }
-        return std::nullopt;
-    }
-
-    ParsedNetwork fail(std::string message) { return { std::nullopt, std::move(message) }; }
-
-    std::string_view m_text;
-    std::string_view m_decimalMark;
-    std::size_t m_position = 0;
-    std::string m_message;
-};
-
-} // namespace
-
-ParsedNetwork parseNetworkFormula(std::string_view utf8, std::string_view decimalMark)
-{
-    ParsedNetwork parsed = FormulaReader(utf8, decimalMark).read();
-    if (parsed.network && partCount(*parsed.network) > 1
-        && networkValue(*parsed.network).denominator.isZero()) {
-        return { std::nullopt, "параллельно соединены только нули" };
-    }
-    return parsed;
-}
-
 std::vector<Milliohms> seriesValues(Series series, const DecadeRange &range)
 {
     std::vector<Milliohms> values;
@@ -1125,14 +957,20 @@ Combination combineFromSeries(
 Combination combineFromStock(
     Milliohms target, const std::vector<StockItem> &stock, const CombineOptions &options)
 {
+    // No network uses more of one value than it has parts: counts saturate there, so that any
+    // number of lines adds up without overflow.
+    const auto saturated
+        = [](std::int64_t count) { return static_cast<int>(std::min<std::int64_t>(count, 4)); };
     std::map<Milliohms, int> counts;
     for (const StockItem &item : stock) {
         if (item.value <= 0 || (item.count && *item.count <= 0)) {
             continue;
         }
-        const auto [entry, added] = counts.emplace(item.value, item.count.value_or(unlimited));
+        const int count = item.count ? saturated(*item.count) : unlimited;
+        const auto [entry, added] = counts.emplace(item.value, count);
         if (!added && entry->second != unlimited) {
-            entry->second = item.count ? entry->second + *item.count : unlimited;
+            entry->second
+                = item.count ? saturated(std::int64_t { entry->second } + count) : unlimited;
         }
     }
     if (counts.size() > largestStock) {

@@ -32,19 +32,6 @@ struct Network
 
 Fraction networkValue(const Network &network);
 int partCount(const Network &network);
-// "3,9 кОм + 1 кОм ‖ 680 Ом": parallel binds tighter than series, so brackets appear only around
-// a series inside a parallel.
-std::string networkFormula(const Network &network, std::string_view decimalMark);
-
-struct ParsedNetwork
-{
-    std::optional<Network> network; // set when the text was understood
-    std::string message; // otherwise one Russian line: what was not understood
-};
-
-// Reads what networkFormula writes, and what a user types: values in any form parseValue takes,
-// "+" for series, "‖" or "||" for parallel (binding tighter), brackets. A single value is a part.
-ParsedNetwork parseNetworkFormula(std::string_view utf8, std::string_view decimalMark = ",");
 
 struct CombinedNetwork
 {

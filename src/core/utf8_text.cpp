@@ -120,7 +120,11 @@ bool isValidUtf8(std::string_view text)
 std::string visibleText(std::string_view text)
 {
     std::string visible;
-    for (std::size_t i = 0; i < text.size();) {
+    std::size_t shown = 0;
+    for (std::size_t i = 0; i < text.size(); ++shown) {
+        if (shown == longestVisibleText) {
+            return visible + "…";
+        }
         const std::size_t length = sequenceLength(text, i);
         if (length == 0) {
             visible += hexEscape("\\x", static_cast<unsigned char>(text[i]), 2);
@@ -128,7 +132,7 @@ std::string visibleText(std::string_view text)
             continue;
         }
         const char32_t point = pointAt(text, i, length);
-        if (isControl(point)) {
+        if (isControl(point) || isFormatCharacter(point)) {
             visible += point < 0x80 ? hexEscape("\\x", point, 2) : hexEscape("\\u", point, 4);
         } else {
             visible.append(text.substr(i, length));

@@ -15,7 +15,11 @@ std::string encodeUtf8(std::u32string_view points);
 
 bool isValidUtf8(std::string_view text);
 
-// The text with bytes of broken sequences as \xFF and control characters as \x10 or \u0085.
+// Characters a message quotes at most: a screenful of a huge line is enough to recognise it.
+constexpr std::size_t longestVisibleText = 200;
+
+// The text with bytes of broken sequences as \xFF, control and format characters as \x10,
+// \u0085 or \u200E, and cut after longestVisibleText characters with "…".
 std::string visibleText(std::string_view text);
 
 // Format characters (direction marks, zero-width spaces, the byte-order mark…): invisible, and

@@ -3,6 +3,7 @@
 #include "decimal_mark.h"
 #include "encoding.h"
 #include "network_drawing.h"
+#include "network_formula.h"
 #include "standard_values.h"
 #include "value_text.h"
 

@@ -1,0 +1,37 @@
+#pragma once
+
+// The text of a network, written and read: "3,9 кОм + 1 кОм ‖ 680 Ом".
+//
+//   Network --networkFormula--> text --parseNetworkFormula--> Network (the same one)
+//
+// A typed formula is outside text: its nesting and its size are bounded, so that neither the
+// reader's stack nor the exact fractions of its value can overflow.
+
+#include "networks.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace resistor {
+
+// Parallel binds tighter than series, so brackets appear only around a series inside a parallel.
+std::string networkFormula(const Network &network, std::string_view decimalMark);
+
+// Bracket levels a typed formula may open inside each other.
+constexpr int deepestFormulaNesting = 32;
+// Parts a typed formula may hold: the exact value of eight parts of up to 999 ГОм stays within
+// the fractions' 512 bits (50 bits and a factor of at most eight per part).
+constexpr int largestFormulaParts = 8;
+
+struct ParsedNetwork
+{
+    std::optional<Network> network; // set when the text was understood
+    std::string message; // otherwise one Russian line: what was not understood
+};
+
+// Reads what networkFormula writes, and what a user types: values in any form parseValue takes,
+// "+" for series, "‖" or "||" for parallel (binding tighter), brackets. A single value is a part.
+ParsedNetwork parseNetworkFormula(std::string_view utf8, std::string_view decimalMark = ",");
+
+} // namespace resistor
