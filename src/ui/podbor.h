@@ -23,6 +23,7 @@
 #include "standard_values.h"
 
 #include <QDialog>
+#include <QPointer>
 
 #include <memory>
 #include <optional>
@@ -55,6 +56,9 @@ public:
 Q_SIGNALS:
     void toMainWindow(const decoding::BandSelection &selection);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void fillChoices();
     void valueEditChange(const QString &text);
@@ -68,7 +72,7 @@ private:
     void showZeroOhmLink();
     void clearEncoding();
     void setLabel(QLabel *label, const QString &text);
-    void fitHeight();
+    void fitScreen(const QRect &available, const QMargins &frame);
     int bandCount() const;
     int tolerancePosition() const;
     int coefficientPosition() const;
@@ -88,4 +92,7 @@ private:
     NetworkPanel *m_networks = nullptr; // «Составить из», for values outside the series
     MisreadPanel *m_misread = nullptr; // under the check's verdict: readings a misread colour hides
     SmdMarkings *m_smdMarkings = nullptr;
+    int m_designedHeight = 0;
+    // The window it was placed beside, whose frame stands in for its own until it is framed.
+    QPointer<const QWidget> m_neighbour;
 };
