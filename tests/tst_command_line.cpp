@@ -162,6 +162,9 @@ void TestCommandLine::commands_data()
     QTest::newRow("encode with a coefficient")
         << CommandRow { words("encode 10k --tcr 50 --tolerance 1%"), {},
                QStringLiteral("Коричневый Чёрный Чёрный Красный Коричневый Красный\n"), {}, 0 };
+    QTest::newRow("encode: auto takes four bands where five cannot show the value")
+        << CommandRow { words("encode R47 --tolerance 1%"), {},
+               QStringLiteral("Жёлтый Фиолетовый Серебристый Коричневый\n"), {}, 0 };
     QTest::newRow("encode zero-ohm link")
         << CommandRow { words("encode 0R"), {}, QStringLiteral("Чёрный\n"), {}, 0 };
     QTest::newRow("encode: cannot be shown") << CommandRow { words("encode 4K75 --bands 4"), {}, {},
