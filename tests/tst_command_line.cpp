@@ -96,6 +96,8 @@ private Q_SLOTS:
     void noDisplay_data();
     void noDisplay();
     void qtOptionsReachQt();
+    void closedStandardStreams_data();
+    void closedStandardStreams();
     void failuresAreReported_data();
     void failuresAreReported();
     void everySmdCodeReadsBack();
@@ -708,6 +710,60 @@ void TestCommandLine::qtOptionsReachQt()
     QVERIFY2(!process.waitForFinished(3000), process.readAllStandardError().constData());
     process.kill();
     process.waitForFinished();
+}
+
+struct ClosedStreamRow
+{
+    QString redirection; // as a shell writes it after the command
+    QStringList arguments;
+    QByteArray input;
+    QString out;
+    QString err;
+    int status;
+};
+Q_DECLARE_METATYPE(ClosedStreamRow)
+
+void TestCommandLine::closedStandardStreams_data()
+{
+    QTest::addColumn<ClosedStreamRow>("row");
+    const QString outputClosed
+        = QStringLiteral("koltsemer: не удалось записать результат: стандартный вывод закрыт\n");
+    QTest::newRow("an answer to a closed output") << ClosedStreamRow { QStringLiteral(">&-"),
+        { QStringLiteral("smd"), QStringLiteral("472") }, {}, {}, outputClosed, 3 };
+    QTest::newRow("empty answers of piped lines to a closed output")
+        << ClosedStreamRow { QStringLiteral(">&-"), { QStringLiteral("smd") }, "\n\n\n\n\n\n\n\n",
+               {}, outputClosed, 3 };
+    QTest::newRow("lines from a closed input")
+        << ClosedStreamRow { QStringLiteral("<&-"), { QStringLiteral("smd") }, {}, {},
+               QStringLiteral("koltsemer smd: не удалось прочитать стандартный ввод: стандартный "
+                              "ввод закрыт\n"),
+               3 };
+    QTest::newRow("a closed error stream takes nothing from the answer")
+        << ClosedStreamRow { QStringLiteral("2>&-"),
+               { QStringLiteral("smd"), QStringLiteral("472") }, {},
+               QStringLiteral("4,7 кОм (три цифры)\n"), {}, 0 };
+}
+
+// The program started with a standard stream closed, as a shell leaves it with >&- or <&-: no
+// descriptor the program opens itself may stand in for it.
+void TestCommandLine::closedStandardStreams()
+{
+#ifdef Q_OS_WIN
+    QSKIP("a Windows program has no descriptors a shell closes");
+#endif
+    QFETCH(ClosedStreamRow, row);
+    QProcess process;
+    process.setProcessEnvironment(withLocale(QStringLiteral("ru_RU.UTF-8")));
+    process.start(QStringLiteral("/bin/sh"),
+        QStringList {
+            QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$@\" ") + row.redirection, program }
+            + row.arguments);
+    process.write(row.input);
+    process.closeWriteChannel();
+    QVERIFY(process.waitForFinished(20000));
+    QCOMPARE(QString::fromUtf8(process.readAllStandardError()), row.err);
+    QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()), row.out);
+    QCOMPARE(process.exitCode(), row.status);
 }
 
 void TestCommandLine::failuresAreReported_data()
