@@ -6,7 +6,13 @@
 #include "utf8_text.h"
 #include "version.h"
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 #include <algorithm>
+#include <cerrno>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -27,7 +33,9 @@ const Command commands[] = {
         runDecode },
     { "encode", "  encode ЗНАЧЕНИЕ    цвета полос для значения, с --smd — его коды SMD\n",
         runEncode },
-    { "check", "  check ЦВЕТ…        номинал, диапазон, ряд E и чтение с другого конца\n",
+    { "check",
+        "  check ЦВЕТ…        номинал, диапазон, ряд E, чтение с другого конца и, если номинал\n"
+        "                     не из ряда, вероятные чтения при спутанном цвете\n",
         runCheck },
     { "smd", "  smd КОД…           значение по коду SMD (472, 4701, 01C)\n", runSmd },
     { "combine", "  combine ЗНАЧЕНИЕ   сеть из 2, 3 или 4 резисторов ряда или запаса\n",
@@ -124,6 +132,25 @@ int dispatch(const QStringList &arguments, const std::vector<std::string_view> &
 }
 
 } // namespace
+
+ClosedStreams holdClosedStandardStreams()
+{
+    ClosedStreams closed;
+#ifndef _WIN32
+    for (const int descriptor : { 0, 1, 2 }) {
+        if (fcntl(descriptor, F_GETFD) != -1 || errno != EBADF) {
+            continue;
+        }
+        // open() takes the lowest free number: this one, as the lower ones are open by now.
+        const int held = open("/dev/null", descriptor == 0 ? O_RDONLY : O_WRONLY);
+        if (held != descriptor && held >= 0) {
+            close(held);
+        }
+        (descriptor == 0 ? closed.input : descriptor == 1 ? closed.output : closed.error) = true;
+    }
+#endif
+    return closed;
+}
 
 int run(const QStringList &arguments, const std::vector<std::string_view> &rawArguments,
     std::FILE *in, std::FILE *out, std::FILE *err)

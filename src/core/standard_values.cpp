@@ -1,7 +1,7 @@
 #include "standard_values.h"
 
-#include "milliohms.h"
 #include "encoding.h"
+#include "milliohms.h"
 
 #include <algorithm>
 
@@ -56,21 +56,6 @@ const std::array<SeriesTable, 7> &tables()
 const SeriesTable &table(Series series)
 {
     return tables()[static_cast<std::size_t>(series)];
-}
-
-bool belongsTo(Milliohms value, Series series)
-{
-    std::int64_t figures = value;
-    while (figures % 10 == 0) {
-        figures /= 10;
-    }
-    const int count = digitCount(static_cast<std::uint64_t>(figures));
-    const SeriesTable &entries = table(series);
-    if (count > entries.figures) {
-        return false;
-    }
-    const int entry = static_cast<int>(figures * powerOfTen(entries.figures - count));
-    return std::binary_search(entries.entries.begin(), entries.entries.end(), entry);
 }
 
 // (candidate − reading) / reading in hundredths of a per cent, rounded half away from zero, by
@@ -143,6 +128,24 @@ void setNeighbours(SeriesVerdict &verdict, Milliohms value, const BandOptions &o
 
 } // namespace
 
+bool inSeries(Milliohms value, Series series)
+{
+    if (value <= 0) {
+        return false;
+    }
+    std::int64_t figures = value;
+    while (figures % 10 == 0) {
+        figures /= 10;
+    }
+    const int count = digitCount(static_cast<std::uint64_t>(figures));
+    const SeriesTable &entries = table(series);
+    if (count > entries.figures) {
+        return false;
+    }
+    const int entry = static_cast<int>(figures * powerOfTen(entries.figures - count));
+    return std::binary_search(entries.entries.begin(), entries.entries.end(), entry);
+}
+
 std::string_view seriesName(Series series)
 {
     return table(series).name;
@@ -176,6 +179,26 @@ Series impliedSeries(int tolerancePosition)
     }
 }
 
+int seriesToleranceHundredths(Series series)
+{
+    switch (series) {
+    case Series::E3:
+    case Series::E6:
+        return 2000;
+    case Series::E12:
+        return 1000;
+    case Series::E24:
+        return 500;
+    case Series::E48:
+        return 200;
+    case Series::E96:
+        return 100;
+    case Series::E192:
+        break;
+    }
+    return 50;
+}
+
 SeriesVerdict seriesVerdict(Milliohms value, const BandOptions &options)
 {
     const int tolerancePosition = options.tolerancePosition;
@@ -185,11 +208,11 @@ SeriesVerdict seriesVerdict(Milliohms value, const BandOptions &options)
         return verdict;
     }
     for (const Series series : allSeries) {
-        if (belongsTo(value, series)) {
+        if (inSeries(value, series)) {
             verdict.memberOf.push_back(series);
         }
     }
-    verdict.inImplied = belongsTo(value, verdict.implied);
+    verdict.inImplied = inSeries(value, verdict.implied);
     if (!verdict.inImplied) {
         setNeighbours(verdict, value, options);
     }
