@@ -4,6 +4,7 @@
 
 #include "network_drawing.h"
 #include "network_panel.h"
+#include "network_formula.h"
 #include "networks.h"
 #include "podbor.h"
 #include "user_input.h"
