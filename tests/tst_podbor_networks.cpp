@@ -133,7 +133,6 @@ void TestPodborNetworks::valueOutsideTheSeriesShowsItsNetworks()
     // Another network of the list draws when its words are followed.
     const int other = drawnCount == 4 ? 2 : 4;
     shown[other - 2]->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(shown[other - 2], Qt::Key_Tab);
     QTest::keyClick(shown[other - 2], Qt::Key_Return);
     QCOMPARE(drawing->parts().size(), other);
 }
@@ -182,7 +181,6 @@ void TestPodborNetworks::partLinkPutsItsValueIntoTheField()
     QVERIFY(link.hasMatch());
     // From the keyboard: the row's second link is its first part.
     row->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(row, Qt::Key_Tab);
     QTest::keyClick(row, Qt::Key_Tab);
     QTest::keyClick(row, Qt::Key_Return);
     QCOMPARE(m_field->text(), link.captured(2));

@@ -2,6 +2,7 @@
 
 #include "decimal_mark.h"
 #include "encoding.h"
+#include "link_stops.h"
 #include "network_drawing.h"
 #include "network_formula.h"
 #include "standard_values.h"
@@ -84,6 +85,7 @@ NetworkPanel::NetworkPanel(QWidget *parent)
         row->setWordWrap(true);
         row->setTextInteractionFlags(Qt::LinksAccessibleByKeyboard | Qt::LinksAccessibleByMouse);
         layout->addWidget(row);
+        makeLinksTabStops(row);
         connect(row, &QLabel::linkActivated, this, &NetworkPanel::rowLinkActivated);
     }
     setVisible(false);

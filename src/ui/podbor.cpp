@@ -2,6 +2,7 @@
 
 #include "decimal_mark.h"
 #include "fonts.h"
+#include "link_stops.h"
 #include "markings.h"
 #include "network_panel.h"
 #include "placement.h"
@@ -148,17 +149,21 @@ TPodbor::TPodbor(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TPo
     for (QLabel *withLinks :
         { ui->verdictText, ui->checkVerdict, ui->reverseText, ui->smdReading }) {
         connect(withLinks, &QLabel::linkActivated, this, &TPodbor::valueLinkActivated);
+        makeLinksTabStops(withLinks);
     }
     connect(ui->toMainButton, &QPushButton::clicked, this, &TPodbor::toMainButtonClick);
 }
 
 TPodbor::~TPodbor() = default;
 
+// Whether it opens or comes forward, the user can type a value at once.
 void TPodbor::showAndRaise()
 {
     show();
     raise();
     activateWindow();
+    ui->valueEdit->setFocus(Qt::ShortcutFocusReason);
+    ui->valueEdit->selectAll();
 }
 
 void TPodbor::placeBeside(const QWidget *window, const QList<QRect> &keepClear)
@@ -313,7 +318,12 @@ void TPodbor::valueLinkActivated(const QString &link)
         return;
     }
     m_value = fields[0].toLongLong();
-    ui->valueEdit->setText(QString::fromStdString(resistor::valueText(*m_value, decimalMark())));
+    // Replaced as an edit of the field's own, so that Ctrl+Z brings the typed text back.
+    {
+        const QSignalBlocker quiet(ui->valueEdit);
+        ui->valueEdit->selectAll();
+        ui->valueEdit->insert(QString::fromStdString(resistor::valueText(*m_value, decimalMark())));
+    }
     setLabel(ui->valueMessage, QString());
     m_smdMarkings->show(ui->valueEdit->text(), m_value);
     setBandOptions({ fields[1].toInt(), fields[2].toInt(), fields[3].toInt() });

@@ -8,6 +8,7 @@
 #include "fitting_font.h"
 #include "fonts.h"
 #include "hover_hints.h"
+#include "menu_keys.h"
 #include "podbor.h"
 #include "radio_ring.h"
 #include "tool_tips.h"
@@ -68,6 +69,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     ui->mm1->viewport()->setCursor(Qt::IBeamCursor);
     new RadioRing({ ui->rb1, ui->rb2, ui->rb3 }, this);
     connectSignals();
+    enableMenuKeys(ui->MainMenu1);
     setUpStatusLine();
     setFixedSize(sizeHint());
     ui->cb1->setFocus();
