@@ -1,6 +1,7 @@
 // What a screen reader gets from the main window: names and descriptions of the controls, and an
 // update whenever the result changes.
 
+#include "about.h"
 #include "colour_box.h"
 #include "dopolnenie.h"
 #include "modal_testing.h"
@@ -255,6 +256,10 @@ void TestAccessibility::eachWindowNamesItsControls_data()
                              "Рисунок: резистор с пятью цветными полосами, первая — у верхнего "
                              "вывода, каждая подписана справа"),
                entry("Button1", QAccessible::Button, "Ок") };
+    QTest::newRow("about window") << "about"
+                                  << QStringList { entry("StaticText2", QAccessible::Link,
+                                                       "rezistory.example.org"),
+                                         entry("OKButton", QAccessible::Button, "OK") };
     QTest::newRow("Подбор with networks")
         << "podbor"
         << QStringList { entry("valueEdit", QAccessible::EditableText, "Номинал"),
@@ -277,6 +282,10 @@ void TestAccessibility::eachWindowNamesItsControls()
         whileOpen(
             &reference, [&] { found = walk(QAccessible::queryAccessibleInterface(&reference)); });
         reference.showPictureView();
+    } else if (window == QLatin1String("about")) {
+        TAboutBox about;
+        whileOpen(&about, [&] { found = walk(QAccessible::queryAccessibleInterface(&about)); });
+        about.exec();
     } else {
         TPodbor *podbor = openedPodbor(m_form.get());
         QVERIFY(podbor);
