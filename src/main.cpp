@@ -72,13 +72,14 @@ std::vector<std::string_view> rawArguments(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
+    const commandLine::ClosedStreams closed = commandLine::holdClosedStandardStreams();
     if (commandLine::wantsCommandLine(argc, argv)) {
 #ifdef _WIN32
         console::attachToParent();
 #endif
         QCoreApplication application(argc, argv);
-        return commandLine::run(
-            QCoreApplication::arguments(), rawArguments(argc, argv), stdin, stdout, stderr);
+        return commandLine::run(QCoreApplication::arguments(), rawArguments(argc, argv),
+            closed.input ? nullptr : stdin, closed.output ? nullptr : stdout, stderr);
     }
 
     qtHandler = qInstallMessageHandler(holdStartupMessage);

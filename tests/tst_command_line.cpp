@@ -96,6 +96,8 @@ private Q_SLOTS:
     void noDisplay_data();
     void noDisplay();
     void qtOptionsReachQt();
+    void closedStandardStreams_data();
+    void closedStandardStreams();
     void failuresAreReported_data();
     void failuresAreReported();
     void everySmdCodeReadsBack();
@@ -162,6 +164,9 @@ void TestCommandLine::commands_data()
     QTest::newRow("encode with a coefficient")
         << CommandRow { words("encode 10k --tcr 50 --tolerance 1%"), {},
                QStringLiteral("Коричневый Чёрный Чёрный Красный Коричневый Красный\n"), {}, 0 };
+    QTest::newRow("encode: auto takes four bands where five cannot show the value")
+        << CommandRow { words("encode R47 --tolerance 1%"), {},
+               QStringLiteral("Жёлтый Фиолетовый Серебристый Коричневый\n"), {}, 0 };
     QTest::newRow("encode zero-ohm link")
         << CommandRow { words("encode 0R"), {}, QStringLiteral("Чёрный\n"), {}, 0 };
     QTest::newRow("encode: cannot be shown") << CommandRow { words("encode 4K75 --bands 4"), {}, {},
@@ -354,30 +359,41 @@ void TestCommandLine::commands_data()
                               "или 4K7\n"),
                2 };
     // combine
-    QTest::newRow("combine from E12, best first, fewer parts first among equals")
-        << CommandRow { words("combine 4,3k --series E12"), {},
+    QTest::newRow("combine: an exact pair needs no more parts")
+        << CommandRow { words("combine 4K3 --series E6"), {},
+               QStringLiteral("3,3 кОм + 1 кОм = 4,3 кОм (0%)\n"), {}, 0 };
+    QTest::newRow("combine --all: each part count's best, closest first, fewer parts first")
+        << CommandRow { words("combine 4K3 --series E6 --all"), {},
                QStringLiteral("3,3 кОм + 1 кОм = 4,3 кОм (0%)\n"
-                              "3,9 кОм + 220 Ом + 180 Ом = 4,3 кОм (0%)\n"
-                              "1,8 кОм + 1,2 кОм + 1,2 кОм + 100 Ом = 4,3 кОм (0%)\n"),
+                              "2,2 кОм + 1 кОм + 1 кОм + 100 Ом = 4,3 кОм (0%)\n"
+                              "3,3 кОм + 1 кОм ‖ 1000 МОм ≈ 4,299999 кОм (−0,0000233%)\n"),
                {}, 0 };
-    QTest::newRow("combine a typed formula, two and three parts from E96") << CommandRow {
-        { QStringLiteral("combine"), QStringLiteral("4K7 || 10K"), QStringLiteral("--series"),
-            QStringLiteral("e96"), QStringLiteral("--parts"), QStringLiteral("3") },
-        {},
-        QStringLiteral("(3,16 кОм + 37,4 Ом) ‖ 84,5 МОм ≈ 3,197279 кОм (+0,000000563%)\n"
-                       "5,9 кОм ‖ 6,98 кОм ≈ 3,19736 кОм (+0,00254%)\n"),
-        {}, 0
-    };
+    QTest::newRow("combine: more parts only while none above is within a tenth of 20%")
+        << CommandRow { words("combine 3,14k --series E3"), {},
+               QStringLiteral("4,7 кОм ‖ 10 кОм ≈ 3,197 кОм (+1,82%)\n"), {}, 0 };
+    QTest::newRow("combine: a tighter tolerance asks for more parts")
+        << CommandRow { words("combine 3,14k --series E3 --tolerance 1%"), {},
+               QStringLiteral("4,7 кОм ‖ 10 кОм ≈ 3,197 кОм (+1,82%)\n"
+                              "2,2 кОм + 470 Ом + 470 Ом = 3,14 кОм (0%)\n"),
+               {}, 0 };
+    QTest::newRow("combine: a tolerance not in the list")
+        << CommandRow { words("combine 1k --tolerance 3%"), {}, {},
+               QStringLiteral("koltsemer combine: --tolerance «3%»: бывает 20%, 10%, 5%, 2%, "
+                              "1%, 0,5%, 0,25%, 0,1%, 0,05%\n"),
+               2 };
+    QTest::newRow("combine a typed formula from E96: five figures tell the pair from it")
+        << CommandRow { { QStringLiteral("combine"), QStringLiteral("4K7 || 10K"),
+                            QStringLiteral("--series"), QStringLiteral("e96"),
+                            QStringLiteral("--parts"), QStringLiteral("3") },
+               {}, QStringLiteral("5,9 кОм ‖ 6,98 кОм ≈ 3,1974 кОм (+0,00254%)\n"), {}, 0 };
     QTest::newRow("combine without a value left out, point as the mark")
         << CommandRow { words("combine 4.3k --series E12 --parts 2 --exclude 3.3k --exclude 1k"),
                {}, QStringLiteral("3.9 кОм + 390 Ом = 4.29 кОм (−0.233%)\n"), {}, 0,
                QStringLiteral("C") };
     QTest::newRow("combine lines of standard input, answers of a line joined")
         << CommandRow { words("combine --series E6 --parts 3"), "4,3k\n\nabc\n1M\n",
-               QStringLiteral("3,3 кОм + 1 кОм = 4,3 кОм (0%) ; 3,3 кОм + 1 кОм ‖ 1000 МОм "
-                              "≈ 4,299999 кОм (−0,0000233%)\n\n\n"
-                              "680 кОм + 220 кОм + 100 кОм = 1 МОм (0%) ; 1 МОм + 0,1 Ом "
-                              "= 1,0000001 МОм (+0,00001%)\n"),
+               QStringLiteral("3,3 кОм + 1 кОм = 4,3 кОм (0%)\n\n\n"
+                              "1 МОм + 0,1 Ом = 1,0000001 МОм (+0,00001%)\n"),
                QStringLiteral("koltsemer combine: строка 3: Нет числа в «abc»: например 4,7 кОм "
                               "или 4K7\n"),
                2 };
@@ -478,9 +494,14 @@ void TestCommandLine::stockFiles_data()
     QTest::newRow("counts are kept, comments and blank lines skipped")
         << StockRow { "# drawer\n4,7 кОм 1\n\n10k   # as many as needed\r\n",
                { QStringLiteral("4k") },
-               QStringLiteral("10 кОм ‖ 10 кОм ‖ (10 кОм + 10 кОм) = 4 кОм (0%)\n"
-                              "4,7 кОм ‖ (10 кОм + 10 кОм) ≈ 3,805668 кОм (−4,86%)\n"
-                              "4,7 кОм ‖ 10 кОм ≈ 3,197279 кОм (−20,1%)\n"),
+               QStringLiteral("4,7 кОм ‖ 10 кОм ≈ 3,197 кОм (−20,1%)\n"
+                              "4,7 кОм ‖ (10 кОм + 10 кОм) ≈ 3,806 кОм (−4,86%)\n"
+                              "10 кОм ‖ 10 кОм ‖ (10 кОм + 10 кОм) = 4 кОм (0%)\n"),
+               {}, 0 };
+    QTest::newRow("a target far above the stock: four in series come closest")
+        << StockRow { "1 Ом\n", { QStringLiteral("788G") },
+               QStringLiteral("1 Ом + 1 Ом = 2 Ом (−100%)\n1 Ом + 1 Ом + 1 Ом = 3 Ом (−100%)\n"
+                              "1 Ом + 1 Ом + 1 Ом + 1 Ом = 4 Ом (−100%)\n"),
                {}, 0 };
     QTest::newRow("one part with a count of one makes no network")
         << StockRow { "4,7 кОм 1\n", { QStringLiteral("4k") }, {},
@@ -499,9 +520,8 @@ void TestCommandLine::stockFiles_data()
         QStringLiteral("koltsemer combine: файл «%1»: в нём нет ни одного значения\n"), 2 };
     QTest::newRow("counts beyond any counter add up")
         << StockRow { QByteArray("1k 999999\n").repeated(2148), { QStringLiteral("3k") },
-               QStringLiteral("1 кОм + 1 кОм + 1 кОм = 3 кОм (0%)\n"
-                              "1 кОм + 1 кОм + 1 кОм ‖ 1 кОм = 2,5 кОм (−16,7%)\n"
-                              "1 кОм + 1 кОм = 2 кОм (−33,3%)\n"),
+               QStringLiteral("1 кОм + 1 кОм = 2 кОм (−33,3%)\n"
+                              "1 кОм + 1 кОм + 1 кОм = 3 кОм (0%)\n"),
                {}, 0 };
     QByteArray distinct;
     for (int ohms = 1; ohms <= 4097; ++ohms) {
@@ -544,8 +564,8 @@ void TestCommandLine::stockFiles()
 
 // Every network printed for every E192 value from 1 Ом to 10 МОм, made of E24 parts: the formula
 // reads back as a network of at most four parts, the value after "=" or "≈" reads back through
-// the value reader as that network's value (exact after "=", the nearest milliohm after "≈"),
-// and the deviation is that value's from the target.
+// the value reader as that network's value (exact after "=", rounded to its last figure after
+// "≈"), and the deviation is that value's from the target.
 void TestCommandLine::printedNetworksReadBack()
 {
     QByteArray input;
@@ -555,9 +575,9 @@ void TestCommandLine::printedNetworksReadBack()
         targets.push_back(value);
         input += QByteArray::fromStdString(resistor::rkmCode(value) + "\n");
     }
-    const Run result
-        = run({ QStringLiteral("combine"), QStringLiteral("--series"), QStringLiteral("E24") },
-            input, withLocale(QStringLiteral("ru_RU.UTF-8")));
+    const Run result = run({ QStringLiteral("combine"), QStringLiteral("--series"),
+                               QStringLiteral("E24"), QStringLiteral("--all") },
+        input, withLocale(QStringLiteral("ru_RU.UTF-8")));
     QCOMPARE(result.err, QString());
     const QStringList lines = result.out.split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), int(targets.size()) + 1);
@@ -580,11 +600,20 @@ void TestCommandLine::printedNetworksReadBack()
             const resistor::Fraction exactValue = resistor::networkValue(*network.network);
             const resistor::ParsedValue read = resistor::parseValue(value, ",");
             QVERIFY2(read.ok(), answer.toUtf8());
-            QCOMPARE(*read.value, resistor::roundedMilliohms(exactValue));
-            const resistor::Fraction readValue { resistor::WideUnsigned(
-                                                     static_cast<std::uint64_t>(*read.value)),
+            const resistor::Milliohms rounded = resistor::roundedMilliohms(exactValue);
+            const resistor::Fraction roundedValue { resistor::WideUnsigned(
+                                                        static_cast<std::uint64_t>(rounded)),
                 resistor::WideUnsigned(1) };
-            QCOMPARE(resistor::compare(readValue, exactValue) == 0, exact);
+            QCOMPARE(resistor::compare(roundedValue, exactValue) == 0, exact);
+            if (exact) {
+                QCOMPARE(*read.value, rounded);
+            } else {
+                // At least four figures, and as many as tell the value from the target.
+                const int digits = resistor::digitCount(static_cast<std::uint64_t>(*read.value));
+                const resistor::Milliohms step = resistor::powerOfTen(std::max(0, digits - 4));
+                QVERIFY2(2 * std::abs(*read.value - rounded) <= step, answer.toUtf8());
+                QVERIFY2(*read.value != targets[i] || *read.value == rounded, answer.toUtf8());
+            }
             QCOMPARE(deviation,
                 resistor::percentText(resistor::relativeDeviation(exactValue, targets[i]), ","));
             ++networks;
@@ -681,6 +710,60 @@ void TestCommandLine::qtOptionsReachQt()
     QVERIFY2(!process.waitForFinished(3000), process.readAllStandardError().constData());
     process.kill();
     process.waitForFinished();
+}
+
+struct ClosedStreamRow
+{
+    QString redirection; // as a shell writes it after the command
+    QStringList arguments;
+    QByteArray input;
+    QString out;
+    QString err;
+    int status;
+};
+Q_DECLARE_METATYPE(ClosedStreamRow)
+
+void TestCommandLine::closedStandardStreams_data()
+{
+    QTest::addColumn<ClosedStreamRow>("row");
+    const QString outputClosed
+        = QStringLiteral("koltsemer: не удалось записать результат: стандартный вывод закрыт\n");
+    QTest::newRow("an answer to a closed output") << ClosedStreamRow { QStringLiteral(">&-"),
+        { QStringLiteral("smd"), QStringLiteral("472") }, {}, {}, outputClosed, 3 };
+    QTest::newRow("empty answers of piped lines to a closed output")
+        << ClosedStreamRow { QStringLiteral(">&-"), { QStringLiteral("smd") }, "\n\n\n\n\n\n\n\n",
+               {}, outputClosed, 3 };
+    QTest::newRow("lines from a closed input")
+        << ClosedStreamRow { QStringLiteral("<&-"), { QStringLiteral("smd") }, {}, {},
+               QStringLiteral("koltsemer smd: не удалось прочитать стандартный ввод: стандартный "
+                              "ввод закрыт\n"),
+               3 };
+    QTest::newRow("a closed error stream takes nothing from the answer")
+        << ClosedStreamRow { QStringLiteral("2>&-"),
+               { QStringLiteral("smd"), QStringLiteral("472") }, {},
+               QStringLiteral("4,7 кОм (три цифры)\n"), {}, 0 };
+}
+
+// The program started with a standard stream closed, as a shell leaves it with >&- or <&-: no
+// descriptor the program opens itself may stand in for it.
+void TestCommandLine::closedStandardStreams()
+{
+#ifdef Q_OS_WIN
+    QSKIP("a Windows program has no descriptors a shell closes");
+#endif
+    QFETCH(ClosedStreamRow, row);
+    QProcess process;
+    process.setProcessEnvironment(withLocale(QStringLiteral("ru_RU.UTF-8")));
+    process.start(QStringLiteral("/bin/sh"),
+        QStringList {
+            QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$@\" ") + row.redirection, program }
+            + row.arguments);
+    process.write(row.input);
+    process.closeWriteChannel();
+    QVERIFY(process.waitForFinished(20000));
+    QCOMPARE(QString::fromUtf8(process.readAllStandardError()), row.err);
+    QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()), row.out);
+    QCOMPARE(process.exitCode(), row.status);
 }
 
 void TestCommandLine::failuresAreReported_data()

@@ -3,6 +3,7 @@
 // CTest runs it at scale 1 and 2.
 
 #include "network_drawing.h"
+#include "network_formula.h"
 #include "network_panel.h"
 #include "network_formula.h"
 #include "networks.h"

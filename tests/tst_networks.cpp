@@ -254,6 +254,12 @@ std::vector<Milliohms> targetsFor(const std::vector<Milliohms> &values, std::mt1
         { std::max<Milliohms>(1, lowest / 10), lowest / 3 + 1, lowest / 2, 2 * lowest, 2 * highest,
             3 * highest, 4 * highest, 5 * highest, highest + 1 });
     targets.push_back(values[values.size() / 3] + values[values.size() / 2]);
+    // Far outside the span: every network lies on one side, and their distances differ by far
+    // less than the target's own rounding as a double.
+    for (const Milliohms far : { Milliohms { 1 }, Milliohms { 2 }, 1000 * highest,
+             1'000'000 * highest, Milliohms { 788'000'000'000'000 } }) {
+        targets.push_back(std::min(far, maximumValue));
+    }
     std::uniform_real_distribution<double> exponent(
         std::log(lowest / 8.0), std::log(5.0 * highest));
     for (int k = 0; k < 25; ++k) {
@@ -342,7 +348,11 @@ private slots:
     void deviationText_data();
     void deviationText();
     void exactArithmetic();
-    void rangeAndRankedList();
+    void rangeAndMostParts();
+    void rankedList_data();
+    void rankedList();
+    void valueTexts_data();
+    void valueTexts();
     void stockCountsAddUp();
     void seriesValuesOverDecades();
 };
@@ -376,12 +386,34 @@ void TestNetworks::exactOptimum_data()
     QTest::newRow("E12, 100 Ом … 1 кОм") << 5 << series(Series::E12, 100 * ohm, kiloohm);
     QTest::newRow("E3, the top decades up to 1 ГОм")
         << 6 << series(Series::E3, 10'000 * kiloohm, 1'000'000 * kiloohm);
+    QTest::newRow("stock of one value, any number of times")
+        << 7 << PartSet { { ohm }, { -1 }, std::nullopt, {}, {} };
     for (int seed = 10; seed < 16; ++seed) {
         std::mt19937_64 random(static_cast<std::uint64_t>(seed));
         const bool withCounts = seed % 2 == 1;
         QTest::addRow("stock, seed %d%s", seed, withCounts ? ", with counts" : "")
             << seed << randomStock(random, withCounts);
     }
+}
+
+// The ranked list as the rule says, from the proven optimum of each part count: the first, then
+// each one strictly closer than the last shown, while that one is not close enough.
+std::vector<int> rankedCounts(const Combination &combination, std::int64_t closeEnoughMillionths)
+{
+    const Fraction limit { WideUnsigned(static_cast<std::uint64_t>(closeEnoughMillionths)),
+        WideUnsigned(1'000'000) };
+    std::vector<int> counts;
+    const CombinedNetwork *last = nullptr;
+    for (const std::optional<CombinedNetwork> &best : combination.best) {
+        if (best
+            && (!last
+                || (compare(last->deviation.magnitude, limit) > 0
+                    && compare(best->deviation.magnitude, last->deviation.magnitude) < 0))) {
+            counts.push_back(partCount(best->network));
+            last = &*best;
+        }
+    }
+    return counts;
 }
 
 void TestNetworks::exactOptimum()
@@ -391,33 +423,46 @@ void TestNetworks::exactOptimum()
     const PartSet enumeration = enumerated(set);
     std::mt19937_64 random(static_cast<std::uint64_t>(seed));
     const std::vector<Milliohms> targets = targetsFor(enumeration.values, random);
+    std::vector<Enumeration> every;
+    std::size_t networks = 0;
     for (int count = 2; count <= 4; ++count) {
-        const Enumeration every(enumeration.values, enumeration.limits, count);
-        for (const Milliohms target : targets) {
-            const Combination combination = combineFrom(set, target);
+        every.emplace_back(enumeration.values, enumeration.limits, count);
+        networks += every.back().size();
+    }
+    long answers = 0;
+    for (const Milliohms target : targets) {
+        const Combination combination = combineFrom(set, target);
+        for (int count = 2; count <= 4; ++count) {
             const std::optional<CombinedNetwork> &answer = combination.best[count - 2];
-            const std::optional<Fraction> closest = every.closest(target);
+            const std::optional<Fraction> closest = every[count - 2].closest(target);
             const QByteArray where = QByteArray::number(count) + " parts, target "
                 + QByteArray::number(static_cast<qlonglong>(target)) + " мОм";
             QVERIFY2(answer.has_value() == closest.has_value(), where);
-            if (answer) {
-                QVERIFY2(
-                    isWellFormed(*answer, count, enumeration.values, enumeration.limits, target),
-                    where);
-                QVERIFY2(compareDistance(answer->value, *closest, target) == 0,
-                    where + ": " + networkFormula(answer->network, ",").c_str());
-                for (const char *mark : { ",", "." }) {
-                    const ParsedNetwork read
-                        = parseNetworkFormula(networkFormula(answer->network, mark), mark);
-                    QVERIFY2(read.network
-                            && compare(networkValue(*read.network), answer->value) == 0
-                            && networkFormula(*read.network, mark)
-                                == networkFormula(answer->network, mark),
-                        where + ": the formula does not read back");
-                }
+            if (!answer) {
+                continue;
+            }
+            ++answers;
+            QVERIFY2(isWellFormed(*answer, count, enumeration.values, enumeration.limits, target),
+                where);
+            QVERIFY2(compareDistance(answer->value, *closest, target) == 0,
+                where + ": " + networkFormula(answer->network, ",").c_str());
+            for (const char *mark : { ",", "." }) {
+                const ParsedNetwork read
+                    = parseNetworkFormula(networkFormula(answer->network, mark), mark);
+                QVERIFY2(read.network && compare(networkValue(*read.network), answer->value) == 0
+                        && networkFormula(*read.network, mark)
+                            == networkFormula(answer->network, mark),
+                    where + ": the formula does not read back");
             }
         }
+        std::vector<int> ranked;
+        for (const CombinedNetwork &network : combination.ranked) {
+            ranked.push_back(partCount(network.network));
+        }
+        QCOMPARE(ranked, rankedCounts(combination, CombineOptions().closeEnoughMillionths));
     }
+    qInfo("%zu targets, %zu networks enumerated, %ld optima proven", targets.size(), networks,
+        answers);
 }
 
 void TestNetworks::formula_data()
@@ -594,9 +639,8 @@ void TestNetworks::exactArithmetic()
     QCOMPARE(roundedMilliohms(networkValue(*deepest.network)), std::llround(expected));
 }
 
-// 4,3 кОм from E12: the range scales the value by the tolerance; the ranked list holds only
-// answers within the limit, fewest parts first.
-void TestNetworks::rangeAndRankedList()
+// 4,3 кОм from E12: the range scales the value by the tolerance; no more parts than asked for.
+void TestNetworks::rangeAndMostParts()
 {
     CombineOptions options;
     options.toleranceHundredths = 100;
@@ -611,23 +655,100 @@ void TestNetworks::rangeAndRankedList()
         QCOMPARE(compare(best->lowest, expectedLowest), 0);
         QCOMPARE(compare(best->highest, expectedHighest), 0);
     }
-    QVERIFY(!combination.ranked.empty());
-    int previousCount = 0;
-    for (const CombinedNetwork &ranked : combination.ranked) {
-        const Fraction limit { WideUnsigned(1), WideUnsigned(1000) };
-        QVERIFY(compare(ranked.deviation.magnitude, limit) <= 0);
-        QVERIFY(partCount(ranked.network) > previousCount);
-        previousCount = partCount(ranked.network);
-    }
-    const Fraction twoPartDeviation = combination.best[0]->deviation.magnitude;
-    const bool twoPartsRanked
-        = compare(twoPartDeviation, { WideUnsigned(1), WideUnsigned(1000) }) <= 0;
-    QCOMPARE(partCount(combination.ranked.front().network) == 2, twoPartsRanked);
-
     options.mostParts = 2;
     const Combination twoOnly = combineFromSeries(4300 * ohm, Series::E12, options);
     QVERIFY(twoOnly.best[0].has_value());
     QVERIFY(!twoOnly.best[1].has_value() && !twoOnly.best[2].has_value());
+}
+
+void TestNetworks::rankedList_data()
+{
+    QTest::addColumn<PartSet>("set");
+    QTest::addColumn<Milliohms>("target");
+    QTest::addColumn<qint64>("closeEnough"); // millionths
+    QTest::addColumn<std::string>("expected"); // the formulas, fewest parts first
+
+    PartSet e6;
+    e6.series = Series::E6;
+    PartSet e12;
+    e12.series = Series::E12;
+    const PartSet oneKiloohm { { kiloohm }, { -1 }, std::nullopt, {}, {} };
+    QTest::newRow("an exact pair needs nothing more")
+        << e6 << 4300 * ohm << qint64 { 20'000 } << std::string("3,3 кОм + 1 кОм");
+    QTest::newRow("a pair within a tenth of the tolerance ends the list")
+        << e12 << 3140 * ohm << qint64 { 10'000 } << std::string("3,3 кОм ‖ 68 кОм");
+    QTest::newRow("a pair further off leaves room for a closer three")
+        << e12 << 3140 * ohm << qint64 { 1000 }
+        << std::string("3,3 кОм ‖ 68 кОм ; 2,7 кОм + 220 Ом + 220 Ом");
+    QTest::newRow("three no closer are left out, four closer are shown")
+        << oneKiloohm << 2500 * ohm << qint64 { 1000 }
+        << std::string("1 кОм + 1 кОм ; 1 кОм + 1 кОм + 1 кОм ‖ 1 кОм");
+}
+
+void TestNetworks::rankedList()
+{
+    QFETCH(PartSet, set);
+    QFETCH(Milliohms, target);
+    QFETCH(qint64, closeEnough);
+    QFETCH(std::string, expected);
+    CombineOptions options;
+    options.closeEnoughMillionths = closeEnough;
+    std::vector<StockItem> stock;
+    for (const Milliohms value : set.values) {
+        stock.push_back({ value, std::nullopt });
+    }
+    const Combination combination = set.series ? combineFromSeries(target, *set.series, options)
+                                               : combineFromStock(target, stock, options);
+    std::string formulas;
+    for (const CombinedNetwork &network : combination.ranked) {
+        formulas += (formulas.empty() ? "" : " ; ") + networkFormula(network.network, ",");
+    }
+    QCOMPARE(formulas, expected);
+}
+
+void TestNetworks::valueTexts_data()
+{
+    QTest::addColumn<Milliohms>("numerator");
+    QTest::addColumn<Milliohms>("denominator");
+    QTest::addColumn<Milliohms>("target");
+    QTest::addColumn<int>("toleranceHundredths");
+    QTest::addColumn<std::string>("value");
+    QTest::addColumn<std::string>("range");
+
+    QTest::newRow("exact") << Milliohms { 4'300'000 } << Milliohms { 1 } << 4300 * ohm << 500
+                           << std::string("= 4,3 кОм") << std::string("от 4,09 до 4,52 кОм");
+    QTest::newRow("four figures tell it from the target")
+        << Milliohms { 6'271'356'001 } << Milliohms { 2000 } << 3140 * ohm << 500
+        << std::string("≈ 3,136 кОм") << std::string("от 2,98 до 3,29 кОм");
+    QTest::newRow("more figures where four round to the target")
+        << Milliohms { 3'197'279 } << Milliohms { 1 } << Milliohms { 3'197'360 } << 100
+        << std::string("= 3,197279 кОм") << std::string("от 3,165 до 3,229 кОм");
+    QTest::newRow("five figures: the target differs in the fifth")
+        << Milliohms { 22'279'580'000 } << Milliohms { 6968 } << Milliohms { 3'197'279 } << 100
+        << std::string("≈ 3,1974 кОм") << std::string("от 3,165 до 3,229 кОм");
+    QTest::newRow("seven figures, down to the milliohm")
+        << Milliohms { 4'299'999'012'345 } << Milliohms { 1'000'000 } << 4300 * ohm << 2000
+        << std::string("≈ 4,299999 кОм") << std::string("от 3,44 до 5,16 кОм");
+    QTest::newRow("trailing zeros kept to the digit shown")
+        << Milliohms { 3'000'100'000 } << Milliohms { 3000 } << 1100 * ohm << 500
+        << std::string("≈ 1,000 кОм") << std::string("от 0,950 до 1,050 кОм");
+    QTest::newRow("a range end in another unit keeps the value's")
+        << Milliohms { 999'000 } << Milliohms { 1 } << 999 * ohm << 2000 << std::string("= 999 Ом")
+        << std::string("от 800 до 1200 Ом");
+}
+
+void TestNetworks::valueTexts()
+{
+    QFETCH(Milliohms, numerator);
+    QFETCH(Milliohms, denominator);
+    QFETCH(Milliohms, target);
+    QFETCH(int, toleranceHundredths);
+    QFETCH(std::string, value);
+    QFETCH(std::string, range);
+    const Fraction exact { WideUnsigned(static_cast<std::uint64_t>(numerator)),
+        WideUnsigned(static_cast<std::uint64_t>(denominator)) };
+    QCOMPARE(networkValueText(exact, target, ","), value);
+    QCOMPARE(toleranceRangeText(exact, toleranceHundredths, ","), range);
 }
 
 // The same value on two lines adds its counts; a line without a count lifts the limit.

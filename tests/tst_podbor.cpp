@@ -237,6 +237,9 @@ void TestPodbor::typedValueShowsBandsResultAndVerdict_data()
     row("1 % needs five bands, black third digit",
         { "10k", auto_, brown, "Коричневый Чёрный Чёрный Красный Коричневый", "10 кОм   1%",
             "Стандартное значение ряда E96" });
+    row("1 % where five bands cannot: four",
+        { "R47", auto_, brown, "Жёлтый Фиолетовый Серебристый Коричневый", "0,47 Ом   1%",
+            "Вне ряда E96" });
     row("three figures outside E24",
         { "4,75 кОм", auto_, gold, "Жёлтый Фиолетовый Зелёный Коричневый Золотистый",
             "4,75 кОм   5%", "Вне ряда E24 (допуск ±5%); ближайшие: 4,7 кОм (−1,05%), 5,1 кОм" });
@@ -619,6 +622,10 @@ void TestPodbor::smdCodesInTheField_data()
         << QStringLiteral("472") << QStringLiteral("472 Ом   5%")
         << QStringLiteral("Как код SMD: 4,7 кОм (три цифры)")
         << QStringLiteral("SMD: 4720 · 472R · EIA-96: нет");
+    QTest::newRow("scientific notation is the value, the code is offered")
+        << QStringLiteral("1e3") << QStringLiteral("1 кОм   5%")
+        << QStringLiteral("Как код SMD: 1,3 Ом (три цифры)")
+        << QStringLiteral("SMD: 102 · 1001 · EIA-96: 01B · 01H");
     QTest::newRow("R at the end is the point, EIA-96 is offered")
         << QStringLiteral("10R") << QStringLiteral("10 Ом   5%")
         << QStringLiteral("Как код SMD: 1,24 Ом (EIA-96)")

@@ -21,7 +21,8 @@
 
 namespace {
 
-constexpr int onePercent = 2; // tolerance list position
+constexpr int onePercent = 2; // tolerance list positions
+constexpr int tenPercent = 0;
 
 QString plainText(const QLabel *label)
 {
@@ -50,6 +51,7 @@ private slots:
 
 private:
     void typeValue(const QString &text);
+    void showSevenAndAHalfFromE3(QSignalSpy &answered);
     QList<QLabel *> rows() const;
 
     TPodbor *m_window = nullptr;
@@ -75,6 +77,21 @@ void TestPodborNetworks::cleanup()
     delete m_window;
 }
 
+// 10 % in the tolerance box, 7,5 кОм typed, E3 picked in the part's series box.
+void TestPodborNetworks::showSevenAndAHalfFromE3(QSignalSpy &answered)
+{
+    auto *tolerance = m_window->findChild<QComboBox *>(QStringLiteral("toleranceBox"));
+    tolerance->setCurrentIndex(tolerance->findData(tenPercent));
+    typeValue(QStringLiteral("7,5 кОм"));
+    QVERIFY(answered.wait(10000) || answered.count() > 0);
+    QVERIFY(m_panel->isVisible());
+    auto *series = m_panel->findChild<QComboBox *>();
+    QCOMPARE(series->currentText(), QStringLiteral("E12"));
+    answered.clear();
+    series->setCurrentIndex(series->findText(QStringLiteral("E3")));
+    QVERIFY(answered.wait(10000) || answered.count() > 0);
+}
+
 void TestPodborNetworks::typeValue(const QString &text)
 {
     m_field->setFocus();
@@ -94,47 +111,52 @@ QList<QLabel *> TestPodborNetworks::rows() const
     return rows;
 }
 
-// 4,3 кОм at 1 %: outside E96, so the part offers E96 networks, the core's own.
+// 7,5 кОм at 10 %: outside E12, so the part offers networks; from E3 a pair is 8 % off and three
+// parts 1,57 %, both beyond a tenth of the tolerance, so each part count shows, as the core ranks
+// them, and the drawing is the last: the one to build.
 void TestPodborNetworks::valueOutsideTheSeriesShowsItsNetworks()
 {
     QSignalSpy answered(m_panel, &NetworkPanel::answered);
-    typeValue(QStringLiteral("4,3 кОм"));
-    QVERIFY(answered.wait(10000) || answered.count() > 0);
-    QVERIFY(m_panel->isVisible());
-    auto *series = m_panel->findChild<QComboBox *>();
-    QCOMPARE(series->currentText(), QStringLiteral("E96"));
+    showSevenAndAHalfFromE3(answered);
 
     resistor::CombineOptions options;
-    options.toleranceHundredths = 100;
-    options.closeEnoughMillionths = 1000;
+    options.toleranceHundredths = 1000;
+    options.closeEnoughMillionths = 10'000;
     const resistor::Combination expected
-        = resistor::combineFromSeries(4'300'000, resistor::Series::E96, options);
+        = resistor::combineFromSeries(7'500'000, resistor::Series::E3, options);
     const QList<QLabel *> shown = rows();
+    QCOMPARE(shown.size(), int(expected.ranked.size()));
     QCOMPARE(shown.size(), 3);
-    for (int count = 2; count <= 4; ++count) {
-        const QString text = plainText(shown[count - 2]);
-        QVERIFY2(text.startsWith(QStringLiteral("%1 резистора: ").arg(count)), qPrintable(text));
-        QVERIFY2(text.contains(formula(*expected.best[count - 2])), qPrintable(text));
-        QVERIFY(text.contains(QStringLiteral(", от ")));
-        QVERIFY(!shown[count - 2]->accessibleName().isEmpty());
+    for (int row = 0; row < shown.size(); ++row) {
+        const resistor::CombinedNetwork &network = expected.ranked[std::size_t(row)];
+        const QString text = plainText(shown[row]);
+        QVERIFY2(text.startsWith(QStringLiteral("%1 резистора: ").arg(row + 2)), qPrintable(text));
+        QVERIFY2(text.contains(formula(network)), qPrintable(text));
+        QVERIFY2(text.contains(QString::fromStdString(
+                     resistor::networkValueText(network.value, 7'500'000, ","))),
+            qPrintable(text));
+        QVERIFY2(
+            text.endsWith(QStringLiteral(", ")
+                + QString::fromStdString(resistor::toleranceRangeText(network.value, 1000, ","))),
+            qPrintable(text));
+        QVERIFY(!shown[row]->accessibleName().isEmpty());
     }
-    // The drawing shows the first network close enough, part by part, with its colours.
+    // The drawing shows the last network of the list, part by part, with its colours.
     const NetworkDrawing *drawing = m_panel->drawing();
     QVERIFY(drawing->isVisible());
-    const int drawnCount = resistor::partCount(expected.ranked.front().network);
+    const int drawnCount = resistor::partCount(expected.ranked.back().network);
     QCOMPARE(drawing->parts().size(), drawnCount);
     for (const NetworkDrawing::Part &part : drawing->parts()) {
         QVERIFY(!part.colours.isEmpty());
         QVERIFY(drawing->accessibleDescription().contains(part.value));
     }
+    // Another network of the list draws when its words are followed.
+    shown.first()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(shown.first(), Qt::Key_Return);
+    QCOMPARE(drawing->parts().size(), 2);
     for (const QRectF &rect : drawing->partRects()) {
         QVERIFY(drawing->rect().contains(rect.toRect()));
     }
-    // Another network of the list draws when its words are followed.
-    const int other = drawnCount == 4 ? 2 : 4;
-    shown[other - 2]->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(shown[other - 2], Qt::Key_Return);
-    QCOMPARE(drawing->parts().size(), other);
 }
 
 // The part and its longest rows (four parts whose row wraps) appear in the lower part of the

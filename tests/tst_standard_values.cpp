@@ -171,8 +171,8 @@ void TestStandardValues::verdicts_data()
         "E48 E96 E192", "E24", false, "1 Ом −4,76%", "1,1 Ом +4,76%" };
     QTest::newRow("1,02 кОм 2%") << VerdictRow { 1020 * ohm, twoPercent, "E96 E192", "E48", false,
         "1 кОм −1,96%", "1,05 кОм +2,94%" };
-    QTest::newRow("5 мОм 1%: the nearest entry five bands can show")
-        << VerdictRow { 5, onePercent, "", "E96", false, "", "1 Ом +19900%" };
+    QTest::newRow("5 мОм 1%: the nearest entry the bands can show, in four bands")
+        << VerdictRow { 5, onePercent, "", "E96", false, "", "0,1 Ом +1900%" };
     QTest::newRow("4,7 кОм 2% in four bands: only entries of two figures")
         << VerdictRow { 4700 * ohm, twoPercent, "E3 E6 E12 E24 E192", "E48", false,
                "1,4 кОм −70,21%", "5,9 кОм +25,53%", 4 };

@@ -97,6 +97,7 @@ private Q_SLOTS:
     void everyRegionalMarkReadsBack();
     void everyStandardValueRoundTrips();
     void everyEncodingReadsBackAsAsked();
+    void autoRefusesOnlyWhatNoBandCountShows();
 };
 
 void TestValues::acceptedForms_data()
@@ -149,6 +150,11 @@ void TestValues::acceptedForms_data()
         << std::string("\u200f4,7\u200e кОм\u061c") << 4700 * ohm;
     QTest::newRow("byte-order mark and zero-width space")
         << std::string("\ufeff4K\u200b7") << 4700 * ohm;
+    QTest::newRow("scientific notation") << std::string("1e3") << kiloohm;
+    QTest::newRow("scientific, capital E, fraction") << std::string("4.7E3") << 4700 * ohm;
+    QTest::newRow("scientific, negative power") << std::string("2,2e-1") << Milliohms { 220 };
+    QTest::newRow("scientific, plus sign and a unit") << std::string("1e+3 Ом") << kiloohm;
+    QTest::newRow("scientific times a multiplier") << std::string("4.7e-3k") << Milliohms { 4700 };
 }
 
 void TestValues::acceptedForms()
@@ -186,10 +192,18 @@ void TestValues::rejectedForms_data()
         << std::string("4,7K3")
         << std::string("Непонятная единица «K3» в «4,7K3»: допустимы Ом, кОм, МОм, ГОм, мОм, Ω, R, "
                        "K, M, G, например 4,7 кОм или 4K7");
-    QTest::newRow("exponent is no RKM letter")
-        << std::string("1e3")
-        << std::string("Непонятная единица «e3» в «1e3»: допустимы Ом, кОм, МОм, ГОм, мОм, Ω, R, "
+    QTest::newRow("e without a power of ten")
+        << std::string("1e")
+        << std::string("Непонятная единица «e» в «1e»: допустимы Ом, кОм, МОм, ГОм, мОм, Ω, R, "
                        "K, M, G, например 4,7 кОм или 4K7");
+    QTest::newRow("a power of ten finer than a milliohm")
+        << std::string("1e-4")
+        << std::string("Слишком много цифр в «1e-4»: не больше 15 значащих цифр и не точнее 1 "
+                       "мОм, например 4,7 кОм или 0,001 Ом");
+    QTest::newRow("a power of ten beyond any counter")
+        << std::string("1e99999999999")
+        << std::string("Слишком большое значение «1e99999999999»: наибольшее — 999000 МОм, "
+                       "например 4,7 ГОм");
     QTest::newRow("bare m") << std::string("4,7m")
                             << std::string("Непонятно, милли или мега: «m» в «4,7m»; пишите мОм "
                                            "или МОм, например 4,7 МОм");
@@ -322,7 +336,11 @@ void TestValues::encodings_data()
         noCoefficient, 4, "", "150000 МОм не показать четырьмя полосами: ближайшее — 99000 МОм" };
     QTest::newRow("four figures") << EncodingRow { 4753 * ohm, autoBandCount, onePercent,
         noCoefficient, 5, "",
-        "4,753 кОм не показать пятью полосами: ближайшие — 4,75 кОм и 4,76 кОм" };
+        "4,753 кОм не показать ни четырьмя, ни пятью полосами: ближайшие — 4,75 кОм и 4,76 кОм" };
+    QTest::newRow("auto: 1% where five bands cannot → four") << EncodingRow { 470, autoBandCount,
+        onePercent, noCoefficient, 4, "Жёлтый Фиолетовый Серебристый Коричневый", "" };
+    QTest::newRow("auto: 0,5% below five bands' smallest → four") << EncodingRow { 220,
+        autoBandCount, halfPercent, noCoefficient, 4, "Красный Красный Серебристый Зелёный", "" };
     QTest::newRow("auto: nearest of four and five bands")
         << EncodingRow { 1, autoBandCount, fivePercent, noCoefficient, 5, "",
                "0,001 Ом не показать ни четырьмя, ни пятью полосами: ближайшее — 0,1 Ом" };
@@ -492,18 +510,18 @@ void TestValues::everyStandardValueRoundTrips()
                 value *= 10;
             }
             // Two figures need one more step of the multiplier than three; below 1 Ом only two
-            // figures fit, and three figures need the tolerance band of five bands.
+            // figures fit, in four bands even at 1 %, and three figures need the tolerance band
+            // of five bands.
             const bool twoFigures = entry % 10 == 0 && decade < 12;
             for (const int tolerance : { noTolerance, onePercent }) {
                 const Encoding encoding = encode(value, autoBandCount, tolerance, noCoefficient);
-                const bool drawable = twoFigures ? tolerance == noTolerance || decade > 0
-                                                 : tolerance != noTolerance && decade > 0;
+                const bool drawable = twoFigures || (tolerance != noTolerance && decade > 0);
                 ++values;
                 const ParsedValue decoded = encoding.ok
                     ? parseValue(valuePart(evaluated(encoding.selection)))
                     : ParsedValue {};
                 const bool readBack = decoded.ok() && *decoded.value == value
-                    && encoding.bandCount == (tolerance == noTolerance ? 4 : 5);
+                    && encoding.bandCount == (tolerance == noTolerance || decade == 0 ? 4 : 5);
                 if (encoding.ok != drawable || (encoding.ok && !readBack)) {
                     if (++mismatches <= 5) {
                         qWarning("%s: %s", valueText(value, ",").c_str(), encoding.message.c_str());
@@ -626,6 +644,46 @@ void TestValues::everyEncodingReadsBackAsAsked()
     }
     qInfo("%zu values, %ld encodings, %ld drawn, %ld mismatches", values.size(), encodings, drawn,
         mismatches);
+    QCOMPARE(mismatches, 0L);
+}
+
+// Over the same values, tolerances and coefficients: automatic band count refuses exactly where
+// four, five and six bands all refuse, and otherwise draws with one of them.
+void TestValues::autoRefusesOnlyWhatNoBandCountShows()
+{
+    const std::vector<Milliohms> values = threeFigureValues();
+    long cases = 0;
+    long refused = 0;
+    long fallbacks = 0; // drawn with another count than auto prefers
+    long mismatches = 0;
+    for (const Milliohms value : values) {
+        for (int tolerance = noTolerance; tolerance < int(toleranceColours.size()); ++tolerance) {
+            for (int coefficient = noCoefficient; coefficient < int(coefficientColours.size());
+                 ++coefficient) {
+                ++cases;
+                const Encoding automatic = encode(value, autoBandCount, tolerance, coefficient);
+                const bool anyCount = canEncode(value, 4, tolerance, coefficient)
+                    || canEncode(value, 5, tolerance, coefficient)
+                    || canEncode(value, 6, tolerance, coefficient);
+                refused += automatic.ok ? 0 : 1;
+                const bool preferredFive = coefficient == noCoefficient && value != 0
+                    && (tolerance != noTolerance && toleranceHundredths(tolerance) < 500);
+                fallbacks += automatic.ok && preferredFive && automatic.bandCount == 4 ? 1 : 0;
+                if (automatic.ok != anyCount
+                    || (automatic.ok
+                        && !canEncode(value, automatic.bandCount, tolerance, coefficient))) {
+                    if (++mismatches <= 5) {
+                        qWarning("%s, tolerance %d, coefficient %d: auto %s",
+                            valueText(value, ",").c_str(), tolerance, coefficient,
+                            automatic.ok ? "draws" : automatic.message.c_str());
+                    }
+                }
+            }
+        }
+    }
+    qInfo("%zu values, %ld cases, %ld refused by every band count, %ld drawn with four bands at "
+          "under 5%%, %ld mismatches",
+        values.size(), cases, refused, fallbacks, mismatches);
     QCOMPARE(mismatches, 0L);
 }
 

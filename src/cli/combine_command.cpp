@@ -3,6 +3,7 @@
 
 #include "commands.h"
 #include "decimal_mark.h"
+#include "encoding.h"
 #include "network_formula.h"
 #include "standard_values.h"
 #include "value_text.h"
@@ -19,21 +20,27 @@ namespace {
 
 const char combineHelp[]
     = "Использование: koltsemer combine [ЗНАЧЕНИЕ] [--series E24 | --stock ФАЙЛ] [--parts 4]\n"
-      "                         [--exclude ЗНАЧЕНИЕ]…\n"
+      "                         [--tolerance ДОПУСК] [--all] [--exclude ЗНАЧЕНИЕ]…\n"
       "Составляет значение из двух, трёх или четырёх резисторов, соединённых последовательно\n"
       "(+) и параллельно (‖): для каждого числа частей — сеть, ближе которой к значению нет.\n"
-      "Печатает по строке на число частей, лучшую первой: ФОРМУЛА = ЗНАЧЕНИЕ (ОТКЛОНЕНИЕ%).\n"
+      "Печатает их по строке, меньше частей первой: ФОРМУЛА = ЗНАЧЕНИЕ (ОТКЛОНЕНИЕ%). Сеть\n"
+      "с большим числом частей печатается, только если она ближе всех строк выше и ни одна\n"
+      "из них не отклоняется меньше чем на десятую долю допуска частей.\n"
       "‖ связывает сильнее, чем +: «1 кОм + 2 кОм ‖ 2 кОм» — это 2 кОм; скобки ставятся там,\n"
       "где последовательное соединение стоит внутри параллельного. Значение сети, не кратное\n"
-      "1 мОм, округлено и стоит после «≈».\n"
-      "ЗНАЧЕНИЕ: 4,7 кОм, 4K7, 470 (омы) или формула сети, например «4K7 || 10K»\n"
-      "(|| вместо ‖) — тогда ищутся сети с её значением.\n"
-      "  --series   ряд: E3, E6, E12, E24 (по умолчанию), E48, E96 или E192,\n"
-      "             значения от 0,1 Ом до 1 ГОм\n"
-      "  --stock    файл запаса: по значению в строке, после него можно число штук\n"
-      "             («4,7 кОм 2»); без числа — сколько понадобится; # — комментарий\n"
-      "  --parts    наибольшее число частей: 2, 3 или 4 (по умолчанию)\n"
-      "  --exclude  значение, которое не брать; ключ можно повторять\n"
+      "1 мОм, стоит после «≈» с теми знаками (не меньше четырёх), что отличают его от цели.\n"
+      "ЗНАЧЕНИЕ: 4,7 кОм, 4K7, 470 (омы) или формула сети до 8 резисторов, например\n"
+      "«4K7 || 10K» (|| вместо ‖) — тогда ищутся сети с её значением.\n"
+      "  --series     ряд: E3, E6, E12, E24 (по умолчанию), E48, E96 или E192,\n"
+      "               значения от 0,1 Ом до 1 ГОм\n"
+      "  --stock      файл запаса: по значению в строке, после него можно число штук\n"
+      "               («4,7 кОм 2»); без числа — сколько понадобится; # — комментарий\n"
+      "  --parts      наибольшее число частей: 2, 3 или 4 (по умолчанию)\n"
+      "  --tolerance  допуск частей: 20%, 10%, 5%, 2%, 1%, 0,5%, 0,25%, 0,1%, 0,05%;\n"
+      "               по умолчанию — допуск ряда (E3 и E6 20%, E12 10%, E24 5%, E48 2%,\n"
+      "               E96 1%, E192 0,5%), для запаса 5%\n"
+      "  --all        лучшую сеть каждого числа частей, ближайшую первой\n"
+      "  --exclude    значение, которое не брать; ключ можно повторять\n"
       "Без ЗНАЧЕНИЯ читает значения со стандартного ввода, по одному в строке, и отвечает на\n"
       "каждое одной строкой: ответы через « ; ».\n";
 
@@ -45,6 +52,7 @@ struct CombineSettings
     std::optional<resistor::Series> series; // none: the stock
     std::vector<resistor::StockItem> stock;
     resistor::CombineOptions options;
+    bool all = false; // every part count's best, closest first
 };
 
 std::optional<resistor::Series> seriesNamed(std::string text)
@@ -165,16 +173,12 @@ bool readStock(
     return true;
 }
 
-std::string networkLine(const resistor::CombinedNetwork &found, const std::string &mark)
+std::string networkLine(
+    const resistor::CombinedNetwork &found, resistor::Milliohms target, const std::string &mark)
 {
-    const resistor::Milliohms rounded = resistor::roundedMilliohms(found.value);
-    const bool exact = resistor::compare(found.value,
-                           { resistor::WideUnsigned(static_cast<std::uint64_t>(rounded)),
-                               resistor::WideUnsigned(1) })
-        == 0;
-    return resistor::networkFormula(found.network, mark) + (exact ? " = " : " ≈ ")
-        + resistor::valueText(rounded, mark) + " (" + resistor::percentText(found.deviation, mark)
-        + ")";
+    return resistor::networkFormula(found.network, mark) + " "
+        + resistor::networkValueText(found.value, target, mark) + " ("
+        + resistor::percentText(found.deviation, mark) + ")";
 }
 
 Answer combineAnswer(std::string_view text, const CombineSettings &settings,
@@ -192,24 +196,28 @@ Answer combineAnswer(std::string_view text, const CombineSettings &settings,
     const resistor::Combination combination = settings.series
         ? resistor::combineFromSeries(target, *settings.series, settings.options)
         : resistor::combineFromStock(target, settings.stock, settings.options);
-    std::vector<resistor::CombinedNetwork> found;
-    for (const std::optional<resistor::CombinedNetwork> &best : combination.best) {
-        if (best) {
-            found.push_back(*best);
+    std::vector<resistor::CombinedNetwork> found = combination.ranked;
+    if (settings.all) {
+        found.clear();
+        for (const std::optional<resistor::CombinedNetwork> &best : combination.best) {
+            if (best) {
+                found.push_back(*best);
+            }
         }
+        // Part counts come in ascending order: a stable sort keeps fewer parts first among
+        // equals.
+        std::stable_sort(found.begin(), found.end(),
+            [](const resistor::CombinedNetwork &a, const resistor::CombinedNetwork &b) {
+                return resistor::compare(a.deviation.magnitude, b.deviation.magnitude) < 0;
+            });
     }
     if (found.empty()) {
         return failure(Impossible, "в запасе не хватает частей даже на два резистора");
     }
-    // Part counts come in ascending order: a stable sort keeps fewer parts first among equals.
-    std::stable_sort(found.begin(), found.end(),
-        [](const resistor::CombinedNetwork &a, const resistor::CombinedNetwork &b) {
-            return resistor::compare(a.deviation.magnitude, b.deviation.magnitude) < 0;
-        });
     Answer answer;
     for (const resistor::CombinedNetwork &network : found) {
-        answer.text
-            += (answer.text.empty() ? "" : std::string(separator)) + networkLine(network, mark);
+        answer.text += (answer.text.empty() ? "" : std::string(separator))
+            + networkLine(network, target, mark);
     }
     return answer;
 }
@@ -221,8 +229,10 @@ struct CombineParser
     QCommandLineOption stock { QStringLiteral("stock"), QString(), QStringLiteral("file") };
     QCommandLineOption parts { QStringLiteral("parts"), QString(), QStringLiteral("n") };
     QCommandLineOption exclude { QStringLiteral("exclude"), QString(), QStringLiteral("value") };
+    QCommandLineOption tolerance { QStringLiteral("tolerance"), QString(), QStringLiteral("t") };
+    QCommandLineOption all { QStringLiteral("all") };
 
-    CombineParser() { parser.addOptions({ series, stock, parts, exclude }); }
+    CombineParser() { parser.addOptions({ series, stock, parts, exclude, tolerance, all }); }
 
     std::optional<CombineSettings> settings(Output &output, const std::string &mark) const
     {
@@ -264,6 +274,23 @@ struct CombineParser
             }
             settings.options.excluded.push_back(*parsed.value);
         }
+        // A stock has no series to imply a tolerance: the default series' one.
+        int toleranceHundredths
+            = resistor::seriesToleranceHundredths(settings.series.value_or(resistor::Series::E24));
+        if (parser.isSet(tolerance)) {
+            const std::string text = parser.value(tolerance).toStdString();
+            const std::optional<int> position = resistor::tolerancePosition(text);
+            if (!position || text.find_first_not_of(" ") == std::string::npos) {
+                output.error("combine",
+                    "--tolerance " + inQuotes(text) + ": бывает 20%, "
+                        + resistor::toleranceChoicesText(mark));
+                return std::nullopt;
+            }
+            toleranceHundredths = resistor::toleranceHundredths(*position);
+        }
+        settings.options.toleranceHundredths = toleranceHundredths;
+        settings.options.closeEnoughMillionths = std::int64_t { toleranceHundredths } * 10;
+        settings.all = parser.isSet(all);
         return settings;
     }
 };

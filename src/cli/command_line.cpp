@@ -6,7 +6,13 @@
 #include "utf8_text.h"
 #include "version.h"
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 #include <algorithm>
+#include <cerrno>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -124,6 +130,25 @@ int dispatch(const QStringList &arguments, const std::vector<std::string_view> &
 }
 
 } // namespace
+
+ClosedStreams holdClosedStandardStreams()
+{
+    ClosedStreams closed;
+#ifndef _WIN32
+    for (const int descriptor : { 0, 1, 2 }) {
+        if (fcntl(descriptor, F_GETFD) != -1 || errno != EBADF) {
+            continue;
+        }
+        // open() takes the lowest free number: this one, as the lower ones are open by now.
+        const int held = open("/dev/null", descriptor == 0 ? O_RDONLY : O_WRONLY);
+        if (held != descriptor && held >= 0) {
+            close(held);
+        }
+        (descriptor == 0 ? closed.input : descriptor == 1 ? closed.output : closed.error) = true;
+    }
+#endif
+    return closed;
+}
 
 int run(const QStringList &arguments, const std::vector<std::string_view> &rawArguments,
     std::FILE *in, std::FILE *out, std::FILE *err)

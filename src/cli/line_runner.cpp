@@ -38,6 +38,13 @@ void Output::error(std::string_view command, std::string_view text)
 
 void Output::flush()
 {
+    if (!m_out) {
+        if (!m_buffer.empty() && m_writeError == 0) {
+            m_writeError = EBADF;
+        }
+        m_buffer.clear();
+        return;
+    }
     errno = 0;
     const bool written = console::write(m_out, m_buffer);
     if ((!written || std::fflush(m_out) != 0) && m_writeError == 0) {
@@ -52,7 +59,10 @@ int Output::finish(int status)
     if (m_writeError == 0) {
         return status;
     }
-    error({}, "не удалось записать результат: " + std::string(std::strerror(m_writeError)));
+    error({},
+        "не удалось записать результат: "
+            + (m_out ? std::string(std::strerror(m_writeError))
+                     : std::string("стандартный вывод закрыт")));
     return InputOutputError;
 }
 
@@ -65,6 +75,10 @@ constexpr std::size_t longestLine = 1 << 16;
 
 int answerEachLine(std::FILE *in, Output &output, std::string_view command, const Answering &answer)
 {
+    if (!in) {
+        output.error(command, "не удалось прочитать стандартный ввод: стандартный ввод закрыт");
+        return InputOutputError;
+    }
     int status = Success;
     long lineNumber = 0;
     std::string pending;

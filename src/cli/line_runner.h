@@ -33,6 +33,7 @@ Answer failure(int status, std::string error);
 class Output
 {
 public:
+    // A null out is a closed standard output: anything written to it is a failed write.
     Output(std::FILE *out, std::FILE *err) : m_out(out), m_err(err) { }
     ~Output() { flush(); }
 

@@ -339,7 +339,9 @@ std::optional<int> coefficientPosition(std::string_view text)
     return static_cast<int>(found - coefficientPpmByPosition.begin());
 }
 
-Encoding encode(
+namespace {
+
+Encoding encodeWith(
     Milliohms value, int bandCount, int tolerance, int coefficient, std::string_view decimalMark)
 {
     Encoding encoding;
@@ -361,16 +363,9 @@ Encoding encode(
     const int figures = encoding.bandCount == 4 ? 2 : 3;
     const auto shown = figuresOf(value, figures);
     if (!shown) {
-        // Left to choose, four bands were possible too: their nearest values count as well.
-        const bool eitherCount
-            = bandCount == autoBandCount && encoding.bandCount == 5 && allowsFourBands(tolerance);
         addNearest(encoding, value, figures);
-        if (eitherCount) {
-            addNearest(encoding, value, 2);
-        }
         encoding.message = valueText(value, decimalMark) + " не показать "
-            + (eitherCount ? "ни четырьмя, ни пятью" : std::string(countWord(encoding.bandCount)))
-            + " полосами";
+            + std::string(countWord(encoding.bandCount)) + " полосами";
         return encoding;
     }
 
@@ -393,6 +388,36 @@ Encoding encode(
         positions[5] = coefficient;
     }
     return encoding;
+}
+
+} // namespace
+
+// Left to choose, the preferred band count gives way to the other one where only that one shows
+// the value: 0,47 Ом at 1 % has no five-band form, but four bands with a brown tolerance band.
+// Six bands come only with a coefficient, which neither four nor five show.
+Encoding encode(
+    Milliohms value, int bandCount, int tolerance, int coefficient, std::string_view decimalMark)
+{
+    const Encoding preferred = encodeWith(value, bandCount, tolerance, coefficient, decimalMark);
+    if (preferred.ok || bandCount != autoBandCount || tolerance == noTolerance
+        || (preferred.bandCount != 4 && preferred.bandCount != 5)) {
+        return preferred;
+    }
+    const int other = preferred.bandCount == 4 ? 5 : 4;
+    Encoding fallback = encodeWith(value, other, tolerance, coefficient, decimalMark);
+    if (fallback.ok) {
+        return fallback;
+    }
+    // Neither shows it: the nearest values of both, in the words of the preferred count.
+    Encoding refused = preferred;
+    for (const auto &nearest : { fallback.below, fallback.above }) {
+        if (nearest) {
+            keepNearer(
+                *nearest < value ? refused.below : refused.above, *nearest, *nearest < value);
+        }
+    }
+    refused.message = valueText(value, decimalMark) + " не показать ни четырьмя, ни пятью полосами";
+    return refused;
 }
 
 bool canEncode(Milliohms value, int bandCount, int tolerancePosition, int coefficientPosition)

@@ -94,8 +94,10 @@ struct Encoding
     decoding::BandSelection selection; // what the main window holds for these bands
 };
 
-// bandCount: autoBandCount, 4, 5 or 6. Auto takes four bands when two figures suffice and the
-// tolerance is 10 %, 5 % or none, six when a coefficient is asked for, five otherwise.
+// bandCount: autoBandCount, 4, 5 or 6. Auto prefers four bands when two figures suffice and the
+// tolerance is 10 %, 5 % or none, six when a coefficient is asked for, five otherwise, and takes
+// four or five where the preferred count cannot show the value: it refuses only what no band
+// count shows.
 Encoding encode(Milliohms value, int bandCount, int tolerancePosition = noTolerance,
     int coefficientPosition = noCoefficient, std::string_view decimalMark = ",");
 

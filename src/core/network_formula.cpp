@@ -1,7 +1,9 @@
 #include "network_formula.h"
 
+#include "milliohms.h"
 #include "value_text.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace resistor {
@@ -22,6 +24,82 @@ std::string networkFormula(const Network &network, std::string_view decimalMark)
         formula += bracketed ? "(" + text + ")" : text;
     }
     return formula;
+}
+
+namespace {
+
+Fraction wholeMilliohms(Milliohms value)
+{
+    return { WideUnsigned(static_cast<std::uint64_t>(value)), WideUnsigned(1) };
+}
+
+// The value rounded to a multiple of 10^stepExponent milliohms.
+Milliohms roundedTo(const Fraction &value, int stepExponent)
+{
+    const auto step = static_cast<std::uint64_t>(powerOfTen(stepExponent));
+    return roundedMilliohms({ value.numerator, value.denominator * WideUnsigned(step) })
+        * static_cast<Milliohms>(step);
+}
+
+// The number of a value in a unit, with its trailing zeros down to 10^stepExponent milliohms:
+// "3,30" says that the range end is known to ten ohms.
+std::string figuresText(
+    Milliohms value, const DisplayUnit &unit, int stepExponent, std::string_view decimalMark)
+{
+    std::string text
+        = decimalText(static_cast<std::uint64_t>(value), unit.milliohmExponent, decimalMark);
+    const int wanted = unit.milliohmExponent - stepExponent;
+    if (wanted <= 0) {
+        return text;
+    }
+    std::size_t mark = text.find(decimalMark);
+    if (mark == std::string::npos) {
+        mark = text.size();
+        text += decimalMark;
+    }
+    const std::size_t shown = text.size() - mark - decimalMark.size();
+    text.append(static_cast<std::size_t>(wanted) - std::min<std::size_t>(shown, wanted), '0');
+    return text;
+}
+
+} // namespace
+
+std::string networkValueText(const Fraction &value, Milliohms target, std::string_view decimalMark)
+{
+    const Milliohms rounded = roundedMilliohms(value);
+    if (compare(value, wholeMilliohms(rounded)) == 0) {
+        return "= " + valueText(rounded, decimalMark);
+    }
+    const int digits = digitCount(static_cast<std::uint64_t>(rounded));
+    for (int figures = 4; digits - figures > 0; ++figures) {
+        const int stepExponent = digits - figures;
+        const Milliohms shown = roundedTo(value, stepExponent);
+        if (shown != roundedTo(wholeMilliohms(target), stepExponent)) {
+            const DisplayUnit unit = displayUnit(shown);
+            return "≈ " + figuresText(shown, unit, stepExponent, decimalMark)
+                + std::string(unit.name);
+        }
+    }
+    return "≈ " + valueText(rounded, decimalMark);
+}
+
+std::string toleranceRangeText(
+    const Fraction &value, int toleranceHundredths, std::string_view decimalMark)
+{
+    const auto tolerance = static_cast<std::uint64_t>(toleranceHundredths);
+    const Fraction lowest { value.numerator * WideUnsigned(10'000 - tolerance),
+        value.denominator * WideUnsigned(10'000) };
+    const Fraction highest { value.numerator * WideUnsigned(10'000 + tolerance),
+        value.denominator * WideUnsigned(10'000) };
+    // A tenth of the spread value × tolerance, in milliohms: its leading digit's place is the step.
+    const Milliohms nominal = roundedMilliohms(value);
+    const auto tenth
+        = static_cast<std::uint64_t>(static_cast<unsigned __int128>(nominal) * tolerance / 100'000);
+    const int stepExponent = tenth == 0 ? 0 : digitCount(tenth) - 1;
+    const DisplayUnit unit = displayUnit(nominal);
+    return "от " + figuresText(roundedTo(lowest, stepExponent), unit, stepExponent, decimalMark)
+        + " до " + figuresText(roundedTo(highest, stepExponent), unit, stepExponent, decimalMark)
+        + std::string(unit.name);
 }
 
 namespace {

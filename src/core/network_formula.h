@@ -18,6 +18,15 @@ namespace resistor {
 // Parallel binds tighter than series, so brackets appear only around a series inside a parallel.
 std::string networkFormula(const Network &network, std::string_view decimalMark);
 
+// "= 4,3 кОм" for a value of whole milliohms; otherwise "≈ 3,1974 кОм": the fewest figures, at
+// least four, at which the value and the target, both rounded, differ; at most to the milliohm.
+std::string networkValueText(const Fraction &value, Milliohms target, std::string_view decimalMark);
+
+// "от 2,98 до 3,30 кОм": the value's range at the tolerance, its ends to the digit that a tenth of
+// the tolerance still tells apart, in the unit of the value.
+std::string toleranceRangeText(
+    const Fraction &value, int toleranceHundredths, std::string_view decimalMark);
+
 // Bracket levels a typed formula may open inside each other.
 constexpr int deepestFormulaNesting = 32;
 // Parts a typed formula may hold: the exact value of eight parts of up to 999 ГОм stays within

@@ -345,7 +345,10 @@ public:
 
     std::optional<Candidate> best(int count)
     {
+        // Nothing of the previous part count may take part in a near tie of this one.
         m_found = false;
+        m_bestDistance = infinity;
+        m_bestExact.reset();
         setWindow();
         for (const Domain *domain : { &m_resistances, &m_conductances }) {
             switch (count) {
@@ -859,10 +862,20 @@ Combination combine(const PartTables &tables, std::vector<int> limits, Milliohms
                 = resultOf(treeOf(*best, tables.values), target, options.toleranceHundredths);
         }
     }
+    // A part more is worth it only for a value strictly closer, and only while none so far is
+    // close enough: each line comes closer than the one above, so the last is the one to beat.
     for (const std::optional<CombinedNetwork> &best : combination.best) {
-        if (best && closeEnough(best->deviation, options.closeEnoughMillionths)) {
-            combination.ranked.push_back(*best);
+        if (!best) {
+            continue;
         }
+        if (!combination.ranked.empty()) {
+            const RelativeDeviation &above = combination.ranked.back().deviation;
+            if (closeEnough(above, options.closeEnoughMillionths)
+                || compare(best->deviation.magnitude, above.magnitude) >= 0) {
+                continue;
+            }
+        }
+        combination.ranked.push_back(*best);
     }
     return combination;
 }

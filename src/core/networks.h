@@ -5,7 +5,7 @@
 // the exact optimum over every series-parallel network of that many parts:
 //
 //   target, parts --combine--> best network per part count (tree, exact value, deviation, range)
-//                              + the ranked list: fewest parts first among those close enough
+//                              + the ranked list: the networks worth their parts, fewest first
 //
 // The tables a series needs are built on its first use and kept for the process.
 
@@ -55,7 +55,7 @@ struct CombineOptions
     int mostParts = 4; // 2 … 4
     std::vector<Milliohms> excluded;
     int toleranceHundredths = 100; // the parts' tolerance, for the range
-    // The ranked list takes the networks whose deviation is at most this, in millionths.
+    // A deviation of at most this, in millionths, needs no more parts: a tenth of the tolerance.
     std::int64_t closeEnoughMillionths = 1000;
 };
 
@@ -64,6 +64,8 @@ struct Combination
     // Index 0: two parts, 1: three, 2: four; empty above mostParts or when the parts cannot make
     // a network of that many.
     std::array<std::optional<CombinedNetwork>, 3> best;
+    // Of those, fewest parts first: the first, then each that comes strictly closer than every
+    // one above it, until one is close enough. The last is the one to build.
     std::vector<CombinedNetwork> ranked;
 };
 

@@ -1,7 +1,7 @@
 #include "standard_values.h"
 
-#include "milliohms.h"
 #include "encoding.h"
+#include "milliohms.h"
 
 #include <algorithm>
 
@@ -174,6 +174,26 @@ Series impliedSeries(int tolerancePosition)
     default:
         return Series::E192;
     }
+}
+
+int seriesToleranceHundredths(Series series)
+{
+    switch (series) {
+    case Series::E3:
+    case Series::E6:
+        return 2000;
+    case Series::E12:
+        return 1000;
+    case Series::E24:
+        return 500;
+    case Series::E48:
+        return 200;
+    case Series::E96:
+        return 100;
+    case Series::E192:
+        break;
+    }
+    return 50;
 }
 
 SeriesVerdict seriesVerdict(Milliohms value, const BandOptions &options)

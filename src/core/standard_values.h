@@ -26,6 +26,8 @@ const std::vector<int> &seriesEntries(Series series);
 // The series a tolerance implies: none → E6, 10 % → E12, 5 % → E24, 2 % → E48, 1 % → E96,
 // 0,5 % and finer → E192.
 Series impliedSeries(int tolerancePosition);
+// The other way round, in hundredths of a per cent: E3 and E6 20 %, E12 10 % … E192 0,5 %.
+int seriesToleranceHundredths(Series series);
 
 struct Neighbour
 {

@@ -244,6 +244,32 @@ std::optional<Number> rkmNumber(std::u32string_view text)
     return number;
 }
 
+// Scientific notation after the number, as engineers write it: 4.7e3, 2.2E-1, 1e+3. Only a Latin
+// e: the Cyrillic Е stands for the ohm. Returns where the text goes on, the position itself when
+// no power of ten follows.
+std::size_t readPowerOfTen(std::u32string_view text, std::size_t i, int &exponent)
+{
+    if (i >= text.size() || (text[i] != U'e' && text[i] != U'E')) {
+        return i;
+    }
+    std::size_t j = i + 1;
+    const bool negative = j < text.size() && (text[j] == U'-' || text[j] == U'\u2212');
+    if (j < text.size() && (negative || text[j] == U'+')) {
+        ++j;
+    }
+    const std::size_t end = skipDigits(text, j);
+    if (end == j) {
+        return i;
+    }
+    // Far beyond any value: the number is refused as too large or too precise all the same.
+    int power = 0;
+    for (std::size_t k = j; k < end; ++k) {
+        power = std::min(power * 10 + static_cast<int>(text[k] - U'0'), 1000);
+    }
+    exponent = negative ? -power : power;
+    return end;
+}
+
 // The text without format characters: a value copied from right-to-left text carries invisible
 // direction marks.
 std::u32string withoutFormatCharacters(std::u32string text)
@@ -290,6 +316,7 @@ ParsedValue parseValue(std::string_view utf8, std::string_view decimalMark)
     if (number.digits.empty()) {
         return rejected("Нет числа в " + quoted(text) + ": " + example(decimalMark));
     }
+    i = readPowerOfTen(text, i, number.exponent);
     const std::u32string_view unitText = trimmed(text.substr(i));
     const Unit unit = unitOf(unitText);
     if (unit.match == UnitMatch::Ambiguous) {
@@ -300,7 +327,7 @@ ParsedValue parseValue(std::string_view utf8, std::string_view decimalMark)
         return rejected("Непонятная единица " + quoted(unitText) + " в " + quoted(text)
             + ": допустимы Ом, кОм, МОм, ГОм, мОм, Ω, R, K, M, G, " + example(decimalMark));
     }
-    number.exponent = unit.exponent;
+    number.exponent += unit.exponent;
     return valueOf(number, text, decimalMark);
 }
 

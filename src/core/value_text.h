@@ -24,7 +24,8 @@ struct ParsedValue
 
 // Accepts a decimal comma or point, an optional space before the unit, the units Ом, кОм, МОм,
 // ГОм, мОм, Ω, kΩ, MΩ, GΩ, mΩ, ohm, R, the letters R/Е, K/k/К/к, M/М, G/Г and L as multipliers,
-// and the RKM form where the letter stands for the decimal point (4K7, R47, 1M5, 0R).
+// the RKM form where the letter stands for the decimal point (4K7, R47, 1M5, 0R), and scientific
+// notation in ohms (1e3, 4.7e3, 2.2E-1).
 // Any decimal mark of the regional settings is taken (point, comma, Arabic separator); invisible
 // format characters are ignored. Messages show numbers with decimalMark.
 ParsedValue parseValue(std::string_view utf8, std::string_view decimalMark = ",");

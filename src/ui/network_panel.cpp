@@ -163,6 +163,7 @@ void NetworkPanel::startSearch()
     m_pending.reset();
     auto answer = std::make_shared<resistor::Combination>();
     m_answer = answer;
+    m_answerTarget = request.value;
     m_worker = QThread::create([request, answer] {
         resistor::CombineOptions options;
         const int tolerance = resistor::toleranceHundredths(request.tolerancePosition);
@@ -182,6 +183,7 @@ void NetworkPanel::workerFinished()
     m_worker = nullptr;
     if (!m_pending) {
         showMemberText(QString());
+        m_shownTarget = m_answerTarget;
         showCombination(*m_answer);
         Q_EMIT answered();
     }
@@ -191,25 +193,23 @@ void NetworkPanel::workerFinished()
 void NetworkPanel::showCombination(const resistor::Combination &combination)
 {
     m_shown = combination;
-    int drawn = -1;
+    // The rows are the ranked list: a network with more parts only where it is worth them.
     for (std::size_t row = 0; row < m_rows.size(); ++row) {
-        const std::optional<resistor::CombinedNetwork> &best = combination.best[row];
-        m_rows[row]->setText(best ? rowHtml(*best) : QString());
-        m_rows[row]->setVisible(best.has_value());
-        m_rows[row]->setAccessibleName(best
+        const resistor::CombinedNetwork *shown
+            = row < combination.ranked.size() ? &combination.ranked[row] : nullptr;
+        m_rows[row]->setText(shown ? rowHtml(*shown) : QString());
+        m_rows[row]->setVisible(shown != nullptr);
+        m_rows[row]->setAccessibleName(shown
                 ? QStringLiteral("%1: %2, отклонение %3")
-                      .arg(QString::fromUtf8(partWords(int(row) + 2)), spoken(best->network),
-                          fromCore(resistor::percentText(best->deviation, decimalMark())))
+                      .arg(QString::fromUtf8(partWords(resistor::partCount(shown->network))),
+                          spoken(shown->network),
+                          fromCore(resistor::percentText(shown->deviation, decimalMark())))
                 : QString());
-        if (best && drawn < 0) {
-            drawn = int(row);
-        }
     }
-    // The drawing shows the first of the ranked list: the fewest parts close enough.
-    if (!combination.ranked.empty()) {
-        drawn = resistor::partCount(combination.ranked.front().network) - 2;
-    }
-    showNetwork(drawn);
+    // The drawing shows the last of the ranked list: the one to build.
+    showNetwork(combination.ranked.empty()
+            ? -1
+            : resistor::partCount(combination.ranked.back().network) - 2);
     // Once the rows have taken their new heights.
     QMetaObject::invokeMethod(this, &NetworkPanel::contentChanged, Qt::QueuedConnection);
 }
@@ -238,17 +238,13 @@ QString NetworkPanel::rowHtml(const resistor::CombinedNetwork &network) const
 {
     const std::string mark = decimalMark();
     const int count = resistor::partCount(network.network);
-    const resistor::Milliohms rounded = resistor::roundedMilliohms(network.value);
-    const bool exact = resistor::compare(network.value,
-                           { resistor::WideUnsigned(static_cast<std::uint64_t>(rounded)), 1 })
-        == 0;
-    return QStringLiteral("<a href=\"draw:%1\">%2</a>: %3 %4 %5 (%6), от %7 до %8")
+    return QStringLiteral("<a href=\"draw:%1\">%2</a>: %3 %4 (%5), %6")
         .arg(count - 2)
         .arg(QString::fromUtf8(partWords(count)), partsHtml(network.network, false),
-            exact ? QStringLiteral("=") : QStringLiteral("≈"), valueText(rounded),
+            fromCore(resistor::networkValueText(network.value, m_shownTarget, mark)),
             fromCore(resistor::percentText(network.deviation, mark)),
-            valueText(resistor::roundedMilliohms(network.lowest)),
-            valueText(resistor::roundedMilliohms(network.highest)));
+            fromCore(resistor::toleranceRangeText(
+                network.value, resistor::toleranceHundredths(m_tolerancePosition), mark)));
 }
 
 // networkFormula with every part a link of the Подбор window's form.

@@ -71,5 +71,7 @@ private:
     std::optional<Request> m_pending;
     QThread *m_worker = nullptr;
     std::shared_ptr<resistor::Combination> m_answer;
+    resistor::Milliohms m_answerTarget = 0;
     resistor::Combination m_shown;
+    resistor::Milliohms m_shownTarget = 0;
 };
