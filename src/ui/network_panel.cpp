@@ -89,6 +89,8 @@ NetworkPanel::NetworkPanel(QWidget *parent)
         makeLinksTabStops(row);
         connect(row, &QLabel::linkActivated, this, &NetworkPanel::rowLinkActivated);
     }
+    // As high as its rows; the room below belongs to the window's lower part.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     setObjectName(QStringLiteral("networks"));
     setAccessibleName(QStringLiteral("Составить из"));
     m_drawing->setObjectName(QStringLiteral("networkDrawing"));
