@@ -9,7 +9,6 @@
 #include "user_input.h"
 
 #include <QApplication>
-#include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -26,7 +25,6 @@ private slots:
     void cleanup();
     void wholeAndStillWhileTyping_data();
     void wholeAndStillWhileTyping();
-    void roomForALineOfLinksUnderTheVerdict();
 
 private:
     void readFromTheWrongEnd();
@@ -41,7 +39,8 @@ void TestPodborOnScreen::init()
     m_form = std::make_unique<TForm1>();
     m_form->show();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
-    // Every part of the check shown: a reading, its verdict, the other end and the warning.
+    // Every part of the check shown: a reading, its verdict, the readings a misread colour may
+    // hide, the other end and the warning.
     readFromTheWrongEnd();
     QTest::keyClick(m_form.get(), Qt::Key_F, Qt::ControlModifier);
     for (QWidget *window : QApplication::topLevelWidgets()) {
@@ -52,6 +51,7 @@ void TestPodborOnScreen::init()
     QVERIFY(m_podbor);
     QVERIFY(QTest::qWaitForWindowExposed(m_podbor));
     QVERIFY(m_podbor->findChild<QLabel *>(QStringLiteral("wrongEndWarning"))->isVisible());
+    QVERIFY(m_podbor->findChild<QLabel *>(QStringLiteral("misreadLinks"))->isVisible());
 }
 
 void TestPodborOnScreen::cleanup()
@@ -121,31 +121,6 @@ void TestPodborOnScreen::wholeAndStillWhileTyping()
     QCOMPARE(panel->isVisible(), networks);
     QCOMPARE(m_podbor->frameGeometry(), frame);
     checkWhole("typed");
-}
-
-// A line of five links under the check's verdict (misread colours offered there) leaves the
-// window as it is, and scrolls into view.
-void TestPodborOnScreen::roomForALineOfLinksUnderTheVerdict()
-{
-    const QRect frame = m_podbor->frameGeometry();
-    auto *verdict = m_podbor->findChild<QLabel *>(QStringLiteral("checkVerdict"));
-    auto *layout = qobject_cast<QBoxLayout *>(verdict->parentWidget()->layout());
-    auto *links = new QLabel(verdict->parentWidget());
-    QStringList five;
-    for (int i = 0; i < 5; ++i) {
-        five << QStringLiteral("<a href=\"%1\">Красный вместо оранжевого: %1 кОм</a>").arg(i + 1);
-    }
-    links->setText(five.join(QStringLiteral(", ")));
-    links->setWordWrap(true);
-    layout->insertWidget(layout->indexOf(verdict) + 1, links);
-    links->show();
-    QApplication::processEvents();
-    QCOMPARE(m_podbor->frameGeometry(), frame);
-    checkWhole("with the links");
-    auto *lower = m_podbor->findChild<QScrollArea *>(QStringLiteral("lowerArea"));
-    lower->ensureWidgetVisible(links, 0, 0);
-    QTRY_VERIFY(lower->viewport()->rect().contains(
-        QRect(links->mapTo(lower->viewport(), QPoint(0, 0)), links->size())));
 }
 
 QTEST_MAIN(TestPodborOnScreen)
