@@ -877,8 +877,9 @@ void TestPodbor::misreadColourOffersStandardReadings()
         QCOMPARE(drawing->markedBands(), row.linkMarks);
         QTest::mouseClick(offer, Qt::LeftButton, {}, link);
     } else {
+        // Tab into the line stops at its first link.
         offer->setFocus(Qt::TabFocusReason);
-        for (int k = 0; k < row.link; ++k) {
+        for (int k = 1; k < row.link; ++k) {
             QTest::keyClick(offer, Qt::Key_Tab);
         }
         QCOMPARE(drawing->markedBands(), row.linkMarks);

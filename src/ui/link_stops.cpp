@@ -28,9 +28,12 @@ protected:
             deliver(event);
             // Straight on to the first link, or the last one coming back; a label without a link
             // passes the focus on.
-            QKeyEvent tab(QEvent::KeyPress,
-                reason == Qt::TabFocusReason ? Qt::Key_Tab : Qt::Key_Backtab, Qt::NoModifier);
+            const Qt::Key key = reason == Qt::TabFocusReason ? Qt::Key_Tab : Qt::Key_Backtab;
+            QKeyEvent tab(QEvent::KeyPress, key, Qt::NoModifier);
             deliver(&tab);
+            // The whole key, for whoever follows the focused link by its release.
+            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+            deliver(&release);
             nameTheFocusedLink();
             return true;
         }
