@@ -194,21 +194,38 @@ void TPodbor::fitScreen(const QRect &available, const QMargins &frame)
     setFixedHeight(qMin(m_designedHeight, available.height() - frame.top() - frame.bottom()));
 }
 
-// Wholly on the screen it opens on, frame included.
+// Wholly on the screen it opens on, frame included: as estimated from the neighbour's frame when it
+// shows, and again once the window manager has framed it.
 void TPodbor::showEvent(QShowEvent *event)
 {
-    if (const QScreen *shownOn = screen()) {
-        const QRect available = shownOn->availableGeometry();
-        const QMargins frame = frameMargins(this, m_neighbour ? m_neighbour.data() : this);
-        fitScreen(available, frame);
-        QRect outer(pos(), size().grownBy(frame));
-        outer.moveLeft(
-            qBound(available.left(), outer.left(), available.right() + 1 - outer.width()));
-        outer.moveTop(
-            qBound(available.top(), outer.top(), available.bottom() + 1 - outer.height()));
+    m_framed = false;
+    keepWhole(frameMargins(this, m_neighbour ? m_neighbour.data() : this));
+    QDialog::showEvent(event);
+}
+
+void TPodbor::moveEvent(QMoveEvent *event)
+{
+    QDialog::moveEvent(event);
+    if (!m_framed && isVisible() && frameGeometry() != geometry()) {
+        m_framed = true;
+        keepWhole(frameMargins(this, this));
+    }
+}
+
+void TPodbor::keepWhole(const QMargins &frame)
+{
+    const QScreen *shownOn = screen();
+    if (!shownOn) {
+        return;
+    }
+    const QRect available = shownOn->availableGeometry();
+    fitScreen(available, frame);
+    QRect outer(pos(), size().grownBy(frame));
+    outer.moveLeft(qBound(available.left(), outer.left(), available.right() + 1 - outer.width()));
+    outer.moveTop(qBound(available.top(), outer.top(), available.bottom() + 1 - outer.height()));
+    if (outer.topLeft() != pos()) {
         move(outer.topLeft());
     }
-    QDialog::showEvent(event);
 }
 
 void TPodbor::setLabel(QLabel *label, const QString &text)
