@@ -5,7 +5,6 @@
 #include "network_drawing.h"
 #include "network_formula.h"
 #include "network_panel.h"
-#include "network_formula.h"
 #include "networks.h"
 #include "podbor.h"
 #include "user_input.h"
