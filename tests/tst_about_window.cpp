@@ -63,6 +63,7 @@ private slots:
     void linkForScreenReaders();
     void keysAndFocus_data();
     void keysAndFocus();
+    void linkByKeyboard();
     void keepsItsPlace();
 
 private:
@@ -205,7 +206,7 @@ void TestAboutWindow::linkClick()
     QCOMPARE(opening.result, int(QDialog::Accepted));
 }
 
-// A screen reader sees a link and can follow it, as a click does; the Tab order keeps out of it.
+// A screen reader sees a link and can follow it, as a click does.
 void TestAboutWindow::linkForScreenReaders()
 {
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(link());
@@ -215,7 +216,6 @@ void TestAboutWindow::linkForScreenReaders()
     QAccessibleActionInterface *actions = accessible->actionInterface();
     QVERIFY(actions);
     QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
-    QCOMPARE(link()->focusPolicy(), Qt::NoFocus);
 
     bool openAfterPress = false;
     const Opening opening = openWindow({ Action::ClickOk }, [&] {
@@ -261,6 +261,33 @@ void TestAboutWindow::keysAndFocus()
         QCOMPARE(opening.result, expected.opening.result);
     }
     QCOMPARE(windowsOf<TAboutBox>(), 1);
+}
+
+// After the window's own stops, Tab reaches the link, which shows a focus frame; Enter follows it
+// and the window stays open; Esc still closes nothing, and Tab goes round to the memo.
+void TestAboutWindow::linkByKeyboard()
+{
+    QStringList focus;
+    QList<State> states;
+    bool framed = false;
+    openWindow({}, [&] {
+        const QImage unfocused = link()->grab().toImage();
+        for (const Action action : { Action::Tab, Action::Tab, Action::Enter, Action::Esc }) {
+            act(m_window, okButton(), action);
+            focus << focusName();
+            states << (m_window->isVisible() ? State::Open : State::Closed);
+        }
+        framed = link()->grab().toImage() != unfocused;
+        act(m_window, okButton(), Action::Tab);
+        focus << focusName();
+    });
+    RETURN_IF_FAILED();
+    QCOMPARE(
+        focus, QStringList({ "OKButton", "StaticText2", "StaticText2", "StaticText2", "mma1" }));
+    QCOMPARE(states, QList<State>({ State::Open, State::Open, State::Open, State::Open }));
+    QCOMPARE(
+        m_desktop.opened, QList<QUrl> { QUrl(QStringLiteral("https://rezistory.example.org/")) });
+    QVERIFY(framed);
 }
 
 // Centred on the screen the first time; later wherever the user moved it.

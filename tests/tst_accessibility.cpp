@@ -1,7 +1,12 @@
 // What a screen reader gets from the main window: names and descriptions of the controls, and an
 // update whenever the result changes.
 
+#include "about.h"
 #include "colour_box.h"
+#include "dopolnenie.h"
+#include "modal_testing.h"
+#include "network_drawing.h"
+#include "network_panel.h"
 #include "podbor.h"
 #include "resist_unit.h"
 #include "user_input.h"
@@ -51,6 +56,50 @@ QStringList labelledBy(QObject *object)
     return labels;
 }
 
+// What a screen reader finds in a window: every object of the accessibility tree that shows, as
+// "objectName: role «name»".
+struct Found
+{
+    QStringList entries;
+    QStringList flatLabels; // shown static texts without height
+};
+
+Found walk(QAccessibleInterface *node)
+{
+    Found found;
+    if (!node || node->state().invisible) {
+        return found;
+    }
+    const QString name = node->object() ? node->object()->objectName() : QString();
+    found.entries << QStringLiteral("%1: %2 «%3»")
+                         .arg(name, QString::number(int(node->role()), 16),
+                             node->text(QAccessible::Name));
+    if (node->role() == QAccessible::StaticText && node->rect().height() == 0) {
+        found.flatLabels << name + QStringLiteral(" «") + node->text(QAccessible::Name) + "»";
+    }
+    for (int i = 0; i < node->childCount(); ++i) {
+        const Found below = walk(node->child(i));
+        found.entries << below.entries;
+        found.flatLabels << below.flatLabels;
+    }
+    return found;
+}
+
+QString entry(const QString &name, QAccessible::Role role, const QString &text)
+{
+    return QStringLiteral("%1: %2 «%3»").arg(name, QString::number(int(role), 16), text);
+}
+
+TPodbor *openedPodbor(TForm1 *form)
+{
+    QTest::keyClick(form, Qt::Key_F, Qt::ControlModifier);
+    TPodbor *podbor = nullptr;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        podbor = podbor ? podbor : qobject_cast<TPodbor *>(window);
+    }
+    return podbor;
+}
+
 } // namespace
 
 class TestAccessibility : public QObject
@@ -65,6 +114,9 @@ private slots:
     void bandCountAndResultAreNamed();
     void resultChangeIsAnnounced();
     void podborIsNamedAndAnnouncesItsVerdict();
+    void eachWindowNamesItsControls_data();
+    void eachWindowNamesItsControls();
+    void networkDrawingIsReadFromTheKeyboard();
 
 private:
     std::unique_ptr<TForm1> m_form;
@@ -91,17 +143,19 @@ void TestAccessibility::coloursBoxesAreNamedByTheirBand_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");
 
+    // The hints of boxes 1 to 5 would only say the band again.
     QTest::newRow("cb1") << "cb1"
                          << "Первая полоса"
-                         << "Цвет первой полосы";
+                         << "";
     QTest::newRow("cb4") << "cb4"
                          << "Четвёртая полоса"
-                         << "Цвет четвёртой полосы";
+                         << "";
     QTest::newRow("cb6") << "cb6"
                          << "Шестая полоса"
                          << "ТКС резистора";
 }
 
+// Named by the band, once; the colour is the value.
 void TestAccessibility::coloursBoxesAreNamedByTheirBand()
 {
     QFETCH(QString, box);
@@ -109,8 +163,11 @@ void TestAccessibility::coloursBoxesAreNamedByTheirBand()
     QFETCH(QString, description);
 
     auto *target = m_form->findChild<ColourBox *>(box);
+    QCOMPARE(accessibleText(target, QAccessible::Name), name);
     QCOMPARE(labelledBy(target), QStringList { name });
     QCOMPARE(accessibleText(target, QAccessible::Description), description);
+    QCOMPARE(accessibleText(target, QAccessible::Value), QStringLiteral("Введите цвет"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(target)->role(), QAccessible::ComboBox);
 }
 
 void TestAccessibility::bandCountAndResultAreNamed()
@@ -176,6 +233,103 @@ void TestAccessibility::podborIsNamedAndAnnouncesItsVerdict()
     typeText(edit, QStringLiteral("4,75k"));
     QVERIFY(accessibleText(verdict, QAccessible::Name).contains(QStringLiteral("Вне ряда E24")));
     QVERIFY(ResultUpdates::count > beforeChange);
+}
+
+void TestAccessibility::eachWindowNamesItsControls_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("main window") << "main"
+                                 << QStringList {
+                                        entry("cb1", QAccessible::ComboBox, "Первая полоса"),
+                                        entry("cb2", QAccessible::ComboBox, "Вторая полоса"),
+                                        entry("cb3", QAccessible::ComboBox, "Третья полоса"),
+                                        entry("cb6", QAccessible::ComboBox, "Шестая полоса"),
+                                        entry("Panel3", QAccessible::Border, "Количество полос"),
+                                        entry("rb1", QAccessible::RadioButton, "Четыре"),
+                                        entry("mm1", QAccessible::EditableText, "Номинал"),
+                                    };
+    QTest::newRow("reference, picture view")
+        << "picture"
+        << QStringList { entry("Image1", QAccessible::Graphic,
+                             "Рисунок: резистор с пятью цветными полосами, первая — у верхнего "
+                             "вывода, каждая подписана справа"),
+               entry("Button1", QAccessible::Button, "Ок") };
+    QTest::newRow("about window") << "about"
+                                  << QStringList { entry("StaticText2", QAccessible::Link,
+                                                       "rezistory.example.org"),
+                                         entry("OKButton", QAccessible::Button, "OK") };
+    QTest::newRow("Подбор with networks")
+        << "podbor"
+        << QStringList { entry("valueEdit", QAccessible::EditableText, "Номинал"),
+               entry("networks", QAccessible::Grouping, "Составить из"),
+               entry("networkDrawing", QAccessible::Graphic, "Схема сети") };
+}
+
+// Each control a screen reader meets is named once, by what it is; no label is there without
+// room to show.
+void TestAccessibility::eachWindowNamesItsControls()
+{
+    QFETCH(QString, window);
+    QFETCH(QStringList, expected);
+
+    Found found;
+    if (window == QLatin1String("main")) {
+        found = walk(QAccessible::queryAccessibleInterface(m_form.get()));
+    } else if (window == QLatin1String("picture")) {
+        TForm2 reference;
+        whileOpen(
+            &reference, [&] { found = walk(QAccessible::queryAccessibleInterface(&reference)); });
+        reference.showPictureView();
+    } else if (window == QLatin1String("about")) {
+        TAboutBox about;
+        whileOpen(&about, [&] { found = walk(QAccessible::queryAccessibleInterface(&about)); });
+        about.exec();
+    } else {
+        TPodbor *podbor = openedPodbor(m_form.get());
+        QVERIFY(podbor);
+        QVERIFY(QTest::qWaitForWindowExposed(podbor));
+        auto *edit = podbor->findChild<QLineEdit *>("valueEdit");
+        typeText(edit, QStringLiteral("4,4 кОм"));
+        auto *networks = podbor->findChild<NetworkPanel *>();
+        QTRY_VERIFY_WITH_TIMEOUT(networks->isVisible() && !networks->searching(), 20000);
+        found = walk(QAccessible::queryAccessibleInterface(podbor));
+    }
+    QStringList missing;
+    for (const QString &each : expected) {
+        if (!found.entries.contains(each)) {
+            missing << each;
+        }
+    }
+    if (!missing.isEmpty()) {
+        for (const QString &each : std::as_const(found.entries)) {
+            qInfo().noquote() << each;
+        }
+    }
+    QCOMPARE(missing, QStringList());
+    QCOMPARE(found.flatLabels, QStringList());
+}
+
+// The drawing of a network is a Tab stop: a screen reader reads its description there.
+void TestAccessibility::networkDrawingIsReadFromTheKeyboard()
+{
+    TPodbor *podbor = openedPodbor(m_form.get());
+    QVERIFY(podbor);
+    QVERIFY(QTest::qWaitForWindowActive(podbor));
+    auto *edit = podbor->findChild<QLineEdit *>("valueEdit");
+    typeText(edit, QStringLiteral("4,4 кОм"));
+    auto *networks = podbor->findChild<NetworkPanel *>();
+    QTRY_VERIFY_WITH_TIMEOUT(networks->isVisible() && !networks->searching(), 20000);
+    QWidget *drawing = networks->drawing();
+    for (int stop = 0; stop < 40 && QApplication::focusWidget() != drawing; ++stop) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(QApplication::focusWidget(), drawing);
+    const QString description = accessibleText(drawing, QAccessible::Description);
+    QVERIFY2(description.contains(QStringLiteral(" кОм плюс "))
+            && description.contains(QStringLiteral("Полосы: ")),
+        qPrintable(description));
 }
 
 QTEST_MAIN(TestAccessibility)

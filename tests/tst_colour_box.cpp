@@ -213,6 +213,7 @@ void TestColourBox::unrecognisedTextIsMarked()
 {
     ColourBox *box = m_fixture->box;
     box->setToolTip(QStringLiteral("Цвет первой полосы"));
+    box->setDescription(QStringLiteral("Цвет первой полосы"));
     box->setEntries(firstDigits);
     const QColor normal = box->lineEdit()->palette().color(QPalette::Text);
     m_fixture->before->setFocus();

@@ -3,10 +3,12 @@
 
 #include "colour_box.h"
 #include "encoding.h"
+#include "podbor.h"
 #include "resist_unit.h"
 #include "user_input.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -59,6 +61,8 @@ private slots:
     void statusLineFollowsTheMouse_data();
     void statusLineFollowsTheMouse();
     void disabledBoxShowsNoToolTip();
+    void menuBarFromTheKeyboard_data();
+    void menuBarFromTheKeyboard();
 
 private:
     ColourBox *box(int number) const
@@ -478,6 +482,41 @@ void TestMainWindow::disabledBoxShowsNoToolTip()
             QTRY_VERIFY(!QToolTip::isVisible());
         }
     }
+}
+
+void TestMainWindow::menuBarFromTheKeyboard_data()
+{
+    QTest::addColumn<QString>("opening");
+    QTest::newRow("F10") << "F10";
+    QTest::newRow("Alt alone") << "Alt";
+}
+
+// F10, as Alt alone, puts the keyboard on the bar's first command, which shows highlighted; the
+// arrows move along the bar, Enter runs the command.
+void TestMainWindow::menuBarFromTheKeyboard()
+{
+    QFETCH(QString, opening);
+    auto *bar = child<QMenuBar>("MainMenu1");
+    const QImage untouched = bar->grab().toImage();
+    if (opening == QLatin1String("F10")) {
+        QTest::keyClick(m_form.get(), Qt::Key_F10);
+    } else {
+        QTest::keyPress(m_form.get(), Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyRelease(m_form.get(), Qt::Key_Alt);
+    }
+    QVERIFY(bar->hasFocus());
+    QCOMPARE(bar->activeAction(), bar->actions().constFirst());
+    QVERIFY(bar->grab().toImage() != untouched);
+    for (int i = 1; i < bar->actions().size(); ++i) {
+        QTest::keyClick(bar, Qt::Key_Right);
+    }
+    QCOMPARE(bar->activeAction()->text(), QStringLiteral("Подбор"));
+    QTest::keyClick(bar, Qt::Key_Return);
+    TPodbor *podbor = nullptr;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        podbor = podbor ? podbor : qobject_cast<TPodbor *>(window);
+    }
+    QVERIFY(podbor && podbor->isVisible());
 }
 
 QTEST_MAIN(TestMainWindow)

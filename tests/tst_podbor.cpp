@@ -117,6 +117,8 @@ private slots:
     void misreadColourOffersStandardReadings_data();
     void misreadColourOffersStandardReadings();
     void keyboardClosesAndEnterIsHarmless();
+    void ctrlFAgainBringsTheFieldForward();
+    void followedLinkIsUndone();
 
 private:
     template<typename T> T *child(const char *name) const
@@ -406,7 +408,7 @@ void TestPodbor::everyOfferedLinkDraws()
         offer();
         QLabel *verdict = child<QLabel>("verdictText");
         verdict->setFocus(Qt::TabFocusReason);
-        for (int step = 0; step <= i; ++step) {
+        for (int step = 0; step < i; ++step) {
             QTest::keyClick(verdict, Qt::Key_Tab);
         }
         QTest::keyClick(verdict, Qt::Key_Return);
@@ -550,14 +552,16 @@ void TestPodbor::unrepresentableValueOffersTheNearest()
     QCOMPARE(text("resultText"), QStringLiteral("4,75 кОм   5%"));
 }
 
-// Links are followed from the keyboard: Tab reaches the first link of the verdict, Enter opens it.
+// Links are followed from the keyboard: Tab into the verdict stops at its first link, which a
+// screen reader names; Enter opens it.
 void TestPodbor::verdictLinkPutsTheValueIntoTheField()
 {
     typeValue(QStringLiteral("4,75 кОм"));
     QLabel *verdict = child<QLabel>("verdictText");
     verdict->setFocus(Qt::TabFocusReason);
-    QCOMPARE(verdict->selectedText(), QString());
-    QTest::keyClick(verdict, Qt::Key_Tab);
+    QCOMPARE(verdict->selectedText(), QStringLiteral("4,7 кОм"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(verdict)->text(QAccessible::Name),
+        QStringLiteral("4,7 кОм"));
     QTest::keyClick(verdict, Qt::Key_Return);
     QCOMPARE(child<QLineEdit>("valueEdit")->text(), QStringLiteral("4,7 кОм"));
     QCOMPARE(text("resultText"), QStringLiteral("4,7 кОм   5%"));
@@ -683,7 +687,6 @@ void TestPodbor::smdReadingLinkPutsTheCodeValueIntoTheField()
     QTest::keyClick(child<QLineEdit>("valueEdit"), Qt::Key_Tab);
     QLabel *offer = child<QLabel>("smdReading");
     QCOMPARE(QApplication::focusWidget(), offer);
-    QTest::keyClick(offer, Qt::Key_Tab);
     QTest::keyClick(offer, Qt::Key_Return);
     QCOMPARE(child<QLineEdit>("valueEdit")->text(), QStringLiteral("4,7 кОм"));
     QCOMPARE(text("resultText"), QStringLiteral("4,7 кОм   5%"));
@@ -874,8 +877,9 @@ void TestPodbor::misreadColourOffersStandardReadings()
         QCOMPARE(drawing->markedBands(), row.linkMarks);
         QTest::mouseClick(offer, Qt::LeftButton, {}, link);
     } else {
+        // Tab into the line stops at its first link.
         offer->setFocus(Qt::TabFocusReason);
-        for (int k = 0; k < row.link; ++k) {
+        for (int k = 1; k < row.link; ++k) {
             QTest::keyClick(offer, Qt::Key_Tab);
         }
         QCOMPARE(drawing->markedBands(), row.linkMarks);
@@ -907,6 +911,34 @@ void TestPodbor::keyboardClosesAndEnterIsHarmless()
     QTest::keyClick(child<QLineEdit>("valueEdit"), Qt::Key_Escape);
     QVERIFY(!m_podbor->isVisible());
     QVERIFY(m_form->isVisible());
+}
+
+// With the window open behind the main one, Ctrl+F brings it forward ready for a new value.
+void TestPodbor::ctrlFAgainBringsTheFieldForward()
+{
+    typeValue(QStringLiteral("4K7"));
+    auto *field = child<QLineEdit>("valueEdit");
+    child<QComboBox>("toleranceBox")->setFocus();
+    activate(m_form.get());
+    QTest::keyClick(m_form.get(), Qt::Key_F, Qt::ControlModifier);
+    QVERIFY(QTest::qWaitForWindowActive(m_podbor));
+    QCOMPARE(QApplication::focusWidget(), field);
+    QCOMPARE(field->selectedText(), QStringLiteral("4K7"));
+}
+
+// A value taken from a link replaces the typed one as an edit would: Ctrl+Z brings it back.
+void TestPodbor::followedLinkIsUndone()
+{
+    typeValue(QStringLiteral("4,75 кОм"));
+    QLabel *verdict = child<QLabel>("verdictText");
+    verdict->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(verdict, Qt::Key_Return);
+    auto *field = child<QLineEdit>("valueEdit");
+    QCOMPARE(field->text(), QStringLiteral("4,7 кОм"));
+    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(field->text(), QStringLiteral("4,75 кОм"));
+    QCOMPARE(text("resultText"), QStringLiteral("4,75 кОм   5%"));
+    QVERIFY(text("verdictText").contains(QStringLiteral("Вне ряда E24")));
 }
 
 QTEST_MAIN(TestPodbor)

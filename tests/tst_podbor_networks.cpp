@@ -152,7 +152,6 @@ void TestPodborNetworks::valueOutsideTheSeriesShowsItsNetworks()
     }
     // Another network of the list draws when its words are followed.
     shown.first()->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(shown.first(), Qt::Key_Tab);
     QTest::keyClick(shown.first(), Qt::Key_Return);
     QCOMPARE(drawing->parts().size(), 2);
     for (const QRectF &rect : drawing->partRects()) {
@@ -204,7 +203,6 @@ void TestPodborNetworks::partLinkPutsItsValueIntoTheField()
     QVERIFY(link.hasMatch());
     // From the keyboard: the row's second link is its first part.
     row->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(row, Qt::Key_Tab);
     QTest::keyClick(row, Qt::Key_Tab);
     QTest::keyClick(row, Qt::Key_Return);
     QCOMPARE(m_field->text(), link.captured(2));

@@ -1,6 +1,7 @@
 #include "colour_box.h"
 
 #include <QAbstractItemView>
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QHash>
 #include <QKeyEvent>
@@ -143,10 +144,73 @@ bool isPlainCharacterKey(const QKeyEvent *event)
     return true;
 }
 
+// A screen reader names the box by its band and reads the colour as its value. Qt's own interface
+// for an editable box names it by its text on Linux, where the band label would reach the reader
+// only through a relation, after the colour.
+class ColourBoxAccessible final : public QAccessibleWidget
+{
+public:
+    explicit ColourBoxAccessible(ColourBox *box) : QAccessibleWidget(box, QAccessible::ComboBox) { }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        switch (kind) {
+        case QAccessible::Name:
+            return box()->accessibleName();
+        case QAccessible::Value:
+            return box()->lineEdit()->text();
+        case QAccessible::Description:
+            return box()->accessibleDescription();
+        default:
+            return QAccessibleWidget::text(kind);
+        }
+    }
+
+    // The list, then the edit field, as for any editable box.
+    int childCount() const override { return 2; }
+    QAccessibleInterface *child(int index) const override
+    {
+        QObject *children[] = { box()->view(), box()->lineEdit() };
+        return index >= 0 && index < 2 ? QAccessible::queryAccessibleInterface(children[index])
+                                       : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        if (!child) {
+            return -1;
+        }
+        return child->object() == box()->view() ? 0 : child->object() == box()->lineEdit() ? 1 : -1;
+    }
+
+    QStringList actionNames() const override { return { showMenuAction(), pressAction() }; }
+    void doAction(const QString &actionName) override
+    {
+        if (actionName == showMenuAction() || actionName == pressAction()) {
+            box()->showPopup();
+        }
+    }
+
+private:
+    ColourBox *box() const { return static_cast<ColourBox *>(widget()); }
+};
+
+QAccessibleInterface *colourBoxAccessible(const QString &, QObject *object)
+{
+    if (auto *box = qobject_cast<ColourBox *>(object)) {
+        return new ColourBoxAccessible(box);
+    }
+    return nullptr;
+}
+
 } // namespace
 
 ColourBox::ColourBox(QWidget *parent) : QComboBox(parent)
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(colourBoxAccessible);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setLineEdit(new SwatchEdit(this));
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
@@ -184,6 +248,12 @@ void ColourBox::showWithoutSelection(const QString &text)
     setEditText(text);
 }
 
+void ColourBox::setDescription(const QString &text)
+{
+    m_description = text;
+    showRecognition();
+}
+
 bool ColourBox::isRecognised() const
 {
     return currentIndex() >= 0 || lineEdit()->text() == promptText();
@@ -201,8 +271,9 @@ void ColourBox::showRecognition()
         edited.setColor(QPalette::Text, textColour);
         lineEdit()->setPalette(edited);
     }
-    const QString description
-        = recognised ? toolTip() : toolTip() + QStringLiteral(": цвет не распознан");
+    const QString description = recognised ? m_description
+        : m_description.isEmpty()          ? QStringLiteral("Цвет не распознан")
+                                  : m_description + QStringLiteral(": цвет не распознан");
     if (accessibleDescription() != description) {
         setAccessibleDescription(description);
     }

@@ -28,6 +28,9 @@ public:
     // The text of a box without a selection until the user types.
     static QString promptText();
 
+    // What a screen reader says of the box besides its name and colour; an unrecognised colour
+    // adds its mark.
+    void setDescription(const QString &text);
     // Replaces the list; the box keeps its text and has no selection afterwards.
     void setEntries(const QStringList &names);
     // Removes the selection and shows text instead.
@@ -62,4 +65,5 @@ private:
 
     bool m_typing = false;
     bool m_listPrepared = false;
+    QString m_description;
 };

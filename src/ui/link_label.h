@@ -2,9 +2,9 @@
 
 #include <QLabel>
 
-// A label that acts as a web link: a left click released over it, or the press action of a
-// screen reader, emits activated(). It stays out of the Tab order like any label; assistive
-// tools see it in the link role.
+// A label that acts as a web link: a left click released over it, Enter or Space while it has the
+// focus, or the press action of a screen reader, emits activated(). Tab reaches it, and it shows
+// the style's focus frame while it has the focus; assistive tools see it in the link role.
 class LinkLabel final : public QLabel
 {
     Q_OBJECT
@@ -17,4 +17,6 @@ Q_SIGNALS:
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 };

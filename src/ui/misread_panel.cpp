@@ -1,6 +1,7 @@
 #include "misread_panel.h"
 
 #include "decimal_mark.h"
+#include "link_stops.h"
 #include "resistor_drawing.h"
 #include "ui_misread_panel.h"
 
@@ -53,6 +54,7 @@ MisreadPanel::MisreadPanel(QWidget *parent)
     ui->misreadDrawing->setCompact(true);
     setFocusProxy(ui->misreadLinks);
     ui->misreadLinks->installEventFilter(this);
+    makeLinksTabStops(ui->misreadLinks);
     // Like the window's empty labels, it keeps its room when hidden, so that nothing jumps.
     QSizePolicy policy = sizePolicy();
     policy.setRetainSizeWhenHidden(true);

@@ -3,9 +3,12 @@
 #include "decimal_mark.h"
 #include "value_text.h"
 
+#include <QAccessibleWidget>
 #include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QPainter>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <QToolTip>
 
 #include <QtMath>
@@ -30,11 +33,34 @@ bool isParallel(const resistor::Network &network)
     return network.kind == resistor::Network::Kind::Parallel;
 }
 
+// A picture to assistive tools, named and described by the widget.
+class DrawingAccessible final : public QAccessibleWidget
+{
+public:
+    explicit DrawingAccessible(QWidget *drawing) : QAccessibleWidget(drawing, QAccessible::Graphic)
+    { }
+};
+
+QAccessibleInterface *drawingAccessible(const QString &, QObject *object)
+{
+    if (auto *drawing = qobject_cast<NetworkDrawing *>(object)) {
+        return new DrawingAccessible(drawing);
+    }
+    return nullptr;
+}
+
 } // namespace
 
+// A Tab stop, so that a screen reader reads the network and its colours from the keyboard.
 NetworkDrawing::NetworkDrawing(QWidget *parent) : QWidget(parent)
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(drawingAccessible);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setAccessibleName(QStringLiteral("Схема сети"));
+    setFocusPolicy(Qt::TabFocus);
     setMouseTracking(true);
     setFixedHeight(emptyHeight);
 }
@@ -215,7 +241,12 @@ void NetworkDrawing::paintEvent(QPaintEvent *)
     if (m_placed.isEmpty()) {
         return;
     }
-    QPainter painter(this);
+    QStylePainter painter(this);
+    if (hasFocus()) {
+        QStyleOptionFocusRect frame;
+        frame.initFrom(this);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, frame);
+    }
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(palette().color(QPalette::WindowText), 1.2));
     for (const QLineF &wire : std::as_const(m_wires)) {

@@ -2,6 +2,7 @@
 
 #include "decimal_mark.h"
 #include "encoding.h"
+#include "link_stops.h"
 #include "network_drawing.h"
 #include "network_formula.h"
 #include "standard_values.h"
@@ -71,6 +72,7 @@ NetworkPanel::NetworkPanel(QWidget *parent)
     auto *leftLayout = new QVBoxLayout;
     leftLayout->addLayout(seriesLayout);
     m_memberText->setWordWrap(true);
+    m_memberText->setVisible(false);
     m_memberText->setFixedWidth(memberTextWidth);
     leftLayout->addWidget(m_memberText);
     leftLayout->addStretch();
@@ -84,8 +86,14 @@ NetworkPanel::NetworkPanel(QWidget *parent)
         row->setWordWrap(true);
         row->setTextInteractionFlags(Qt::LinksAccessibleByKeyboard | Qt::LinksAccessibleByMouse);
         layout->addWidget(row);
+        makeLinksTabStops(row);
         connect(row, &QLabel::linkActivated, this, &NetworkPanel::rowLinkActivated);
     }
+    // As high as its rows; the room below belongs to the window's lower part.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    setObjectName(QStringLiteral("networks"));
+    setAccessibleName(QStringLiteral("Составить из"));
+    m_drawing->setObjectName(QStringLiteral("networkDrawing"));
     setVisible(false);
     connect(m_seriesBox, &QComboBox::currentIndexChanged, this, &NetworkPanel::seriesBoxChange);
 }
@@ -132,13 +140,20 @@ void NetworkPanel::seriesBoxChange()
         *m_value, { resistor::autoBandCount, m_tolerancePosition, resistor::noCoefficient })
                                                       .memberOf;
     if (std::find(members.begin(), members.end(), series) != members.end()) {
-        m_memberText->setText(QStringLiteral("%1 есть в этом ряду").arg(valueText(*m_value)));
+        showMemberText(QStringLiteral("%1 есть в этом ряду").arg(valueText(*m_value)));
         showCombination({});
         return;
     }
-    m_memberText->setText(QStringLiteral("ищу…"));
+    showMemberText(QStringLiteral("ищу…"));
     m_pending = Request { *m_value, series, m_tolerancePosition };
     startSearch();
+}
+
+// Shown only with a text, so that a screen reader meets no empty label.
+void NetworkPanel::showMemberText(const QString &text)
+{
+    m_memberText->setText(text);
+    m_memberText->setVisible(!text.isEmpty());
 }
 
 void NetworkPanel::startSearch()
@@ -169,7 +184,7 @@ void NetworkPanel::workerFinished()
     delete m_worker;
     m_worker = nullptr;
     if (!m_pending) {
-        m_memberText->clear();
+        showMemberText(QString());
         m_shownTarget = m_answerTarget;
         showCombination(*m_answer);
         Q_EMIT answered();

@@ -51,6 +51,7 @@ private:
     };
 
     void seriesBoxChange();
+    void showMemberText(const QString &text);
     void startSearch();
     void workerFinished();
     void showCombination(const resistor::Combination &combination);

@@ -78,6 +78,7 @@ QMargins frameMargins(const QWidget *window, const QWidget *neighbour)
     const QWidget *framed = window->frameGeometry() != window->geometry() ? window : neighbour;
     const QRect frame = framed->frameGeometry();
     const QRect inner = framed->geometry();
-    return { inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
-        frame.bottom() - inner.bottom() };
+    // A frame not yet settled can read as negative; no frame is narrower than none.
+    return { qMax(0, inner.left() - frame.left()), qMax(0, inner.top() - frame.top()),
+        qMax(0, frame.right() - inner.right()), qMax(0, frame.bottom() - inner.bottom()) };
 }

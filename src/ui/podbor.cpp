@@ -2,6 +2,7 @@
 
 #include "decimal_mark.h"
 #include "fonts.h"
+#include "link_stops.h"
 #include "markings.h"
 #include "misread_panel.h"
 #include "network_panel.h"
@@ -155,17 +156,21 @@ TPodbor::TPodbor(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TPo
     for (QLabel *withLinks :
         { ui->verdictText, ui->checkVerdict, ui->reverseText, ui->smdReading }) {
         connect(withLinks, &QLabel::linkActivated, this, &TPodbor::valueLinkActivated);
+        makeLinksTabStops(withLinks);
     }
     connect(ui->toMainButton, &QPushButton::clicked, this, &TPodbor::toMainButtonClick);
 }
 
 TPodbor::~TPodbor() = default;
 
+// Whether it opens or comes forward, the user can type a value at once.
 void TPodbor::showAndRaise()
 {
     show();
     raise();
     activateWindow();
+    ui->valueEdit->setFocus(Qt::ShortcutFocusReason);
+    ui->valueEdit->selectAll();
 }
 
 void TPodbor::placeBeside(const QWidget *window, const QList<QRect> &keepClear)
@@ -189,21 +194,38 @@ void TPodbor::fitScreen(const QRect &available, const QMargins &frame)
     setFixedHeight(qMin(m_designedHeight, available.height() - frame.top() - frame.bottom()));
 }
 
-// Wholly on the screen it opens on, frame included.
+// Wholly on the screen it opens on, frame included: as estimated from the neighbour's frame when it
+// shows, and again once the window manager has framed it.
 void TPodbor::showEvent(QShowEvent *event)
 {
-    if (const QScreen *shownOn = screen()) {
-        const QRect available = shownOn->availableGeometry();
-        const QMargins frame = frameMargins(this, m_neighbour ? m_neighbour.data() : this);
-        fitScreen(available, frame);
-        QRect outer(pos(), size().grownBy(frame));
-        outer.moveLeft(
-            qBound(available.left(), outer.left(), available.right() + 1 - outer.width()));
-        outer.moveTop(
-            qBound(available.top(), outer.top(), available.bottom() + 1 - outer.height()));
+    m_framed = false;
+    keepWhole(frameMargins(this, m_neighbour ? m_neighbour.data() : this));
+    QDialog::showEvent(event);
+}
+
+void TPodbor::moveEvent(QMoveEvent *event)
+{
+    QDialog::moveEvent(event);
+    if (!m_framed && isVisible() && frameGeometry() != geometry()) {
+        m_framed = true;
+        keepWhole(frameMargins(this, this));
+    }
+}
+
+void TPodbor::keepWhole(const QMargins &frame)
+{
+    const QScreen *shownOn = screen();
+    if (!shownOn) {
+        return;
+    }
+    const QRect available = shownOn->availableGeometry();
+    fitScreen(available, frame);
+    QRect outer(pos(), size().grownBy(frame));
+    outer.moveLeft(qBound(available.left(), outer.left(), available.right() + 1 - outer.width()));
+    outer.moveTop(qBound(available.top(), outer.top(), available.bottom() + 1 - outer.height()));
+    if (outer.topLeft() != pos()) {
         move(outer.topLeft());
     }
-    QDialog::showEvent(event);
 }
 
 void TPodbor::setLabel(QLabel *label, const QString &text)
@@ -320,7 +342,12 @@ void TPodbor::valueLinkActivated(const QString &link)
         return;
     }
     m_value = fields[0].toLongLong();
-    ui->valueEdit->setText(QString::fromStdString(resistor::valueText(*m_value, decimalMark())));
+    // Replaced as an edit of the field's own, so that Ctrl+Z brings the typed text back.
+    {
+        const QSignalBlocker quiet(ui->valueEdit);
+        ui->valueEdit->selectAll();
+        ui->valueEdit->insert(QString::fromStdString(resistor::valueText(*m_value, decimalMark())));
+    }
     setLabel(ui->valueMessage, QString());
     m_smdMarkings->show(ui->valueEdit->text(), m_value);
     setBandOptions({ fields[1].toInt(), fields[2].toInt(), fields[3].toInt() });

@@ -58,6 +58,7 @@ Q_SIGNALS:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
 
 private:
     void fillChoices();
@@ -73,6 +74,7 @@ private:
     void clearEncoding();
     void setLabel(QLabel *label, const QString &text);
     void fitScreen(const QRect &available, const QMargins &frame);
+    void keepWhole(const QMargins &frame);
     int bandCount() const;
     int tolerancePosition() const;
     int coefficientPosition() const;
@@ -95,4 +97,5 @@ private:
     int m_designedHeight = 0;
     // The window it was placed beside, whose frame stands in for its own until it is framed.
     QPointer<const QWidget> m_neighbour;
+    bool m_framed = false; // since it last showed
 };

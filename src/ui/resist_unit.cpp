@@ -8,6 +8,7 @@
 #include "fitting_font.h"
 #include "fonts.h"
 #include "hover_hints.h"
+#include "menu_keys.h"
 #include "podbor.h"
 #include "radio_ring.h"
 #include "tool_tips.h"
@@ -68,6 +69,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     ui->mm1->viewport()->setCursor(Qt::IBeamCursor);
     new RadioRing({ ui->rb1, ui->rb2, ui->rb3 }, this);
     connectSignals();
+    enableMenuKeys(ui->MainMenu1);
     setUpStatusLine();
     setFixedSize(sizeHint());
     ui->cb1->setFocus();
@@ -97,8 +99,9 @@ void TForm1::setCompanionWindows(TAboutBox *aboutBox, TForm2 *form2)
     m_form2 = form2;
 }
 
-// A screen reader announces each box by its band label and reads its hint as the description;
-// the result fields carry the value as their text and say what it is in the description.
+// A screen reader announces each box by its band label, once: the hints of boxes 1 to 5 only say
+// the band's name again, the sixth's says what the band means and describes it. The result fields
+// carry the value as their text and say what it is in the description.
 void TForm1::nameForAccessibility()
 {
     const std::pair<QLabel *, ColourBox *> bands[]
@@ -107,8 +110,8 @@ void TForm1::nameForAccessibility()
     for (const auto &[label, box] : bands) {
         label->setBuddy(box);
         box->setAccessibleName(label->text());
-        box->setAccessibleDescription(box->toolTip());
     }
+    ui->cb6->setDescription(ui->cb6->toolTip());
     ui->Panel3->setAccessibleName(ui->Label8->text());
     ui->st1->setAccessibleDescription(ui->Label7->text());
     ui->mm1->setAccessibleName(ui->Label7->text());
