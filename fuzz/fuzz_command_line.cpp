@@ -77,7 +77,6 @@ void checkSmdValuesReadBack(const std::string &out)
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    fuzzing::enterRemovedDirectory();
     fuzzing::failOnQtMessages();
     return 0;
 }
@@ -108,6 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (!commandLine::wantsCommandLine(int(argv.size()), argv.data())) {
         return 0;
     }
+    const fuzzing::InRemovedDirectory elsewhere;
     const fuzzing::Run run = fuzzing::runCommandLine(arguments, input);
     fuzzing::requireSoundRun(run, fuzzing::textOf(data, size));
 

@@ -65,11 +65,17 @@ void checkNetworkLine(std::string_view line, const std::set<Milliohms> &named)
     const std::string_view valueAndDeviation = line.substr(equals + sign.size());
     const ParsedValue printed
         = parseValue(valueAndDeviation.substr(0, valueAndDeviation.rfind(" (")));
+    require(printed.ok(), "the value printed reads back", line);
     const Fraction value = networkValue(*formula.network);
-    require(printed.ok() && *printed.value == roundedMilliohms(value),
-        "the value printed is the network's", line);
-    const bool whole
-        = compare(value, { WideUnsigned(std::uint64_t(*printed.value)), WideUnsigned(1) }) == 0;
+    const WideUnsigned shown(static_cast<std::uint64_t>(*printed.value));
+    const bool whole = compare(value, { shown, WideUnsigned(1) }) == 0;
+    // "≈" shows four figures or more: within half a step of the fourth, and of the milliohm.
+    const int digits = digitCount(static_cast<std::uint64_t>(roundedMilliohms(value)));
+    const WideUnsigned step(static_cast<std::uint64_t>(powerOfTen(std::max(digits - 4, 0))));
+    const WideUnsigned twice = shown * WideUnsigned(2);
+    require(compare(value, { twice + step, WideUnsigned(2) }) <= 0
+            && (twice < step || compare(value, { twice - step, WideUnsigned(2) }) >= 0),
+        "the value printed is the network's, to the figures shown", line);
     require(whole == exact, "= for a whole milliohm, ≈ otherwise", line);
 }
 
@@ -79,7 +85,6 @@ int stockFile = -1;
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    fuzzing::enterRemovedDirectory();
     fuzzing::failOnQtMessages();
     stockFile = memfd_create("stock", 0);
     require(stockFile >= 0, "a file in memory for the stock");

@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -96,13 +97,33 @@ inline void failOnQtMessages()
     });
 }
 
-// Runs in a directory made and removed at once, so that a file argument the fuzzer makes up
-// names nothing and nothing is left behind.
-inline void enterRemovedDirectory()
+// File names the fuzzer makes up are looked up in a directory made and removed at once, so that
+// they name nothing and nothing is left behind; the files libFuzzer itself reads, named relative
+// to where it was started, are read outside it.
+class InRemovedDirectory
 {
-    char directory[] = "/tmp/koltsemer-fuzz-XXXXXX";
-    require(mkdtemp(directory) != nullptr && chdir(directory) == 0 && rmdir(directory) == 0,
-        "a removed working directory");
-}
+public:
+    InRemovedDirectory()
+    {
+        static const int removed = [] {
+            char directory[] = "/tmp/koltsemer-fuzz-XXXXXX";
+            require(mkdtemp(directory) != nullptr, "a working directory");
+            const int descriptor = open(directory, O_RDONLY | O_DIRECTORY);
+            require(descriptor >= 0 && rmdir(directory) == 0, "a removed working directory");
+            return descriptor;
+        }();
+        require(m_started >= 0 && fchdir(removed) == 0, "into the removed directory");
+    }
+    ~InRemovedDirectory()
+    {
+        require(fchdir(m_started) == 0, "back where libFuzzer started");
+        close(m_started);
+    }
+    InRemovedDirectory(const InRemovedDirectory &) = delete;
+    InRemovedDirectory &operator=(const InRemovedDirectory &) = delete;
+
+private:
+    int m_started = open(".", O_RDONLY | O_DIRECTORY);
+};
 
 } // namespace fuzzing
