@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdlib>
+
 namespace {
 
 const QString program = QStringLiteral(KOLTSEMER_PROGRAM);
