@@ -10,7 +10,8 @@ namespace {
 
 // The main window's design: 425 × 241, boxes of 97 × 21 in three columns and two rows.
 const QSize mainSize(425, 241);
-const QSize podborSize(480, 587);
+// "Подбор" is as high as its design, or as the screen has room for with its frame.
+const QSize podborDesign(480, 860);
 const QList<QRect> boxesInMain = { { 8, 24, 97, 21 }, { 8, 72, 97, 21 }, { 156, 24, 97, 21 },
     { 156, 72, 97, 21 }, { 304, 24, 97, 21 }, { 304, 72, 97, 21 } };
 
@@ -69,6 +70,9 @@ void TestPlacement::besideOrOverTheFewestBoxes()
     for (const QRect &box : boxesInMain) {
         boxes << box.translated(mainClient);
     }
+    const QSize podborSize(podborDesign.width(),
+        qMin(podborDesign.height(),
+            screen.available.height() - screen.frame.top() - screen.frame.bottom()));
     const QSize frameSize = podborSize.grownBy(screen.frame);
 
     const QRect placed(besidePosition(mainFrame, boxes, frameSize, screen.available), frameSize);

@@ -439,7 +439,7 @@ void TestPodbor::longMessageShowsWhole()
 {
     typeValue(QStringLiteral("4K7"));
     const int height = m_podbor->height();
-    // Three lines and more: the test screen has room for the grown window.
+    // Three lines and more; the window keeps its size, the lower part gives way.
     typeValue(QStringLiteral("4,7 ") + QString(6, QChar(0x0436)));
     QLabel *message = child<QLabel>("valueMessage");
     QVERIFY(text("valueMessage").endsWith(QStringLiteral("например 4,7 кОм или 4K7")));
@@ -447,12 +447,11 @@ void TestPodbor::longMessageShowsWhole()
     static const QRegularExpression breaks(QStringLiteral("[ \\x{200b}]"));
     for (const QString &word : message->text().split(breaks)) {
         QVERIFY2(
-            message->indent() + message->fontMetrics().horizontalAdvance(word) < message->width(),
-            qPrintable(word));
+            message->fontMetrics().horizontalAdvance(word) < message->width(), qPrintable(word));
     }
     QTRY_VERIFY(message->height() >= message->heightForWidth(message->width()));
     QVERIFY(message->height() > 2 * message->fontMetrics().lineSpacing());
-    QVERIFY(m_podbor->height() > height);
+    QCOMPARE(m_podbor->height(), height);
     const QRect screen = m_podbor->screen()->availableGeometry();
     QVERIFY(screen.contains(m_podbor->frameGeometry()));
 

@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -158,19 +160,26 @@ void TestPodborNetworks::valueOutsideTheSeriesShowsItsNetworks()
     }
 }
 
-// On a 1366×768 screen below a 40-pixel task bar and a 30-pixel title bar, the window with the
-// part and its longest rows (four parts whose row wraps) fits, once the layout has settled. The
-// value is pasted, as a user pastes a value from a parts list.
+// The part and its longest rows (four parts whose row wraps) appear in the lower part of the
+// window, which keeps its height and scrolls where the screen is short: every row can be brought
+// into view. The value is pasted, as a user pastes a value from a parts list.
 void TestPodborNetworks::windowWithThePartFitsASmallScreen()
 {
+    const int height = m_window->height();
     QSignalSpy answered(m_panel, &NetworkPanel::answered);
     QGuiApplication::clipboard()->setText(QStringLiteral("4,3 кОм"));
     m_field->setFocus();
     QTest::keyClick(m_field, Qt::Key_V, Qt::ControlModifier);
     QVERIFY(answered.wait(10000) || answered.count() > 0);
     QTest::qWait(50);
-    QCOMPARE(m_window->height(), m_window->layout()->totalHeightForWidth(m_window->width()));
-    QVERIFY2(m_window->height() <= 768 - 40 - 30, qPrintable(QString::number(m_window->height())));
+    QCOMPARE(m_window->height(), height);
+    QVERIFY(m_window->screen()->availableGeometry().contains(m_window->frameGeometry()));
+    auto *lower = m_window->findChild<QScrollArea *>(QStringLiteral("lowerArea"));
+    for (QLabel *row : rows()) {
+        lower->ensureWidgetVisible(row, 0, 0);
+        const QRect inView(row->mapTo(lower->viewport(), QPoint(0, 0)), row->size());
+        QVERIFY2(lower->viewport()->rect().contains(inView), qPrintable(row->text()));
+    }
 }
 
 void TestPodborNetworks::valueOfTheSeriesHidesThePart()

@@ -6,6 +6,7 @@
 #include "about.h"
 
 #include "centring.h"
+#include "fonts.h"
 #include "hover_hints.h"
 #include "link_label.h"
 #include "ui_about.h"
@@ -40,7 +41,12 @@ TAboutBox::TAboutBox(QWidget *parent) : ModalWindow(parent), ui(std::make_unique
     const QPixmap portrait(QStringLiteral(":/portrait.jpg"));
     Q_ASSERT(!portrait.isNull());
     ui->ProgramIcon->setPixmap(portrait);
-    for (QLabel *label : { ui->ProgramIcon, ui->Version, ui->Copyright, ui->Comments }) {
+    const QList<QLabel *> autoSized = { ui->ProgramIcon, ui->Version, ui->Copyright, ui->Comments };
+    for (QLabel *label : autoSized) {
+        label->adjustSize();
+    }
+    fitFontToRooms(this, font());
+    for (QLabel *label : autoSized) {
         label->adjustSize();
     }
     // Design fonts are in points; the call sign's is given in pixels.

@@ -5,6 +5,7 @@
 
 #include "dopolnenie.h"
 
+#include "fonts.h"
 #include "ui_dopolnenie.h"
 
 #include <QCloseEvent>
@@ -39,6 +40,7 @@ QPixmap transparentPicture(const QString &path)
 TForm2::TForm2(QWidget *parent) : ModalWindow(parent), ui(std::make_unique<Ui::TForm2>())
 {
     ui->setupUi(this);
+    m_designedFont = font();
     keepEnterIn(ui->Memo1);
     connect(ui->Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
 }
@@ -70,8 +72,6 @@ void TForm2::loadContent()
     ui->Image1->setPixmap(transparentPicture(QStringLiteral(":/band_order.bmp")));
     ui->Image1->adjustSize();
     ui->Memo1->setPlainText(decodingTable());
-    // A memo's default tab stops: every eight average characters of its font.
-    ui->Memo1->setTabStopDistance(8 * QFontMetricsF(ui->Memo1->font()).averageCharWidth());
 }
 
 void TForm2::showView(
@@ -82,6 +82,10 @@ void TForm2::showView(
         part->show();
     }
     ui->StaticText1->setText(heading);
+    // The heading of each view fits its panel, whatever font stands in for the designed one.
+    fitFontToRooms(this, m_designedFont);
+    // A memo's default tab stops: every eight average characters of its font.
+    ui->Memo1->setTabStopDistance(8 * QFontMetricsF(ui->Memo1->font()).averageCharWidth());
     setWindowTitle(caption);
     exec();
 }

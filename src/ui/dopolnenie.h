@@ -2,6 +2,8 @@
 
 #include "modal_window.h"
 
+#include <QFont>
+
 #include <initializer_list>
 #include <memory>
 
@@ -35,4 +37,5 @@ private:
 
     std::unique_ptr<Ui::TForm2> ui;
     bool m_contentLoaded = false;
+    QFont m_designedFont;
 };

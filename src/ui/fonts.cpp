@@ -1,7 +1,120 @@
 #include "fonts.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QFont>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTextDocument>
+
+namespace {
+
+constexpr qreal sizeStep = 0.25; // points
+constexpr qreal smallestSize = 6;
+// QLineEdit keeps this much between its contents rectangle and the text, each side.
+constexpr int lineEditMargin = 2;
+
+QString withoutMnemonic(QString text)
+{
+    return text.remove(QLatin1Char('&'));
+}
+
+bool textsFitBox(const QComboBox *box)
+{
+    const QLineEdit *edit = box->lineEdit();
+    if (!edit) {
+        return true;
+    }
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = true;
+    const QRect field = box->style()->subControlRect(
+        QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+    const qreal room = field.width() - edit->textMargins().left() - edit->textMargins().right()
+        - 2 * lineEditMargin;
+    const QFontMetricsF metrics(box->font());
+    QStringList texts { edit->text() };
+    for (int i = 0; i < box->count(); ++i) {
+        texts << box->itemText(i);
+    }
+    return std::all_of(texts.cbegin(), texts.cend(),
+        [&](const QString &text) { return metrics.horizontalAdvance(text) <= room; });
+}
+
+bool textFitsButton(const QAbstractButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QRect contents
+        = button->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, button);
+    return QFontMetricsF(button->font()).horizontalAdvance(withoutMnemonic(button->text()))
+        <= contents.width();
+}
+
+bool textFitsLabel(const QLabel *label)
+{
+    if (label->text().isEmpty() || label->pixmap().isNull() == false) {
+        return true;
+    }
+    if (label->wordWrap()) {
+        return label->heightForWidth(label->width()) <= label->height();
+    }
+    const qreal room
+        = label->contentsRect().width() - 2 * label->margin() - qMax(0, label->indent());
+    if (Qt::mightBeRichText(label->text()) && label->textFormat() != Qt::PlainText) {
+        QTextDocument document;
+        document.setDefaultFont(label->font());
+        document.setDocumentMargin(0);
+        document.setHtml(label->text());
+        return document.idealWidth() <= room;
+    }
+    return QFontMetricsF(label->font()).horizontalAdvance(label->text()) <= room;
+}
+
+// The bar lays its commands out at its own width; one that does not fit goes behind the
+// extension button, and its geometry is empty.
+bool commandsFitBar(QMenuBar *bar, int width)
+{
+    bar->resize(width, bar->sizeHint().height());
+    const QList<QAction *> actions = bar->actions();
+    return std::all_of(actions.cbegin(), actions.cend(), [bar, width](QAction *action) {
+        const QRect place = bar->actionGeometry(action);
+        return !place.isEmpty() && place.right() < width;
+    });
+}
+
+bool textsFit(QWidget *window)
+{
+    const QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    return std::all_of(widgets.cbegin(), widgets.cend(), [window](QWidget *widget) {
+        // Controls with a font of their own fit it themselves.
+        if (!widget->isVisibleTo(window) || widget->testAttribute(Qt::WA_SetFont)) {
+            return true;
+        }
+        if (auto *bar = qobject_cast<QMenuBar *>(widget)) {
+            return commandsFitBar(bar, window->width());
+        }
+        if (auto *box = qobject_cast<QComboBox *>(widget)) {
+            return textsFitBox(box);
+        }
+        if (auto *button = qobject_cast<QAbstractButton *>(widget);
+            button && (button->inherits("QRadioButton") || button->inherits("QCheckBox"))) {
+            return textFitsButton(button);
+        }
+        if (auto *label = qobject_cast<QLabel *>(widget)) {
+            return textFitsLabel(label);
+        }
+        return true;
+    });
+}
+
+} // namespace
 
 void installFontFallbacks()
 {
@@ -15,4 +128,14 @@ void installFontFallbacks()
         return true;
     }();
     Q_UNUSED(installed);
+}
+
+void fitFontToRooms(QWidget *window, const QFont &designed)
+{
+    QFont font = designed;
+    window->setFont(font);
+    while (!textsFit(window) && font.pointSizeF() - sizeStep >= smallestSize) {
+        font.setPointSizeF(font.pointSizeF() - sizeStep);
+        window->setFont(font);
+    }
 }

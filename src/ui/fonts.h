@@ -1,6 +1,16 @@
 #pragma once
 
+class QFont;
+class QWidget;
+
 // The windows name the font families they were designed with; where those are missing (any
 // machine without them), metric-compatible families with Cyrillic stand in, and on Windows,
 // which has no such families unless added, its own. Idempotent.
 void installFontFallbacks();
+
+// The designs give each text a fixed room, measured for a narrow font; a wider stand-in (DejaVu
+// Sans, where no metric-compatible family is installed) would cut texts short or push menu
+// commands off the bar. Sets the window's font to the designed one, stepped down until every
+// text of the window's visible controls that follows the window's font fits its room: colour box
+// entries, radio buttons, labels, menu commands. Call again after texts change.
+void fitFontToRooms(QWidget *window, const QFont &designed);

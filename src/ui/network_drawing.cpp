@@ -3,19 +3,27 @@
 #include "decimal_mark.h"
 #include "value_text.h"
 
+#include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QPainter>
 #include <QToolTip>
+
+#include <QtMath>
 
 #include <algorithm>
 
 namespace {
 
-// One part takes one unit: its symbol in the middle, its value above, leads to either side.
-constexpr qreal symbolWidth = 0.42;
-constexpr qreal symbolHeight = 0.2;
-constexpr qreal railMargin = 0.15; // room for the rails of a parallel group, each side
-constexpr qreal pixelsPerUnit = 96;
+// A part takes one unit of width: its symbol in the middle, leads to either side. Heights are in
+// pixels: the label's line, a gap, the symbol, a little room below.
+constexpr qreal symbolWidth = 0.42; // units
+constexpr qreal symbolHeight = 8;
+constexpr qreal labelGap = 2;
+constexpr qreal roomBelow = 4;
+constexpr qreal railMargin = 0.15; // units, room for the rails of a parallel group, each side
+constexpr qreal pixelsPerUnit = 96; // at most
+constexpr int margin = 2; // round the whole drawing
+constexpr int emptyHeight = 50;
 
 bool isParallel(const resistor::Network &network)
 {
@@ -28,6 +36,7 @@ NetworkDrawing::NetworkDrawing(QWidget *parent) : QWidget(parent)
 {
     setAccessibleName(QStringLiteral("Схема сети"));
     setMouseTracking(true);
+    setFixedHeight(emptyHeight);
 }
 
 void NetworkDrawing::setNetwork(const resistor::Network &network, const QString &spokenFormula,
@@ -38,10 +47,11 @@ void NetworkDrawing::setNetwork(const resistor::Network &network, const QString 
     m_wires.clear();
     const bool empty = network.kind != resistor::Network::Kind::Part ? network.branches.empty()
                                                                      : network.part == 0;
-    m_units = empty ? QSizeF() : unitsOf(network);
+    m_extent = empty ? Extent {} : extentOf(network);
     if (!empty) {
-        place(network, QRectF(QPointF(0, 0), m_units));
+        place(network, 0, m_extent.terminal, m_extent.width);
     }
+    setFixedHeight(qMax(emptyHeight, qCeil(m_extent.height) + 2 * margin));
     QStringList partTexts;
     for (const Placed &placed : std::as_const(m_placed)) {
         partTexts << QStringLiteral("%1: %2").arg(placed.part.value, placed.part.colours);
@@ -64,99 +74,140 @@ QList<NetworkDrawing::Part> NetworkDrawing::parts() const
 QList<QRectF> NetworkDrawing::partRects() const
 {
     QList<QRectF> rects;
-    const QTransform transform = toWidget();
     for (const Placed &placed : m_placed) {
-        rects << transform.mapRect(placed.rect);
+        rects << symbolRect(placed);
     }
     return rects;
 }
 
-// Series add widths, parallel groups add heights and need room for their rails.
-QSizeF NetworkDrawing::unitsOf(const resistor::Network &network) const
+QList<QRectF> NetworkDrawing::labelRects() const
 {
-    if (network.kind == resistor::Network::Kind::Part) {
-        return { 1, 1 };
+    QList<QRectF> rects;
+    for (const Placed &placed : m_placed) {
+        rects << labelRect(placed);
     }
-    QSizeF size;
-    for (const resistor::Network &branch : network.branches) {
-        const QSizeF branchSize = unitsOf(branch);
-        if (isParallel(network)) {
-            size = { std::max(size.width(), branchSize.width()),
-                size.height() + branchSize.height() };
-        } else {
-            size = { size.width() + branchSize.width(),
-                std::max(size.height(), branchSize.height()) };
-        }
-    }
-    if (isParallel(network)) {
-        size.rwidth() += 2 * railMargin;
-    }
-    return size;
+    return rects;
 }
 
-// Every network keeps its terminals on the middle line of its box.
-void NetworkDrawing::place(const resistor::Network &network, const QRectF &box)
+// Series add widths and line up their terminals; parallel groups add heights, need room for their
+// rails, and have their terminals half-way between their first and last branch.
+NetworkDrawing::Extent NetworkDrawing::extentOf(const resistor::Network &network) const
 {
-    const qreal middle = box.center().y();
     if (network.kind == resistor::Network::Kind::Part) {
-        const QRectF symbol(box.center().x() - symbolWidth / 2, middle - symbolHeight / 2,
-            symbolWidth, symbolHeight);
-        m_wires << QLineF(box.left(), middle, symbol.left(), middle)
-                << QLineF(symbol.right(), middle, box.right(), middle);
+        const qreal label = QFontMetricsF(labelFont()).height();
+        return { 1, label + labelGap + symbolHeight + roomBelow,
+            label + labelGap + symbolHeight / 2 };
+    }
+    Extent extent;
+    if (!isParallel(network)) {
+        qreal below = 0;
+        for (const resistor::Network &branch : network.branches) {
+            const Extent each = extentOf(branch);
+            extent.width += each.width;
+            extent.terminal = std::max(extent.terminal, each.terminal);
+            below = std::max(below, each.height - each.terminal);
+        }
+        extent.height = extent.terminal + below;
+        return extent;
+    }
+    qreal firstLine = 0;
+    qreal lastLine = 0;
+    for (std::size_t i = 0; i < network.branches.size(); ++i) {
+        const Extent each = extentOf(network.branches[i]);
+        if (i == 0) {
+            firstLine = each.terminal;
+        }
+        lastLine = extent.height + each.terminal;
+        extent.width = std::max(extent.width, each.width);
+        extent.height += each.height;
+    }
+    extent.width += 2 * railMargin;
+    extent.terminal = (firstLine + lastLine) / 2;
+    return extent;
+}
+
+void NetworkDrawing::place(const resistor::Network &network, qreal x, qreal y, qreal width)
+{
+    if (network.kind == resistor::Network::Kind::Part) {
+        const qreal middle = x + width / 2;
+        m_wires << QLineF(x, y, middle - symbolWidth / 2, y)
+                << QLineF(middle + symbolWidth / 2, y, x + width, y);
         const QString value
             = QString::fromStdString(resistor::valueText(network.part, decimalMark()));
-        m_placed << Placed { { value, m_colours ? m_colours(network.part) : QString() }, symbol };
+        m_placed << Placed { { value, m_colours ? m_colours(network.part) : QString() },
+            QPointF(x, y), width };
         return;
     }
-    const QSizeF units = unitsOf(network);
+    const Extent extent = extentOf(network);
     if (!isParallel(network)) {
-        qreal left = box.left();
         for (const resistor::Network &branch : network.branches) {
-            const qreal width = box.width() * unitsOf(branch).width() / units.width();
-            place(branch, QRectF(left, box.top(), width, box.height()));
-            left += width;
+            const qreal share = width * extentOf(branch).width / extent.width;
+            place(branch, x, y, share);
+            x += share;
         }
         return;
     }
-    const qreal inner = box.width() - 2 * railMargin;
-    const qreal leftRail = box.left() + railMargin;
-    const qreal rightRail = box.right() - railMargin;
-    qreal top = box.top();
-    qreal firstMiddle = middle;
-    qreal lastMiddle = middle;
+    const qreal inner = width - 2 * railMargin;
+    const qreal leftRail = x + railMargin;
+    const qreal rightRail = x + width - railMargin;
+    qreal top = y - extent.terminal;
+    qreal firstLine = y;
+    qreal lastLine = y;
     for (std::size_t i = 0; i < network.branches.size(); ++i) {
-        const resistor::Network &branch = network.branches[i];
-        const QSizeF branchUnits = unitsOf(branch);
-        const qreal height = box.height() * branchUnits.height() / units.height();
-        const qreal width = inner * branchUnits.width() / (units.width() - 2 * railMargin);
-        const qreal branchMiddle = top + height / 2;
-        const qreal left = leftRail + (inner - width) / 2;
-        place(branch, QRectF(left, top, width, height));
-        m_wires << QLineF(leftRail, branchMiddle, left, branchMiddle)
-                << QLineF(left + width, branchMiddle, rightRail, branchMiddle);
+        const Extent each = extentOf(network.branches[i]);
+        const qreal share = inner * each.width / (extent.width - 2 * railMargin);
+        const qreal left = leftRail + (inner - share) / 2;
+        const qreal line = top + each.terminal;
+        place(network.branches[i], left, line, share);
+        m_wires << QLineF(leftRail, line, left, line)
+                << QLineF(left + share, line, rightRail, line);
         if (i == 0) {
-            firstMiddle = branchMiddle;
+            firstLine = line;
         }
-        lastMiddle = branchMiddle;
-        top += height;
+        lastLine = line;
+        top += each.height;
     }
-    m_wires << QLineF(leftRail, firstMiddle, leftRail, lastMiddle)
-            << QLineF(rightRail, firstMiddle, rightRail, lastMiddle)
-            << QLineF(box.left(), middle, leftRail, middle)
-            << QLineF(rightRail, middle, box.right(), middle);
+    m_wires << QLineF(leftRail, firstLine, leftRail, lastLine)
+            << QLineF(rightRail, firstLine, rightRail, lastLine) << QLineF(x, y, leftRail, y)
+            << QLineF(rightRail, y, x + width, y);
 }
 
-// The whole network, as large as fits without distortion, centred.
-QTransform NetworkDrawing::toWidget() const
+qreal NetworkDrawing::unitWidth() const
 {
-    if (m_units.isEmpty()) {
-        return {};
-    }
-    const qreal scale
-        = std::min({ width() / m_units.width(), height() / m_units.height(), pixelsPerUnit });
-    const qreal left = (width() - m_units.width() * scale) / 2;
-    const qreal top = (height() - m_units.height() * scale) / 2;
-    return QTransform(scale, 0, 0, scale, left, top);
+    return m_extent.width > 0 ? std::min((width() - 2 * margin) / m_extent.width, pixelsPerUnit)
+                              : 0;
+}
+
+// The whole network centred; widths scaled to the widget, heights as they are.
+QPointF NetworkDrawing::toWidget(QPointF point) const
+{
+    const qreal unit = unitWidth();
+    return { (width() - m_extent.width * unit) / 2 + point.x() * unit,
+        (height() - m_extent.height) / 2 + point.y() };
+}
+
+QRectF NetworkDrawing::symbolRect(const Placed &placed) const
+{
+    const QPointF centre = toWidget(placed.terminalLeft + QPointF(placed.width / 2, 0));
+    const qreal width = symbolWidth * unitWidth();
+    return { centre.x() - width / 2, centre.y() - symbolHeight / 2, width, symbolHeight };
+}
+
+// Where the value is written: as wide as its text, centred over its symbol.
+QRectF NetworkDrawing::labelRect(const Placed &placed) const
+{
+    const QRectF symbol = symbolRect(placed);
+    const QFontMetricsF metrics(labelFont());
+    const qreal width = metrics.horizontalAdvance(placed.part.value);
+    return { symbol.center().x() - width / 2, symbol.top() - labelGap - metrics.height(), width,
+        metrics.height() };
+}
+
+QFont NetworkDrawing::labelFont() const
+{
+    QFont smaller = font();
+    smaller.setPointSizeF(std::max(6.0, font().pointSizeF() - 1));
+    return smaller;
 }
 
 void NetworkDrawing::paintEvent(QPaintEvent *)
@@ -166,22 +217,15 @@ void NetworkDrawing::paintEvent(QPaintEvent *)
     }
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QTransform transform = toWidget();
     painter.setPen(QPen(palette().color(QPalette::WindowText), 1.2));
     for (const QLineF &wire : std::as_const(m_wires)) {
-        painter.drawLine(transform.map(wire));
+        painter.drawLine(toWidget(wire.p1()), toWidget(wire.p2()));
     }
-    QFont labelFont = font();
-    labelFont.setPointSizeF(std::max(6.0, font().pointSizeF() - 1));
-    painter.setFont(labelFont);
+    painter.setFont(labelFont());
+    painter.setBrush(palette().color(QPalette::Base));
     for (const Placed &placed : std::as_const(m_placed)) {
-        const QRectF symbol = transform.mapRect(placed.rect);
-        painter.setBrush(palette().color(QPalette::Base));
-        painter.drawRect(symbol);
-        const qreal unit = transform.m11();
-        const QRectF label(
-            symbol.center().x() - unit / 2, symbol.top() - unit * 0.3, unit, unit * 0.28);
-        painter.drawText(label, Qt::AlignHCenter | Qt::AlignBottom, placed.part.value);
+        painter.drawRect(symbolRect(placed));
+        painter.drawText(labelRect(placed), Qt::AlignCenter, placed.part.value);
     }
 }
 

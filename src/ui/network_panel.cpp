@@ -41,7 +41,6 @@ QString spoken(const resistor::Network &network)
         .replace(QStringLiteral(" + "), QStringLiteral(" плюс "));
 }
 
-constexpr int drawingHeight = 50;
 constexpr int memberTextWidth = 150;
 
 } // namespace
@@ -77,7 +76,6 @@ NetworkPanel::NetworkPanel(QWidget *parent)
     leftLayout->addStretch();
     auto *topLayout = new QHBoxLayout;
     topLayout->addLayout(leftLayout);
-    m_drawing->setFixedHeight(drawingHeight);
     topLayout->addWidget(m_drawing, 1);
     layout->addLayout(topLayout);
     for (QLabel *&row : m_rows) {

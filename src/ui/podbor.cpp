@@ -22,6 +22,8 @@
 
 namespace {
 
+constexpr int longestMessageLines = 4;
+
 QString fromCore(std::string_view text)
 {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
@@ -130,9 +132,13 @@ TPodbor::TPodbor(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TPo
         label->setVisible(!label->text().isEmpty());
     }
     m_networks = new NetworkPanel(this);
-    qobject_cast<QBoxLayout *>(layout())->insertWidget(1, m_networks);
+    qobject_cast<QBoxLayout *>(ui->lowerPart->layout())->insertWidget(0, m_networks);
     connect(m_networks, &NetworkPanel::linkActivated, this, &TPodbor::valueLinkActivated);
-    connect(m_networks, &NetworkPanel::contentChanged, this, &TPodbor::fitHeight);
+    m_designedHeight = height();
+    // However long the typed text it quotes, the message leaves the lower part its room; the
+    // whole of it is in the tooltip and read to a screen reader.
+    ui->valueMessage->setMaximumHeight(
+        longestMessageLines * ui->valueMessage->fontMetrics().lineSpacing());
     clearEncoding();
 
     connect(ui->valueEdit, &QLineEdit::textEdited, this, &TPodbor::valueEditChange);
@@ -161,30 +167,36 @@ void TPodbor::placeBeside(const QWidget *window, const QList<QRect> &keepClear)
     if (!screen) {
         return;
     }
-    const QSize frameSize = size().grownBy(frameMargins(this, window));
+    m_neighbour = window;
+    const QMargins frame = frameMargins(this, window);
+    fitScreen(screen->availableGeometry(), frame);
+    const QSize frameSize = size().grownBy(frame);
     move(
         besidePosition(window->frameGeometry(), keepClear, frameSize, screen->availableGeometry()));
 }
 
-// The window is as high as its contents: it grows where a long message needs more and stays on
-// the screen.
-void TPodbor::fitHeight()
+// The window holds still while the user types: its height is the design's, or what the screen
+// has where that is less, and the lower part scrolls when its contents need more.
+void TPodbor::fitScreen(const QRect &available, const QMargins &frame)
 {
-    // A label that wraps onto more lines changes only its group's layout by itself.
-    layout()->invalidate();
-    const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width())
-                                                     : layout()->totalSizeHint().height();
-    if (height == this->height()) {
-        return;
-    }
-    setFixedHeight(height);
-    if (const QScreen *shownOn = screen(); shownOn && isVisible()) {
+    setFixedHeight(qMin(m_designedHeight, available.height() - frame.top() - frame.bottom()));
+}
+
+// Wholly on the screen it opens on, frame included.
+void TPodbor::showEvent(QShowEvent *event)
+{
+    if (const QScreen *shownOn = screen()) {
         const QRect available = shownOn->availableGeometry();
-        const QRect frame = frameGeometry();
-        if (frame.bottom() > available.bottom()) {
-            move(frame.left(), qMax(available.top(), available.bottom() + 1 - frame.height()));
-        }
+        const QMargins frame = frameMargins(this, m_neighbour ? m_neighbour.data() : this);
+        fitScreen(available, frame);
+        QRect outer(pos(), size().grownBy(frame));
+        outer.moveLeft(
+            qBound(available.left(), outer.left(), available.right() + 1 - outer.width()));
+        outer.moveTop(
+            qBound(available.top(), outer.top(), available.bottom() + 1 - outer.height()));
+        move(outer.topLeft());
     }
+    QDialog::showEvent(event);
 }
 
 void TPodbor::setLabel(QLabel *label, const QString &text)
@@ -281,6 +293,7 @@ void TPodbor::valueEditChange(const QString &typed)
     const QString message = QString::fromStdString(parsed.message);
     setLabel(ui->valueMessage, breakable(message));
     ui->valueMessage->setAccessibleName(message);
+    ui->valueMessage->setToolTip(message);
     m_value = parsed.value;
     m_smdMarkings->show(text, m_value);
     showEncoding();
@@ -335,7 +348,6 @@ void TPodbor::showEncoding()
     ui->copyButton->setEnabled(true);
     ui->toMainButton->setEnabled(true);
     ui->toMainButton->setToolTip(QString());
-    fitHeight();
 }
 
 // One black band: drawn and copied, but the main window has no boxes for it.
@@ -351,7 +363,6 @@ void TPodbor::showZeroOhmLink()
     ui->toMainButton->setEnabled(false);
     ui->toMainButton->setToolTip(
         QStringLiteral("В главном окне нет перемычки: его полосы показывают только резисторы"));
-    fitHeight();
 }
 
 void TPodbor::showUnrepresentable()
@@ -379,7 +390,6 @@ void TPodbor::showUnrepresentable()
             + nearest.join(QStringLiteral(", "));
     }
     setLabel(ui->verdictText, text);
-    fitHeight();
 }
 
 void TPodbor::clearEncoding()
@@ -393,7 +403,6 @@ void TPodbor::clearEncoding()
     ui->copyButton->setEnabled(false);
     ui->toMainButton->setEnabled(false);
     ui->toMainButton->setToolTip(QString());
-    fitHeight();
 }
 
 void TPodbor::toMainButtonClick()
@@ -476,7 +485,6 @@ void TPodbor::checkReading(const decoding::BandSelection &selection)
             (boxes.size() == 1 ? QStringLiteral("В главном окне не выбрана полоса ")
                                : QStringLiteral("В главном окне не выбраны полосы: "))
                 + boxes.join(QStringLiteral(", ")));
-        fitHeight();
         return;
     }
     const resistor::Reading &forward = *check.forward;
@@ -496,7 +504,6 @@ void TPodbor::checkReading(const decoding::BandSelection &selection)
             (QStringLiteral("С другого конца: не читается — ")
                 + QString::fromStdString(check.whyNoReverse))
                 .toHtmlEscaped());
-        fitHeight();
         return;
     }
     const resistor::Reading &reverse = *check.reverse;
@@ -514,5 +521,4 @@ void TPodbor::checkReading(const decoding::BandSelection &selection)
                            "стандартное значение %1.")
                 .arg(reverseValue));
     }
-    fitHeight();
 }

@@ -22,6 +22,7 @@
 #include "standard_values.h"
 
 #include <QDialog>
+#include <QPointer>
 
 #include <memory>
 #include <optional>
@@ -53,6 +54,9 @@ public:
 Q_SIGNALS:
     void toMainWindow(const decoding::BandSelection &selection);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void fillChoices();
     void valueEditChange(const QString &text);
@@ -66,7 +70,7 @@ private:
     void showZeroOhmLink();
     void clearEncoding();
     void setLabel(QLabel *label, const QString &text);
-    void fitHeight();
+    void fitScreen(const QRect &available, const QMargins &frame);
     int bandCount() const;
     int tolerancePosition() const;
     int coefficientPosition() const;
@@ -85,4 +89,7 @@ private:
     QString m_rkmCode;
     NetworkPanel *m_networks = nullptr; // «Составить из», for values outside the series
     SmdMarkings *m_smdMarkings = nullptr;
+    int m_designedHeight = 0;
+    // The window it was placed beside, whose frame stands in for its own until it is framed.
+    QPointer<const QWidget> m_neighbour;
 };

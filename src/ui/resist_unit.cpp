@@ -58,10 +58,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
         | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
     reset_boxes();
-    for (QLabel *label :
-        { ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label5, ui->Label6, ui->Label7 }) {
-        label->adjustSize();
-    }
+    fitFontToRooms(font());
     nameForAccessibility();
     ui->mm1->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
     // The longest results need every pixel of the memo's width.
@@ -74,6 +71,22 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     setUpStatusLine();
     setFixedSize(sizeHint());
     ui->cb1->setFocus();
+}
+
+// The labels that size themselves do so after the font is chosen; the menu bar is measured at the
+// window's width.
+void TForm1::fitFontToRooms(const QFont &designed)
+{
+    const QList<QLabel *> autoSized
+        = { ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label5, ui->Label6, ui->Label7 };
+    for (QLabel *label : autoSized) {
+        label->adjustSize();
+    }
+    resize(ui->centralwidget->minimumWidth(), height());
+    ::fitFontToRooms(this, designed);
+    for (QLabel *label : autoSized) {
+        label->adjustSize();
+    }
 }
 
 TForm1::~TForm1() = default;

@@ -76,6 +76,7 @@ private:
     void mm1MouseMove();
     void connectSignals();
     void nameForAccessibility();
+    void fitFontToRooms(const QFont &designed);
     void setUpStatusLine();
 
     int bandCount() const;
