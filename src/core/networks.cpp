@@ -162,6 +162,8 @@ public:
 private:
     std::uint64_t bucketOf(double value) const { return (bitsOf(value) - m_lowestBits) >> m_shift; }
 
+    static constexpr std::size_t smallBucket = 16;
+
     struct Scratch
     {
         std::vector<std::uint64_t> keys;
@@ -175,6 +177,10 @@ private:
     void sortBucket(std::size_t begin, std::size_t end, Scratch &scratch)
     {
         const std::size_t size = end - begin;
+        if (size <= smallBucket) {
+            insertionSort(begin, end);
+            return;
+        }
         int placeBits = 0;
         while ((std::size_t { 1 } << placeBits) < size) {
             ++placeBits;
@@ -198,6 +204,22 @@ private:
             const std::size_t from = static_cast<std::size_t>(scratch.keys[k] & placeMask);
             sums[begin + k] = scratch.sums[from];
             pairs[begin + k] = scratch.pairs[from];
+        }
+    }
+
+    // Stable: equal sums stay in Pair order, as placed.
+    void insertionSort(std::size_t begin, std::size_t end)
+    {
+        for (std::size_t i = begin + 1; i < end; ++i) {
+            const double sum = sums[i];
+            const Pair pair = pairs[i];
+            std::size_t k = i;
+            for (; k > begin && sums[k - 1] > sum; --k) {
+                sums[k] = sums[k - 1];
+                pairs[k] = pairs[k - 1];
+            }
+            sums[k] = sum;
+            pairs[k] = pair;
         }
     }
 
