@@ -26,6 +26,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
+#include <QToolTip>
 
 namespace {
 
@@ -66,6 +67,20 @@ QString plainText(const QLabel *label)
 
 Q_DECLARE_METATYPE(ValueRow)
 
+struct MisreadRow
+{
+    const char *countButton;
+    QStringList typed; // into boxes cb1.. in turn; an empty text leaves the box alone
+    QString offer; // the line of links as shown
+    QList<int> marked; // bands marked in the drawing, from 0
+    int link; // the link followed, from 1
+    QList<int> linkMarks; // the bands marked while that link has the focus
+    QString result; // the main window's result line then
+    QString thirdBox; // and its third box ("Введите цвет" when empty, a black third digit)
+    bool byMouse = false; // else by keyboard
+};
+Q_DECLARE_METATYPE(MisreadRow)
+
 class TestPodbor : public QObject
 {
     Q_OBJECT
@@ -99,6 +114,8 @@ private slots:
     void toMainWindowShowsTheSameResult();
     void checkFollowsTheMainWindow();
     void checkWarnsOfTheWrongEnd();
+    void misreadColourOffersStandardReadings_data();
+    void misreadColourOffersStandardReadings();
     void keyboardClosesAndEnterIsHarmless();
 
 private:
@@ -773,6 +790,103 @@ void TestPodbor::checkWarnsOfTheWrongEnd()
     QVERIFY(text("checkVerdict").contains(QStringLiteral("Вне ряда E96")));
     QVERIFY(text("wrongEndWarning").contains(QStringLiteral("не с того конца")));
     QVERIFY(text("wrongEndWarning").contains(QStringLiteral("10 кОм")));
+}
+
+void TestPodbor::misreadColourOffersStandardReadings_data()
+{
+    QTest::addColumn<MisreadRow>("row");
+    const QStringList fourBands
+        = { QStringLiteral("Ор"), QStringLiteral("Ф"), QStringLiteral("Кор"), QStringLiteral("З") };
+    QTest::newRow("four bands: the commoner confusion first") << MisreadRow { "rb1", fourBands,
+        QStringLiteral("Если цвет спутан: 470 Ом, 270 Ом, 360 Ом, 180 Ом"), { 0, 1 }, 1, { 0 },
+        QStringLiteral("470 Ом   5%"), QStringLiteral("Коричневый") };
+    QTest::newRow("four bands: two bands changed, by mouse") << MisreadRow { "rb1", fourBands,
+        QStringLiteral("Если цвет спутан: 470 Ом, 270 Ом, 360 Ом, 180 Ом"), { 0, 1 }, 4, { 0, 1 },
+        QStringLiteral("180 Ом   5%"), QStringLiteral("Коричневый"), true };
+    // Brown, red, black, black, brown: 120 Ом at 1 %, outside E96; the third box is empty.
+    const QStringList fiveBands = { QStringLiteral("Ко"), QStringLiteral("Кр"), QString(),
+        QStringLiteral("Ч"), QStringLiteral("Ко") };
+    const QString fiveBandOffer
+        = QStringLiteral("Если цвет спутан: 110 Ом, 130 Ом, 121 Ом, 120 Ом 5%, 10 кОм");
+    QTest::newRow("five bands: a black third band is brown")
+        << MisreadRow { "rb2", fiveBands, fiveBandOffer, { 1, 2, 4 }, 3, { 2 },
+               QStringLiteral("121 Ом   1%"), QStringLiteral("Коричневый") };
+    QTest::newRow("five bands: the tolerance band, by mouse")
+        << MisreadRow { "rb2", fiveBands, fiveBandOffer, { 1, 2, 4 }, 4, { 4 },
+               QStringLiteral("120 Ом   5%"), QStringLiteral("Введите цвет"), true };
+    QTest::newRow("five bands: the other end marks no band, by mouse")
+        << MisreadRow { "rb2", fiveBands, fiveBandOffer, { 1, 2, 4 }, 5, {},
+               QStringLiteral("10 кОм   1%"), QStringLiteral("Введите цвет"), true };
+    QTest::newRow("six bands keep their coefficient") << MisreadRow { "rb3",
+        { QStringLiteral("Ко"), QStringLiteral("Ко"), QStringLiteral("Кр"), QStringLiteral("Ко"),
+            QStringLiteral("Ко"), QStringLiteral("Кр") },
+        QStringLiteral("Если цвет спутан: 1,13 кОм, 1,02 кОм, 1,21 кОм, 2,32 кОм, 3,32 кОм"),
+        { 0, 1, 2 }, 1, { 2 }, QStringLiteral("1,13 кОм   1%  50 PPM/C"),
+        QStringLiteral("Оранжевый") };
+}
+
+// The main window's bands read outside their series: "Подбор" offers the standard readings a
+// misread colour may hide and marks the bands to look at again; a link, pointed at or reached
+// with Tab, marks its own bands and says what changes, and followed with the mouse or the
+// keyboard sets the main window's boxes to that reading, which is then a standard one.
+void TestPodbor::misreadColourOffersStandardReadings()
+{
+    QFETCH(MisreadRow, row);
+    QLabel *offer = child<QLabel>("misreadLinks");
+    const ResistorDrawing *drawing = child<ResistorDrawing>("misreadDrawing");
+    QVERIFY(!offer->isVisible());
+
+    QTest::mouseClick(mainChild<QRadioButton>(row.countButton), Qt::LeftButton);
+    for (int box = 0; box < row.typed.size(); ++box) {
+        if (!row.typed[box].isEmpty()) {
+            typeIntoBox(qPrintable(QStringLiteral("cb%1").arg(box + 1)), row.typed[box]);
+        }
+    }
+    QVERIFY(text("checkVerdict").contains(QStringLiteral("Вне ряда")));
+    QVERIFY(offer->isVisible());
+    QCOMPARE(text("misreadLinks"), row.offer);
+    QCOMPARE(drawing->markedBands(), row.marked);
+    QVERIFY(
+        drawing->accessibleDescription().contains(QStringLiteral("цвет которых мог быть спутан")));
+    QVERIFY(offer->accessibleDescription().startsWith(
+        row.offer.section(QLatin1Char(' '), 3, 4).chopped(1) + QStringLiteral(" (")));
+
+    // Tab from the verdict's links goes on to these.
+    activate(m_podbor);
+    QLabel *verdict = child<QLabel>("checkVerdict");
+    verdict->setFocus(Qt::TabFocusReason);
+    for (int k = 0; k < 3 && QApplication::focusWidget() != offer; ++k) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(QApplication::focusWidget(), offer);
+    const QString description
+        = offer->accessibleDescription().split(QStringLiteral("; ")).value(row.link - 1);
+    if (row.byMouse) {
+        // The pointer goes along the lines until the tip names the reading sought.
+        QPoint link;
+        for (int y = 2; y < offer->height() && link.isNull(); y += 4) {
+            for (int x = 0; x < offer->width() && link.isNull(); x += 3) {
+                QTest::mouseMove(offer, QPoint(x, y));
+                link = QToolTip::text() == description ? QPoint(x, y) : QPoint();
+            }
+        }
+        QVERIFY2(!link.isNull(), qPrintable(description));
+        QCOMPARE(drawing->markedBands(), row.linkMarks);
+        QTest::mouseClick(offer, Qt::LeftButton, {}, link);
+    } else {
+        offer->setFocus(Qt::TabFocusReason);
+        for (int k = 0; k < row.link; ++k) {
+            QTest::keyClick(offer, Qt::Key_Tab);
+        }
+        QCOMPARE(drawing->markedBands(), row.linkMarks);
+        QCOMPARE(QToolTip::text(), description);
+        QTest::keyClick(offer, Qt::Key_Return);
+    }
+
+    QCOMPARE(mainChild<QLabel>("st1")->text(), row.result);
+    QCOMPARE(mainChild<ColourBox>("cb3")->currentText(), row.thirdBox);
+    QVERIFY(text("checkVerdict").contains(QStringLiteral("Стандартное значение")));
+    QVERIFY(!offer->isVisible());
 }
 
 void TestPodbor::keyboardClosesAndEnterIsHarmless()

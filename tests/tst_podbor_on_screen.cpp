@@ -39,7 +39,8 @@ void TestPodborOnScreen::init()
     m_form = std::make_unique<TForm1>();
     m_form->show();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
-    // Every part of the check shown: a reading, its verdict, the other end and the warning.
+    // Every part of the check shown: a reading, its verdict, the readings a misread colour may
+    // hide, the other end and the warning.
     readFromTheWrongEnd();
     QTest::keyClick(m_form.get(), Qt::Key_F, Qt::ControlModifier);
     for (QWidget *window : QApplication::topLevelWidgets()) {
@@ -50,6 +51,7 @@ void TestPodborOnScreen::init()
     QVERIFY(m_podbor);
     QVERIFY(QTest::qWaitForWindowExposed(m_podbor));
     QVERIFY(m_podbor->findChild<QLabel *>(QStringLiteral("wrongEndWarning"))->isVisible());
+    QVERIFY(m_podbor->findChild<QLabel *>(QStringLiteral("misreadLinks"))->isVisible());
 }
 
 void TestPodborOnScreen::cleanup()

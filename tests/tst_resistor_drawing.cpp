@@ -5,6 +5,7 @@
 #include "resistor_drawing.h"
 
 #include <QImage>
+#include <QSet>
 #include <QTest>
 
 namespace {
@@ -61,6 +62,8 @@ private slots:
     void bandsInOrderWithTheToleranceApart();
     void everyListColourHasItsPaint();
     void describesTheBandsInWords();
+    void marksTheBandsToLookAtAgain_data();
+    void marksTheBandsToLookAtAgain();
 };
 
 void TestResistorDrawing::bandsInOrderWithTheToleranceApart_data()
@@ -137,6 +140,86 @@ void TestResistorDrawing::describesTheBandsInWords()
     QCOMPARE(drawing.accessibleDescription(),
         QStringLiteral("Полосы слева направо: Жёлтый (4), Фиолетовый (7), Красный (×100), "
                        "Золотистый (5%)"));
+    drawing.setMarkedBands({ 2, 0 });
+    QCOMPARE(drawing.accessibleDescription(),
+        QStringLiteral("Полосы слева направо: Жёлтый (4), Фиолетовый (7), Красный (×100), "
+                       "Золотистый (5%); отмечены полосы, цвет которых мог быть спутан: 1-я "
+                       "(Жёлтый), 3-я (Красный)"));
+    drawing.setMarkedBands({ 1 });
+    QVERIFY(drawing.accessibleDescription().endsWith(
+        QStringLiteral("; отмечена полоса, цвет которой мог быть спутан: 2-я (Фиолетовый)")));
+    // New bands are another resistor: the marks were for the old one.
+    drawing.setBands({ band("Коричневый", "1"), band("Чёрный", "0"), band("Красный", "×100") });
+    QVERIFY(drawing.markedBands().isEmpty());
+    QVERIFY(!drawing.accessibleDescription().contains(QStringLiteral("отмечен")));
+}
+
+void TestResistorDrawing::marksTheBandsToLookAtAgain_data()
+{
+    QTest::addColumn<bool>("compact");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<QList<int>>("marked");
+    for (qreal scale : { 1.0, 2.0 }) {
+        QTest::addRow("with words, first and third, scale %g", scale)
+            << false << QSize(448, 104) << scale << QList<int> { 0, 2 };
+        QTest::addRow("compact, the tolerance band, scale %g", scale)
+            << true << QSize(144, 32) << scale << QList<int> { 3 };
+        QTest::addRow("compact, no marks, scale %g", scale)
+            << true << QSize(144, 32) << scale << QList<int> {};
+    }
+}
+
+// Every band is drawn inside the widget, and a mark stands below each marked band and no other.
+void TestResistorDrawing::marksTheBandsToLookAtAgain()
+{
+    QFETCH(bool, compact);
+    QFETCH(QSize, size);
+    QFETCH(qreal, scale);
+    QFETCH(QList<int>, marked);
+    ResistorDrawing drawing;
+    drawing.setCompact(compact);
+    drawing.resize(size);
+    const QList<ResistorDrawing::Band> bands = { band("Жёлтый", "4"), band("Фиолетовый", "7"),
+        band("Красный", "×100"), band("Золотистый", "5%", true) };
+    drawing.setBands(bands);
+    drawing.setMarkedBands(marked);
+    const QImage image = render(drawing, scale);
+
+    QList<QColor> colours;
+    for (const ResistorDrawing::Band &each : bands) {
+        colours << each.colour;
+    }
+    // The rows that cross every band, and the bands' centres on them.
+    QList<int> bandRows;
+    QList<Run> runs;
+    for (int y = 0; y < image.height(); ++y) {
+        const QList<Run> found = colourRuns(image, y, colours);
+        if (found.size() == bands.size()) {
+            bandRows << y;
+            runs = found;
+        }
+    }
+    QVERIFY(!bandRows.isEmpty());
+    const QColor markColour(0xb0, 0x00, 0x00);
+    QSet<int> markedFound;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) != markColour) {
+                continue;
+            }
+            QVERIFY2(y > bandRows.last(), "a mark stands under the body");
+            int nearest = 0;
+            for (int i = 1; i < runs.size(); ++i) {
+                const auto distance
+                    = [&](int k) { return qAbs(x - (runs[k].start + runs[k].end) / 2); };
+                nearest = distance(i) < distance(nearest) ? i : nearest;
+            }
+            markedFound.insert(nearest);
+        }
+    }
+    QCOMPARE(markedFound, QSet<int>(marked.begin(), marked.end()));
+    QCOMPARE(drawing.markedBands(), marked);
 }
 
 QTEST_MAIN(TestResistorDrawing)

@@ -5,6 +5,7 @@
 #include "commands.h"
 #include "decimal_mark.h"
 #include "milliohms.h"
+#include "misreadings.h"
 #include "reading_check.h"
 
 #include <algorithm>
@@ -25,8 +26,12 @@ using resistor::BoxRole;
 const char decodeHelp[] = "Использование: koltsemer decode [ЦВЕТ…]\n"
                           "Печатает строку результата окна для этих полос.\n";
 
-const char checkHelp[] = "Использование: koltsemer check [ЦВЕТ…]\n"
-                         "Печатает номинал, диапазон по допуску, ряд E и чтение с другого конца.\n";
+const char checkHelp[]
+    = "Использование: koltsemer check [ЦВЕТ…]\n"
+      "Печатает номинал, диапазон по допуску, ряд E и чтение с другого конца. Если номинал не\n"
+      "входит в ряд своего допуска, ещё строку «Если цвет спутан:» — до пяти чтений из этого\n"
+      "ряда, отличных одним-двумя цветами, которые часто путают (или чтение с другого конца),\n"
+      "вероятные первыми, и какие полосы меняются.\n";
 
 std::string bandText(std::size_t box, std::string_view word)
 {
@@ -153,6 +158,17 @@ std::string otherEndText(const resistor::ReadingCheck &check, const std::string 
     return text;
 }
 
+// The readings one or two commonly confused colours away that are standard values, best first.
+std::string misreadText(const resistor::ReadingCheck &check, const std::string &mark)
+{
+    std::string text;
+    for (const resistor::Alternative &alternative : resistor::misreadAlternatives(check)) {
+        text += (text.empty() ? "" : "; ")
+            + resistor::alternativeText(alternative, *check.forward, mark);
+    }
+    return text;
+}
+
 std::string missingText(const std::vector<int> &boxes)
 {
     std::string text;
@@ -189,6 +205,9 @@ Answer checkAnswer(const std::vector<std::string_view> &words, const std::string
     };
     for (const std::string &line : lines) {
         answer.text += (answer.text.empty() ? "" : std::string(lineSeparator)) + line;
+    }
+    if (const std::string misread = misreadText(check, mark); !misread.empty()) {
+        answer.text += std::string(lineSeparator) + "Если цвет спутан: " + misread;
     }
     return answer;
 }

@@ -1,7 +1,7 @@
 #include "reading_check.h"
 
-#include "milliohms.h"
 #include "encoding.h"
+#include "milliohms.h"
 
 #include <algorithm>
 
@@ -11,6 +11,8 @@ namespace {
 
 // Black as the third digit of five and six bands has no list entry: the box stays empty.
 constexpr std::string_view black = "Чёрный";
+
+} // namespace
 
 std::string_view colourAt(BoxRole role, int position)
 {
@@ -35,6 +37,8 @@ std::optional<int> positionOf(BoxRole role, std::string_view colour)
     }
     return static_cast<int>(found - list.begin());
 }
+
+namespace {
 
 // The exact value of a complete selection: the digits' number times the multiplier, read as the
 // decoding core reads them.
@@ -73,6 +77,14 @@ std::vector<BoxRole> presentRoles(const decoding::BandSelection &selection)
     return roles;
 }
 
+} // namespace
+
+Milliohms readingValue(const decoding::BandSelection &selection)
+{
+    // Only digits and the multiplier count, so a missing tolerance band changes nothing here.
+    return valueOf(selection, boxRoles(selection.bandCount));
+}
+
 Reading readingOf(const decoding::BandSelection &selection)
 {
     const auto roles = presentRoles(selection);
@@ -92,6 +104,8 @@ Reading readingOf(const decoding::BandSelection &selection)
         { selection.bandCount, reading.tolerancePosition, reading.coefficientPosition });
     return reading;
 }
+
+namespace {
 
 // The same colours from the other end, or why they cannot be read so.
 std::optional<decoding::BandSelection> reversed(const Reading &forward, std::string &whyNot)

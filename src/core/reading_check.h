@@ -5,6 +5,7 @@
 // whose reverse lies inside is probably read from the wrong end.
 
 #include "analise_lines_v1_1.h"
+#include "encoding.h"
 #include "standard_values.h"
 #include "value_text.h"
 
@@ -39,5 +40,14 @@ struct ReadingCheck
 };
 
 ReadingCheck checkReading(const decoding::BandSelection &selection);
+
+// The parts of the check on their own, for a complete selection.
+Reading readingOf(const decoding::BandSelection &selection);
+Milliohms readingValue(const decoding::BandSelection &selection); // without the verdict
+
+// The colour a box position stands for in a role ("Чёрный" for an empty third-digit box), empty
+// when the position is none; and back.
+std::string_view colourAt(BoxRole role, int position);
+std::optional<int> positionOf(BoxRole role, std::string_view colour);
 
 } // namespace resistor

@@ -58,21 +58,6 @@ const SeriesTable &table(Series series)
     return tables()[static_cast<std::size_t>(series)];
 }
 
-bool belongsTo(Milliohms value, Series series)
-{
-    std::int64_t figures = value;
-    while (figures % 10 == 0) {
-        figures /= 10;
-    }
-    const int count = digitCount(static_cast<std::uint64_t>(figures));
-    const SeriesTable &entries = table(series);
-    if (count > entries.figures) {
-        return false;
-    }
-    const int entry = static_cast<int>(figures * powerOfTen(entries.figures - count));
-    return std::binary_search(entries.entries.begin(), entries.entries.end(), entry);
-}
-
 // (candidate − reading) / reading in hundredths of a per cent, rounded half away from zero, by
 // long division so that nothing overflows.
 int deviationHundredths(Milliohms candidate, Milliohms reading)
@@ -143,6 +128,24 @@ void setNeighbours(SeriesVerdict &verdict, Milliohms value, const BandOptions &o
 
 } // namespace
 
+bool inSeries(Milliohms value, Series series)
+{
+    if (value <= 0) {
+        return false;
+    }
+    std::int64_t figures = value;
+    while (figures % 10 == 0) {
+        figures /= 10;
+    }
+    const int count = digitCount(static_cast<std::uint64_t>(figures));
+    const SeriesTable &entries = table(series);
+    if (count > entries.figures) {
+        return false;
+    }
+    const int entry = static_cast<int>(figures * powerOfTen(entries.figures - count));
+    return std::binary_search(entries.entries.begin(), entries.entries.end(), entry);
+}
+
 std::string_view seriesName(Series series)
 {
     return table(series).name;
@@ -205,11 +208,11 @@ SeriesVerdict seriesVerdict(Milliohms value, const BandOptions &options)
         return verdict;
     }
     for (const Series series : allSeries) {
-        if (belongsTo(value, series)) {
+        if (inSeries(value, series)) {
             verdict.memberOf.push_back(series);
         }
     }
-    verdict.inImplied = belongsTo(value, verdict.implied);
+    verdict.inImplied = inSeries(value, verdict.implied);
     if (!verdict.inImplied) {
         setNeighbours(verdict, value, options);
     }

@@ -23,6 +23,9 @@ int seriesFigures(Series series); // 2 up to E24, 3 from E48
 // Entries of one decade as whole numbers of seriesFigures() digits: 10, 22, 47 for E3.
 const std::vector<int> &seriesEntries(Series series);
 
+// Whether a value is an entry of the series times a power of ten.
+bool inSeries(Milliohms value, Series series);
+
 // The series a tolerance implies: none → E6, 10 % → E12, 5 % → E24, 2 % → E48, 1 % → E96,
 // 0,5 % and finer → E192.
 Series impliedSeries(int tolerancePosition);

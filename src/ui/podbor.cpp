@@ -3,6 +3,7 @@
 #include "decimal_mark.h"
 #include "fonts.h"
 #include "markings.h"
+#include "misread_panel.h"
 #include "network_panel.h"
 #include "placement.h"
 #include "reading_check.h"
@@ -134,6 +135,12 @@ TPodbor::TPodbor(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TPo
     m_networks = new NetworkPanel(this);
     qobject_cast<QBoxLayout *>(ui->lowerPart->layout())->insertWidget(0, m_networks);
     connect(m_networks, &NetworkPanel::linkActivated, this, &TPodbor::valueLinkActivated);
+    m_misread = new MisreadPanel(this);
+    ui->checkLayout->insertWidget(ui->checkLayout->indexOf(ui->checkVerdict) + 1, m_misread);
+    // Its links come between the verdict's and the other end's, where it stands.
+    setTabOrder(ui->checkVerdict, m_misread->focusProxy());
+    setTabOrder(m_misread->focusProxy(), ui->reverseText);
+    connect(m_misread, &MisreadPanel::readingChosen, this, &TPodbor::toMainWindow);
     m_designedHeight = height();
     // However long the typed text it quotes, the message leaves the lower part its room; the
     // whole of it is in the tooltip and read to a screen reader.
@@ -476,6 +483,7 @@ void TPodbor::checkReading(const decoding::BandSelection &selection)
              ui->wrongEndWarning }) {
         setLabel(label, QString());
     }
+    m_misread->showCheck(check);
     if (!check.complete() || !check.forward) {
         QStringList boxes;
         for (int box : check.missingBoxes) {

@@ -8,7 +8,8 @@
 //   toMainWindow().
 //   Lower part, "Проверка": every evaluation of the main window arrives in checkReading() and
 //   goes through resistor::checkReading: value, range, verdict and the reading from the other
-//   end.
+//   end; outside its series, MisreadPanel offers the standard readings a misread colour may hide,
+//   each handed on through toMainWindow().
 //   The field also takes an SMD code that stands for one value only; SmdMarkings offers the
 //   text's other readings as a code and shows the value's codes.
 // Links in the verdicts carry a value in milliohms and the bands it was offered for; following one
@@ -30,6 +31,7 @@
 namespace Ui {
 class TPodbor;
 }
+class MisreadPanel;
 class NetworkPanel;
 class QLabel;
 class QMenu;
@@ -88,6 +90,7 @@ private:
     resistor::Encoding m_encoding;
     QString m_rkmCode;
     NetworkPanel *m_networks = nullptr; // «Составить из», for values outside the series
+    MisreadPanel *m_misread = nullptr; // under the check's verdict: readings a misread colour hides
     SmdMarkings *m_smdMarkings = nullptr;
     int m_designedHeight = 0;
     // The window it was placed beside, whose frame stands in for its own until it is framed.

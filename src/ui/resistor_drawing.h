@@ -7,7 +7,9 @@
 // A resistor as it lies on the bench: body, leads and its colour bands in reading order, the
 // tolerance band set apart by a wider gap. Under the body every band is named in words (colour and
 // meaning), joined to its band by a thin line, so that the part can be read without telling the
-// colours apart. Painted as vectors, so it stays sharp at any scale.
+// colours apart. Painted as vectors, so it stays sharp at any scale. A compact drawing leaves the
+// words out and scales the resistor to the widget, a small picture beside a text. Bands to look at
+// again get a small mark under them.
 class ResistorDrawing final : public QWidget
 {
     Q_OBJECT
@@ -23,9 +25,13 @@ public:
 
     explicit ResistorDrawing(QWidget *parent = nullptr);
 
-    // No bands: the bare body.
+    // No bands: the bare body. Clears the marks.
     void setBands(const QList<Band> &bands);
     const QList<Band> &bands() const { return m_bands; }
+    // Indices in reading order; each is named in the accessible description.
+    void setMarkedBands(const QList<int> &bands);
+    const QList<int> &markedBands() const { return m_marked; }
+    void setCompact(bool compact);
 
     // The paint colour of a band colour of the lists ("Красный"); invalid for any other name.
     static QColor paintColour(const QString &colourName);
@@ -34,8 +40,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QList<QRectF> bandRects() const;
+    QList<QRectF> bandRects(qreal layoutWidth) const;
     void describeForAccessibility();
 
     QList<Band> m_bands;
+    QList<int> m_marked;
+    bool m_compact = false;
 };

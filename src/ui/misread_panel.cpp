@@ -1,0 +1,153 @@
+#include "misread_panel.h"
+
+#include "decimal_mark.h"
+#include "resistor_drawing.h"
+#include "ui_misread_panel.h"
+
+#include <QCursor>
+#include <QEvent>
+#include <QLabel>
+#include <QToolTip>
+
+#include <algorithm>
+
+namespace {
+
+QString fromCore(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+// The bands an alternative asks to look at again: the other end is a mistake of a different kind,
+// which the wrong-end warning names, so it marks none.
+QList<int> bandsToRecheck(const resistor::Alternative &alternative)
+{
+    QList<int> bands;
+    if (!alternative.otherEnd) {
+        for (const resistor::BandChange &change : alternative.changes) {
+            bands << change.band - 1;
+        }
+    }
+    return bands;
+}
+
+QList<ResistorDrawing::Band> drawnBands(const resistor::Reading &reading)
+{
+    const std::vector<resistor::BoxRole> &roles = resistor::boxRoles(reading.selection.bandCount);
+    QList<ResistorDrawing::Band> bands;
+    for (std::size_t band = 0; band < reading.colours.size(); ++band) {
+        const QString name = QString::fromUtf8(
+            reading.colours[band].data(), qsizetype(reading.colours[band].size()));
+        bands.append({ ResistorDrawing::paintColour(name), name, QString(),
+            roles[band] == resistor::BoxRole::Tolerance });
+    }
+    return bands;
+}
+
+} // namespace
+
+MisreadPanel::MisreadPanel(QWidget *parent)
+    : QWidget(parent), ui(std::make_unique<Ui::MisreadPanel>())
+{
+    ui->setupUi(this);
+    ui->misreadDrawing->setCompact(true);
+    setFocusProxy(ui->misreadLinks);
+    ui->misreadLinks->installEventFilter(this);
+    // Like the window's empty labels, it keeps its room when hidden, so that nothing jumps.
+    QSizePolicy policy = sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    setSizePolicy(policy);
+    connect(ui->misreadLinks, &QLabel::linkActivated, this, &MisreadPanel::linkActivated);
+    connect(ui->misreadLinks, &QLabel::linkHovered, this, &MisreadPanel::linkHovered);
+    hide();
+}
+
+MisreadPanel::~MisreadPanel() = default;
+
+void MisreadPanel::showCheck(const resistor::ReadingCheck &check)
+{
+    m_alternatives = resistor::misreadAlternatives(check);
+    m_descriptions.clear();
+    m_linkStarts.clear();
+    m_everyChangedBand.clear();
+    if (m_alternatives.empty()) {
+        ui->misreadLinks->clear();
+        ui->misreadDrawing->setBands({});
+        hide();
+        return;
+    }
+    const resistor::Reading &read = *check.forward;
+    const std::string mark = decimalMark();
+    const QString heading = QStringLiteral("Если цвет спутан: ");
+    const QString separator = QStringLiteral(", ");
+    QStringList links;
+    int plainLength = int(heading.size());
+    for (std::size_t k = 0; k < m_alternatives.size(); ++k) {
+        const resistor::Alternative &alternative = m_alternatives[k];
+        const QString value = fromCore(resistor::alternativeValueText(alternative, read, mark));
+        links << QStringLiteral("<a href=\"%1\">%2</a>").arg(k).arg(value.toHtmlEscaped());
+        m_linkStarts.push_back(plainLength);
+        plainLength += int(value.size() + separator.size());
+        m_descriptions.push_back(fromCore(resistor::alternativeText(alternative, read, mark)));
+        for (int band : bandsToRecheck(alternative)) {
+            if (!m_everyChangedBand.contains(band)) {
+                m_everyChangedBand << band;
+            }
+        }
+    }
+    ui->misreadLinks->setText(heading + links.join(separator));
+    QStringList descriptions(m_descriptions.begin(), m_descriptions.end());
+    ui->misreadLinks->setAccessibleDescription(descriptions.join(QStringLiteral("; ")));
+    ui->misreadDrawing->setBands(drawnBands(read));
+    ui->misreadDrawing->setMarkedBands(m_everyChangedBand);
+    show();
+}
+
+int MisreadPanel::indexOf(const QString &link) const
+{
+    bool number = false;
+    const int index = link.toInt(&number);
+    return number && index >= 0 && index < int(m_alternatives.size()) ? index : -1;
+}
+
+void MisreadPanel::linkActivated(const QString &link)
+{
+    if (const int index = indexOf(link); index >= 0) {
+        Q_EMIT readingChosen(m_alternatives[std::size_t(index)].reading.selection);
+    }
+}
+
+void MisreadPanel::linkHovered(const QString &link)
+{
+    pointAt(indexOf(link), QCursor::pos());
+}
+
+void MisreadPanel::linkFocused()
+{
+    QLabel *links = ui->misreadLinks;
+    const int at = links->hasFocus() ? links->selectionStart() : -1;
+    const auto after = std::upper_bound(m_linkStarts.begin(), m_linkStarts.end(), at);
+    const int index
+        = at < 0 || after == m_linkStarts.begin() ? -1 : int(after - m_linkStarts.begin()) - 1;
+    pointAt(index, links->mapToGlobal(links->rect().bottomLeft()));
+}
+
+bool MisreadPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->misreadLinks
+        && (event->type() == QEvent::KeyRelease || event->type() == QEvent::FocusOut)) {
+        linkFocused();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void MisreadPanel::pointAt(int index, const QPoint &tipAt)
+{
+    if (index < 0) {
+        ui->misreadDrawing->setMarkedBands(m_everyChangedBand);
+        QToolTip::hideText();
+        return;
+    }
+    ui->misreadDrawing->setMarkedBands(bandsToRecheck(m_alternatives[std::size_t(index)]));
+    QToolTip::showText(tipAt, m_descriptions[std::size_t(index)], ui->misreadLinks);
+}

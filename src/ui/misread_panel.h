@@ -1,0 +1,52 @@
+#pragma once
+
+// Under the check's series verdict in "Подбор": the standard readings a misread colour of the
+// main window's bands may hide (resistor::misreadAlternatives), each a link that sets the main
+// window's boxes to it, beside a small drawing of those bands with a mark under each band an
+// alternative would change. Pointing at a link, or reaching it with Tab, marks that
+// alternative's bands alone and says in a tip what changes. Hidden while there is nothing to offer.
+
+#include "analise_lines_v1_1.h"
+#include "misreadings.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+namespace Ui {
+class MisreadPanel;
+}
+
+class MisreadPanel final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit MisreadPanel(QWidget *parent = nullptr);
+    ~MisreadPanel() override;
+
+    // The main window's reading as checked; an incomplete or standard one hides the panel.
+    void showCheck(const resistor::ReadingCheck &check);
+
+Q_SIGNALS:
+    void readingChosen(const decoding::BandSelection &selection);
+
+protected:
+    // The label tells which link the keyboard is on only through its selection.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void linkActivated(const QString &link);
+    void linkHovered(const QString &link);
+    void linkFocused();
+    // Marks the bands of one alternative and says what changes, or, for none, every band again.
+    void pointAt(int index, const QPoint &tipAt);
+    int indexOf(const QString &link) const;
+
+    std::unique_ptr<Ui::MisreadPanel> ui;
+    std::vector<resistor::Alternative> m_alternatives;
+    std::vector<QString> m_descriptions; // "470 Ом (1-я полоса жёлтая, не оранжевая)"
+    std::vector<int> m_linkStarts; // where each link begins in the label's plain text
+    QList<int> m_everyChangedBand;
+};
