@@ -1,19 +1,21 @@
 #!/bin/sh
-# Start-up benchmark: koltsemer against bench/bare_window, a Qt program with one empty main
-# window. Each is started RUNS times (default 15), alternately, on one virtual X display, after one
-# unmeasured start each to warm the file cache. tools/window_probe times each start until the
-# program's window is mapped (found by the program's pid), closes the window after a moment, and
-# reads the program's peak resident memory and processor time when it ends. The processor time is
-# shown for judging the start-up figure on a busy machine; the targets are on the wall time.
-# Reports the medians and the comparison with the targets: start-up at most 1.15 x the bare
-# window's, peak memory at most the bare window's + 8 MiB. Not a test: other load on the machine
-# moves the figures, so run it on a quiet one.
+# Start-up benchmark: koltsemer against bench/bare_window, a Qt program with one main window
+# showing one line of text (--text), and the same window empty. Each is started RUNS times
+# (default 31: fewer leave the median to a few slow starts), alternately, on one virtual X
+# display, after one unmeasured start each to warm the file cache. tools/window_probe times each
+# start until the program's window is mapped (found by the program's pid), closes the window after
+# a moment, and reads the program's peak resident memory and processor time when it ends. The
+# processor time is shown for judging the start-up figure on a busy machine; the targets are on
+# the wall time. Reports the medians and the comparison with the targets: start-up at most 1.05 x
+# the bare window with its line of text, peak memory at most its + 8 MiB. Not a test: other load
+# on the machine moves the figures, so run it on a quiet one. The instructions behind the figure,
+# free of the load: bench/startup_profile.sh.
 #
 #   sh bench/startup.sh [BUILD_DIR [RUNS]]      BUILD_DIR defaults to build/
 set -eu
 cd "$(dirname "$0")/.."
 build=$(cd "${1:-build}" && pwd)
-runs=${2:-15}
+runs=${2:-31}
 
 if [ -z "${KOLTSEMER_BENCH_DISPLAY:-}" ]; then
     exec tools/with-xvfb env KOLTSEMER_BENCH_DISPLAY=1 sh bench/startup.sh "$build" "$runs"
@@ -50,16 +52,16 @@ awk -v runs="$runs" \
     -v kc="$(median "$work/koltsemer" 4)" -v bc="$(median "$work/bare" 4)" \
     -v tm="$(median "$work/text" 1)" -v tr="$(median "$work/text" 2)" \
     -v tc="$(median "$work/text" 4)" 'BEGIN {
-    ratio = km / bm
-    extra = (kr - br) / 1024
+    ratio = km / tm
+    extra = (kr - tr) / 1024
     printf "Medians of %d starts each\n", runs
     printf "  %-12s %15s %16s %14s\n", "", "window mapped", "peak resident", "processor"
     printf "  %-12s %12.1f ms %12.1f MiB %11.1f ms\n", "koltsemer", km, kr / 1024, kc
     printf "  %-12s %12.1f ms %12.1f MiB %11.1f ms\n", "bare window", bm, br / 1024, bc
     printf "  %-12s %12.1f ms %12.1f MiB %11.1f ms\n", "bare + text", tm, tr / 1024, tc
-    printf "Start-up: %.2f x the bare window (target <= 1.15): %s\n", ratio,
-        ratio <= 1.15 ? "met" : "NOT met"
-    printf "          %.2f x the bare window with one line of text (for comparison)\n", km / tm
-    printf "Memory:   %+.1f MiB over the bare window (target <= +8 MiB): %s\n", extra,
+    printf "Start-up: %.2f x the bare window with one line of text (target <= 1.05): %s\n",
+        ratio, ratio <= 1.05 ? "met" : "NOT met"
+    printf "          %.2f x the empty bare window (for comparison)\n", km / bm
+    printf "Memory:   %+.1f MiB over the bare window with text (target <= +8 MiB): %s\n", extra,
         extra <= 8 ? "met" : "NOT met"
 }'

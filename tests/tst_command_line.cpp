@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdlib>
+
 namespace {
 
 const QString program = QStringLiteral(KOLTSEMER_PROGRAM);
@@ -197,7 +199,9 @@ void TestCommandLine::commands_data()
         << CommandRow { words("encode --tolerance 5%"), "4K7\n0R\n4,753k\n 1 МОм ",
                QStringLiteral("Жёлтый Фиолетовый Красный Золотистый\nЧёрный\n\nКоричневый "
                               "Чёрный Зелёный Золотистый\n"),
-               QStringLiteral("koltsemer encode: строка 3: 4,753 кОм не показать ни четырьмя, "
+               QStringLiteral("koltsemer encode: строка 2: перемычка в ноль ом — одна чёрная "
+                              "полоса, --tolerance к ней не применяется\n"
+                              "koltsemer encode: строка 3: 4,753 кОм не показать ни четырьмя, "
                               "ни пятью полосами: ближайшие — 4,75 кОм и 4,76 кОм\n"),
                1 };
 
@@ -270,6 +274,33 @@ void TestCommandLine::commands_data()
                               "«4\\x10»: допустимы Ом, кОм, МОм, ГОм, мОм, Ω, R, K, M, G, "
                               "например 4,7 кОм или 4K7\n"),
                2 };
+
+    QTest::newRow("only the marks inside numbers follow the region")
+        << CommandRow { words("combine 123.4567"), {}, {},
+               QStringLiteral("koltsemer combine: Слишком много цифр в «123.4567»: не больше 15 "
+                              "значащих цифр и не точнее 1 мОм, например 4.7 кОм или 0.001 Ом\n"),
+               2, QStringLiteral("C.UTF-8") };
+    QTest::newRow("a tolerance the program lists under Arabic settings is taken back")
+        << CommandRow { { QStringLiteral("encode"), QStringLiteral("1.2"),
+                            QStringLiteral("--tolerance"), QStringLiteral("0٫5%") },
+               {}, QStringLiteral("Коричневый Красный Чёрный Серебристый Зелёный\n"), {}, 0,
+               QStringLiteral("ar_EG.UTF-8") };
+    QTest::newRow("a code takes the no-break spaces a value takes")
+        << CommandRow { { QStringLiteral("smd"), QStringLiteral("\u00a0472\u202f") }, {},
+               QStringLiteral("4,7 кОм (три цифры)\n"), {}, 0 };
+    QTest::newRow("an invisible character is quoted visibly")
+        << CommandRow { { QStringLiteral("decode"), QStringLiteral("red\u200e"),
+                            QStringLiteral("red"), QStringLiteral("red") },
+               {}, {},
+               QStringLiteral("koltsemer decode: полоса 1 «red\\u200E»: нет такого цвета; "
+                              "допустимы названия из списков окна, английские названия (black … "
+                              "white, gold, silver) и коды BK … WH, GD, SR\n"),
+               2 };
+    QTest::newRow("a zero-ohm link says the band options do not apply")
+        << CommandRow { words("encode 0 --bands 5 --tolerance 1%"), {}, QStringLiteral("Чёрный\n"),
+               QStringLiteral("koltsemer encode: перемычка в ноль ом — одна чёрная полоса, --bands "
+                              "и --tolerance к ней не применяются\n"),
+               0 };
 
     // check
     QTest::newRow("check a reading from the wrong end")

@@ -150,6 +150,9 @@ void TestPodborNetworks::valueOutsideTheSeriesShowsItsNetworks()
         QVERIFY(!part.colours.isEmpty());
         QVERIFY(drawing->accessibleDescription().contains(part.value));
     }
+    for (const QRectF &rect : drawing->partRects()) {
+        QVERIFY(drawing->rect().contains(rect.toRect()));
+    }
     // Another network of the list draws when its words are followed.
     shown.first()->setFocus(Qt::TabFocusReason);
     QTest::keyClick(shown.first(), Qt::Key_Return);
@@ -159,9 +162,9 @@ void TestPodborNetworks::valueOutsideTheSeriesShowsItsNetworks()
     }
 }
 
-// The part and its longest rows (four parts whose row wraps) appear in the lower part of the
-// window, which keeps its height and scrolls where the screen is short: every row can be brought
-// into view. The value is pasted, as a user pastes a value from a parts list.
+// The part and its rows appear in the lower part of the window, which keeps its height and
+// scrolls where the screen is short: every row can be brought into view, one row or three. The
+// first value is pasted, as a user pastes a value from a parts list.
 void TestPodborNetworks::windowWithThePartFitsASmallScreen()
 {
     const int height = m_window->height();
@@ -174,11 +177,21 @@ void TestPodborNetworks::windowWithThePartFitsASmallScreen()
     QCOMPARE(m_window->height(), height);
     QVERIFY(m_window->screen()->availableGeometry().contains(m_window->frameGeometry()));
     auto *lower = m_window->findChild<QScrollArea *>(QStringLiteral("lowerArea"));
-    for (QLabel *row : rows()) {
-        lower->ensureWidgetVisible(row, 0, 0);
-        const QRect inView(row->mapTo(lower->viewport(), QPoint(0, 0)), row->size());
-        QVERIFY2(lower->viewport()->rect().contains(inView), qPrintable(row->text()));
-    }
+    const auto everyRowInView = [&] {
+        for (QLabel *row : rows()) {
+            lower->ensureWidgetVisible(row, 0, 0);
+            const QRect inView(row->mapTo(lower->viewport(), QPoint(0, 0)), row->size());
+            QVERIFY2(lower->viewport()->rect().contains(inView), qPrintable(row->text()));
+        }
+    };
+    everyRowInView();
+    // An exact pair is one row: three rows, up to four parts, where no fewer come close enough.
+    answered.clear();
+    showSevenAndAHalfFromE3(answered);
+    QTest::qWait(50);
+    QCOMPARE(rows().size(), 3);
+    QCOMPARE(m_window->height(), height);
+    everyRowInView();
 }
 
 void TestPodborNetworks::valueOfTheSeriesHidesThePart()

@@ -93,6 +93,7 @@ private Q_SLOTS:
     void bandMeanings();
     void toleranceAndCoefficientWords_data();
     void toleranceAndCoefficientWords();
+    void everyPrintedToleranceAndCoefficientReadsBack();
     void everySelectionRoundTrips();
     void everyRegionalMarkReadsBack();
     void everyStandardValueRoundTrips();
@@ -441,6 +442,33 @@ void TestValues::toleranceAndCoefficientWords()
 
     QCOMPARE(tolerancePosition(text).value_or(-2), tolerance);
     QCOMPARE(coefficientPosition(text).value_or(-2), coefficient);
+}
+
+// Every tolerance and coefficient as the program writes them, with every regional mark, is taken
+// back as an option: the list a refused option names, the bands' meanings, the result line.
+void TestValues::everyPrintedToleranceAndCoefficientReadsBack()
+{
+    for (const char *mark : { ",", ".", "\u066b" }) {
+        for (int tolerance = noTolerance; tolerance < int(toleranceColours.size()); ++tolerance) {
+            QCOMPARE(tolerancePosition(toleranceText(tolerance, mark)), tolerance);
+        }
+        const std::string choices = toleranceChoicesText(mark);
+        for (std::size_t start = 0; start < choices.size();) {
+            const std::size_t end = std::min(choices.find(", ", start), choices.size());
+            const std::string choice = choices.substr(start, end - start);
+            QVERIFY2(tolerancePosition(choice).has_value(), choice.c_str());
+            start = end + 2;
+        }
+    }
+    for (int coefficient = 0; coefficient < int(coefficientColours.size()); ++coefficient) {
+        const std::string ppm = std::to_string(coefficientPpm(coefficient));
+        const decoding::BandSelection sixBands { 6, { 0, 0, 0, 2, 1, coefficient } };
+        const std::string resultLine = evaluated(sixBands);
+        const std::string printed = resultLine.substr(resultLine.rfind("  ") + 2);
+        for (const std::string &text : { ppm + " ppm", printed, ppm + " ppm/K" }) {
+            QCOMPARE(coefficientPosition(text), coefficient);
+        }
+    }
 }
 
 void TestValues::everySelectionRoundTrips()

@@ -6,6 +6,8 @@
 #include "encoding.h"
 #include "value_text.h"
 
+#include <vector>
+
 namespace commandLine {
 
 namespace {
@@ -38,6 +40,34 @@ std::string_view remedy(resistor::MissingBand missing)
                                                        : "укажите ТКС: --tcr 50";
 }
 
+// A zero-ohm link is one black band whatever was asked: the options given are named, so that they
+// are not dropped in silence.
+std::string zeroOhmNote(const EncodeOptions &options)
+{
+    std::vector<std::string_view> given;
+    if (options.bandCount != resistor::autoBandCount) {
+        given.push_back("--bands");
+    }
+    if (options.tolerance != resistor::noTolerance) {
+        given.push_back("--tolerance");
+    }
+    if (options.coefficient != resistor::noCoefficient) {
+        given.push_back("--tcr");
+    }
+    if (given.empty()) {
+        return {};
+    }
+    std::string names;
+    for (std::size_t i = 0; i < given.size(); ++i) {
+        names += std::string(i == 0              ? ""
+                         : i + 1 == given.size() ? " и "
+                                                 : ", ")
+            + std::string(given[i]);
+    }
+    return "перемычка в ноль ом — одна чёрная полоса, " + names + " к ней не "
+        + (given.size() == 1 ? "применяется" : "применяются");
+}
+
 Answer encodeAnswer(std::string_view text, const EncodeOptions &options, const std::string &mark)
 {
     const resistor::ParsedValue parsed = resistor::parseValue(text, mark);
@@ -52,6 +82,9 @@ Answer encodeAnswer(std::string_view text, const EncodeOptions &options, const s
     Answer answer;
     for (const resistor::Band &band : encoding.bands) {
         answer.text += (answer.text.empty() ? "" : " ") + std::string(band.colour);
+    }
+    if (*parsed.value == 0) {
+        answer.error = zeroOhmNote(options);
     }
     return answer;
 }

@@ -99,10 +99,10 @@ int answerEachLine(std::FILE *in, Output &output, std::string_view command, cons
             ? answer(line)
             : failure(UsageError, "текст не в UTF-8: " + inQuotes(line));
         output.line(result.text);
-        if (result.status != Success) {
+        if (!result.error.empty()) {
             output.error(command, "строка " + std::to_string(lineNumber) + ": " + result.error);
-            status = std::max(status, result.status);
         }
+        status = std::max(status, result.status);
     };
     // A line longer than any reading is answered once it passes the limit, and the rest of it up
     // to the next line end is dropped unread: an endless line must not fill the memory.
@@ -145,7 +145,8 @@ int answerOnce(Output &output, std::string_view command, const Answer &answer)
 {
     if (answer.status == Success) {
         output.line(answer.text);
-    } else {
+    }
+    if (!answer.error.empty()) {
         output.error(command, answer.error);
     }
     return answer.status;

@@ -22,7 +22,8 @@ struct Answer
 {
     int status = Success;
     std::string text; // standard output, without the newline
-    std::string error; // standard error, one line without the newline
+    // Standard error, one line without the newline: why it failed, or a note on a success.
+    std::string error;
 };
 
 Answer failure(int status, std::string error);

@@ -29,12 +29,18 @@ std::string_view countWord(int bandCount)
     return bandCount == 4 ? "четырьмя" : bandCount == 5 ? "пятью" : "шестью";
 }
 
+// Without spaces, in lower case, and with the Arabic decimal separator as a point: a tolerance
+// the program wrote under Arabic regional settings reads back.
 std::string trimmedLower(std::string_view text)
 {
+    constexpr std::string_view arabicMark = "\u066b";
     std::string result;
-    for (const char c : text) {
-        if (c != ' ') {
-            result += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.substr(i, arabicMark.size()) == arabicMark) {
+            result += '.';
+            i += arabicMark.size() - 1;
+        } else if (text[i] != ' ') {
+            result += static_cast<char>(std::tolower(static_cast<unsigned char>(text[i])));
         }
     }
     return result;
@@ -334,7 +340,8 @@ std::optional<int> tolerancePosition(std::string_view text)
 std::optional<int> coefficientPosition(std::string_view text)
 {
     std::string number = trimmedLower(text);
-    removeSuffix(number, "ppm/k") || removeSuffix(number, "ppm/°c") || removeSuffix(number, "ppm");
+    removeSuffix(number, "ppm/k") || removeSuffix(number, "ppm/°c") || removeSuffix(number, "ppm/c")
+        || removeSuffix(number, "ppm");
     const auto hundredths = hundredthsOf(number);
     if (!hundredths || *hundredths % 100 != 0) {
         return std::nullopt;

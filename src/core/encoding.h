@@ -63,9 +63,9 @@ std::string toleranceChoicesText(std::string_view decimalMark);
 // Coefficient of a coefficient-list position in ppm/K (50 for position 1).
 int coefficientPpm(int coefficientPosition);
 
-// "5", "5%", "0,5 %", "0.5%", "±1%" → its list position; "20%" and "" → noTolerance.
+// "5", "5%", "0,5 %", "0.5%", "0٫5%", "±1%" → its list position; "20%" and "" → noTolerance.
 std::optional<int> tolerancePosition(std::string_view text);
-// "50", "50ppm", "50 ppm" → its list position.
+// "50", "50ppm", "50 ppm", "50 PPM/C", "50 ppm/K" → its list position.
 std::optional<int> coefficientPosition(std::string_view text);
 
 enum class BandRole { Digit, Multiplier, Tolerance, Coefficient };

@@ -2,7 +2,8 @@
 
 // Exact arithmetic for network values. A network of up to four parts of up to 999 ГОм is a
 // fraction whose numerator has about 200 bits; comparing how far two of them lie from a target
-// multiplies such numbers once more, so a fixed 512-bit unsigned integer is wide enough.
+// multiplies such numbers once more, so a fixed 512-bit unsigned integer is wide enough. The value
+// of a typed formula of up to eight parts still fits (network_formula.h).
 
 #include "value_text.h"
 

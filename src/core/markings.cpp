@@ -89,22 +89,6 @@ char latinLetter(char32_t c)
     }
 }
 
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && isBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && isBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
 // Nothing when a character is none of a code's, or there are too many. Invisible format
 // characters, carried along when copying, are passed over.
 std::optional<Symbols> symbolsOf(std::string_view utf8)
@@ -374,7 +358,8 @@ std::string_view schemeName(Scheme scheme)
 
 CodeReadings readMarking(std::string_view utf8, std::string_view decimalMark)
 {
-    const std::string_view text = trimmed(utf8);
+    // The same spaces around it as a value may have.
+    const std::string_view text = withoutSurroundingSpaces(utf8);
     CodeReadings result;
     const auto symbols = symbolsOf(text);
     if (!symbols || symbols->size == 0) {

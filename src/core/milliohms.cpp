@@ -52,12 +52,16 @@ std::string decimalText(std::uint64_t units, int fractionDigits, std::string_vie
 
 std::string withDecimalMark(std::string_view commaText, std::string_view decimalMark)
 {
+    // Only a comma between digits is a decimal mark; one before a space is punctuation.
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
     std::string text;
-    for (const char c : commaText) {
-        if (c == ',') {
+    for (std::size_t i = 0; i < commaText.size(); ++i) {
+        const bool mark = commaText[i] == ',' && i > 0 && isDigit(commaText[i - 1])
+            && i + 1 < commaText.size() && isDigit(commaText[i + 1]);
+        if (mark) {
             text += decimalMark;
         } else {
-            text += c;
+            text += commaText[i];
         }
     }
     return text;

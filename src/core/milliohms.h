@@ -38,7 +38,8 @@ std::optional<Figures> significantFigures(Milliohms value, int figures);
 std::string decimalText(std::uint64_t units, int fractionDigits, std::string_view decimalMark);
 
 // A text written with a decimal comma ("×0,01", "0,5%", an example in a message) with decimalMark
-// in place of every comma, so that one output keeps one mark.
+// in place of every comma between digits, so that one output keeps one mark; a comma of the
+// sentence stays.
 std::string withDecimalMark(std::string_view commaText, std::string_view decimalMark);
 
 // The unit the result line would show a value in: " Ом" below 1000 Ом, " кОм" below 1 000 000 Ом,

@@ -81,9 +81,11 @@ public:
         while ((span >> m_shift) >= wanted) {
             ++m_shift;
         }
+        // In ascending order of Pair, so that each bucket receives its sums in that order and
+        // equal sums keep it once sorted.
         const auto forEachPair = [&](auto visit) {
-            for (std::size_t i = 0; i < n; ++i) {
-                for (std::size_t j = i; j < n; ++j) {
+            for (std::size_t j = 0; j < n; ++j) {
+                for (std::size_t i = 0; i <= j; ++i) {
                     visit(x[i] + x[j], static_cast<Pair>(i | (j << 16)));
                 }
             }
@@ -101,10 +103,10 @@ public:
             sums[place] = sum;
             pairs[place] = pair;
         });
-        std::vector<std::pair<double, Pair>> scratch;
+        Scratch scratch;
         for (std::size_t bucket = 0; bucket + 1 < m_bucketStarts.size(); ++bucket) {
             if (m_bucketStarts[bucket + 1] - m_bucketStarts[bucket] > 1) {
-                sortRange(m_bucketStarts[bucket], m_bucketStarts[bucket + 1], scratch);
+                sortBucket(m_bucketStarts[bucket], m_bucketStarts[bucket + 1], scratch);
             }
         }
         markOccupiedCells(span);
@@ -160,12 +162,70 @@ public:
 private:
     std::uint64_t bucketOf(double value) const { return (bitsOf(value) - m_lowestBits) >> m_shift; }
 
-    // Most buckets hold a few sums; those just above a part's value hold many (that part plus
-    // every much smaller one).
-    void sortRange(
-        std::size_t begin, std::size_t end, std::vector<std::pair<double, Pair>> &entries)
+    static constexpr std::size_t smallBucket = 16;
+
+    struct Scratch
     {
-        entries.clear();
+        std::vector<std::uint64_t> keys;
+        std::vector<double> sums;
+        std::vector<Pair> pairs;
+    };
+
+    // Most buckets hold a few sums; those just above a part's value hold many (that part plus
+    // every much smaller one). The sums of a bucket share their high bits, so each sorts as one
+    // integer: its low bits, then its place in the bucket, which breaks ties in Pair order.
+    void sortBucket(std::size_t begin, std::size_t end, Scratch &scratch)
+    {
+        const std::size_t size = end - begin;
+        if (size <= smallBucket) {
+            insertionSort(begin, end);
+            return;
+        }
+        int placeBits = 0;
+        while ((std::size_t { 1 } << placeBits) < size) {
+            ++placeBits;
+        }
+        if (m_shift + placeBits > 64) {
+            sortByComparison(begin, end);
+            return;
+        }
+        const std::uint64_t lowMask
+            = m_shift >= 64 ? ~std::uint64_t { 0 } : (std::uint64_t { 1 } << m_shift) - 1;
+        scratch.keys.resize(size);
+        for (std::size_t k = 0; k < size; ++k) {
+            const std::uint64_t low = (bitsOf(sums[begin + k]) - m_lowestBits) & lowMask;
+            scratch.keys[k] = (low << placeBits) | k;
+        }
+        std::sort(scratch.keys.begin(), scratch.keys.end());
+        scratch.sums.assign(sums.begin() + begin, sums.begin() + end);
+        scratch.pairs.assign(pairs.begin() + begin, pairs.begin() + end);
+        const std::uint64_t placeMask = (std::uint64_t { 1 } << placeBits) - 1;
+        for (std::size_t k = 0; k < size; ++k) {
+            const std::size_t from = static_cast<std::size_t>(scratch.keys[k] & placeMask);
+            sums[begin + k] = scratch.sums[from];
+            pairs[begin + k] = scratch.pairs[from];
+        }
+    }
+
+    // Stable: equal sums stay in Pair order, as placed.
+    void insertionSort(std::size_t begin, std::size_t end)
+    {
+        for (std::size_t i = begin + 1; i < end; ++i) {
+            const double sum = sums[i];
+            const Pair pair = pairs[i];
+            std::size_t k = i;
+            for (; k > begin && sums[k - 1] > sum; --k) {
+                sums[k] = sums[k - 1];
+                pairs[k] = pairs[k - 1];
+            }
+            sums[k] = sum;
+            pairs[k] = pair;
+        }
+    }
+
+    void sortByComparison(std::size_t begin, std::size_t end)
+    {
+        std::vector<std::pair<double, Pair>> entries;
         for (std::size_t i = begin; i < end; ++i) {
             entries.emplace_back(sums[i], pairs[i]);
         }

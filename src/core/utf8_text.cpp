@@ -149,4 +149,38 @@ bool isFormatCharacter(char32_t c)
         || (c >= 0x2066 && c <= 0x206f) || c == 0xfeff;
 }
 
+bool isSpaceCharacter(char32_t c)
+{
+    return c == U' ' || c == U'\t' || c == U'\u00a0' || c == U'\u202f' || c == U'\r' || c == U'\n';
+}
+
+std::string_view withoutSurroundingSpaces(std::string_view utf8)
+{
+    const auto spaceAt = [&](std::size_t i) -> std::size_t {
+        const std::size_t length = sequenceLength(utf8, i);
+        return length > 0 && isSpaceCharacter(pointAt(utf8, i, length)) ? length : 0;
+    };
+    while (!utf8.empty()) {
+        const std::size_t length = spaceAt(0);
+        if (length == 0) {
+            break;
+        }
+        utf8.remove_prefix(length);
+    }
+    // From the end: the last character starts after the last byte that continues none.
+    while (!utf8.empty()) {
+        std::size_t start = utf8.size() - 1;
+        while (start > 0 && (static_cast<unsigned char>(utf8[start]) & 0xc0) == 0x80
+            && utf8.size() - start < 4) {
+            --start;
+        }
+        const std::size_t length = spaceAt(start);
+        if (length == 0 || start + length != utf8.size()) {
+            break;
+        }
+        utf8.remove_suffix(length);
+    }
+    return utf8;
+}
+
 } // namespace resistor

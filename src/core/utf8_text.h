@@ -26,4 +26,10 @@ std::string visibleText(std::string_view text);
 // carried along by copying from right-to-left text.
 bool isFormatCharacter(char32_t c);
 
+// The spaces a typed value or code may carry around it: space, tab, line ends and the no-break
+// spaces that copying from formatted text brings.
+bool isSpaceCharacter(char32_t c);
+// The text without such spaces at either end.
+std::string_view withoutSurroundingSpaces(std::string_view utf8);
+
 } // namespace resistor

@@ -12,11 +12,6 @@ namespace {
 
 constexpr int largestSignificantDigits = 15;
 
-bool isSpace(char32_t c)
-{
-    return c == U' ' || c == U'\t' || c == U'\u00a0' || c == U'\u202f' || c == U'\r' || c == U'\n';
-}
-
 bool isDigit(char32_t c)
 {
     return c >= U'0' && c <= U'9';
@@ -31,10 +26,10 @@ bool isDecimalMark(char32_t c)
 
 std::u32string_view trimmed(std::u32string_view text)
 {
-    while (!text.empty() && isSpace(text.front())) {
+    while (!text.empty() && isSpaceCharacter(text.front())) {
         text.remove_prefix(1);
     }
-    while (!text.empty() && isSpace(text.back())) {
+    while (!text.empty() && isSpaceCharacter(text.back())) {
         text.remove_suffix(1);
     }
     return text;
