@@ -8,6 +8,7 @@
 #include "colour_words.h"
 #include "encoding.h"
 #include "fuzz_checks.h"
+#include "read_back.h"
 #include "value_text.h"
 
 #include <optional>
@@ -15,6 +16,7 @@
 
 using namespace resistor;
 using fuzzing::require;
+using readBackSupport::readBack;
 
 namespace {
 
@@ -86,27 +88,6 @@ std::optional<int> checkCoefficient(std::string_view text)
         }
     }
     return position;
-}
-
-// The colours as the command line reads them back: the band count from their number, each word
-// through the box of its place.
-std::optional<decoding::BandSelection> readBack(const Encoding &encoding)
-{
-    const std::size_t count = encoding.bands.size();
-    if (count < 3 || count > 6) {
-        return std::nullopt;
-    }
-    decoding::BandSelection selection;
-    selection.bandCount = std::max<int>(4, static_cast<int>(count));
-    const std::vector<BoxRole> &roles = boxRoles(selection.bandCount);
-    for (std::size_t box = 0; box < count; ++box) {
-        const auto colour = colourWords::boxColour(encoding.bands[box].colour, roles[box]);
-        if (colour.match != colourWords::WordMatch::Found) {
-            return std::nullopt;
-        }
-        selection.positions[box] = colour.position;
-    }
-    return selection;
 }
 
 void checkEncoding(Milliohms value, int bands, int tolerance, int coefficient)

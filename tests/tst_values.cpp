@@ -5,6 +5,7 @@
 #include "analise_lines_v1_1.h"
 #include "colour_words.h"
 #include "encoding.h"
+#include "read_back.h"
 #include "standard_values.h"
 #include "value_text.h"
 
@@ -16,6 +17,7 @@
 #include <string>
 
 using namespace resistor;
+using readBackSupport::readBack;
 
 Q_DECLARE_METATYPE(std::string)
 Q_DECLARE_METATYPE(resistor::Milliohms)
@@ -566,27 +568,6 @@ void TestValues::everyStandardValueRoundTrips()
 }
 
 namespace {
-
-// The colours as the command line reads them back: the band count from their number, each word
-// through the box of its place.
-std::optional<decoding::BandSelection> readBack(const Encoding &encoding)
-{
-    const std::size_t count = encoding.bands.size();
-    if (count < 3 || count > 6) {
-        return std::nullopt;
-    }
-    decoding::BandSelection selection;
-    selection.bandCount = std::max<int>(4, static_cast<int>(count));
-    const std::vector<BoxRole> &roles = boxRoles(selection.bandCount);
-    for (std::size_t box = 0; box < count; ++box) {
-        const auto colour = colourWords::boxColour(encoding.bands[box].colour, roles[box]);
-        if (colour.match != colourWords::WordMatch::Found) {
-            return std::nullopt;
-        }
-        selection.positions[box] = colour.position;
-    }
-    return selection;
-}
 
 // What the result line must say after the number and unit for what was asked.
 std::string askedSuffix(int tolerance, int coefficient)
