@@ -100,6 +100,17 @@ TPodbor *openedPodbor(TForm1 *form)
     return podbor;
 }
 
+// A value outside its series, so that «Составить из» shows its networks; null when the search
+// never settles.
+NetworkPanel *showNetworks(TPodbor *podbor)
+{
+    typeText(podbor->findChild<QLineEdit *>("valueEdit"), QStringLiteral("4,4 кОм"));
+    auto *networks = podbor->findChild<NetworkPanel *>();
+    const bool shown = QTest::qWaitFor(
+        [networks] { return networks->isVisible() && !networks->searching(); }, 20000);
+    return shown ? networks : nullptr;
+}
+
 } // namespace
 
 class TestAccessibility : public QObject
@@ -290,10 +301,8 @@ void TestAccessibility::eachWindowNamesItsControls()
         TPodbor *podbor = openedPodbor(m_form.get());
         QVERIFY(podbor);
         QVERIFY(QTest::qWaitForWindowExposed(podbor));
-        auto *edit = podbor->findChild<QLineEdit *>("valueEdit");
-        typeText(edit, QStringLiteral("4,4 кОм"));
-        auto *networks = podbor->findChild<NetworkPanel *>();
-        QTRY_VERIFY_WITH_TIMEOUT(networks->isVisible() && !networks->searching(), 20000);
+        const NetworkPanel *networks = showNetworks(podbor);
+        QVERIFY(networks);
         found = walk(QAccessible::queryAccessibleInterface(podbor));
     }
     QStringList missing;
@@ -317,10 +326,8 @@ void TestAccessibility::networkDrawingIsReadFromTheKeyboard()
     TPodbor *podbor = openedPodbor(m_form.get());
     QVERIFY(podbor);
     QVERIFY(QTest::qWaitForWindowActive(podbor));
-    auto *edit = podbor->findChild<QLineEdit *>("valueEdit");
-    typeText(edit, QStringLiteral("4,4 кОм"));
-    auto *networks = podbor->findChild<NetworkPanel *>();
-    QTRY_VERIFY_WITH_TIMEOUT(networks->isVisible() && !networks->searching(), 20000);
+    NetworkPanel *networks = showNetworks(podbor);
+    QVERIFY(networks);
     QWidget *drawing = networks->drawing();
     for (int stop = 0; stop < 40 && QApplication::focusWidget() != drawing; ++stop) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
