@@ -332,6 +332,8 @@ PartSet randomStock(std::mt19937_64 &random, bool withCounts)
 Q_DECLARE_METATYPE(PartSet)
 Q_DECLARE_METATYPE(resistor::Network)
 Q_DECLARE_METATYPE(resistor::Milliohms)
+Q_DECLARE_METATYPE(resistor::Series)
+Q_DECLARE_METATYPE(std::vector<resistor::Milliohms>)
 
 class TestNetworks : public QObject
 {
@@ -351,6 +353,8 @@ private slots:
     void rangeAndMostParts();
     void rankedList_data();
     void rankedList();
+    void sameNetworksWithoutPairTables_data();
+    void sameNetworksWithoutPairTables();
     void valueTexts_data();
     void valueTexts();
     void stockCountsAddUp();
@@ -704,6 +708,86 @@ void TestNetworks::rankedList()
         formulas += (formulas.empty() ? "" : " ; ") + networkFormula(network.network, ",");
     }
     QCOMPARE(formulas, expected);
+}
+
+void TestNetworks::sameNetworksWithoutPairTables_data()
+{
+    QTest::addColumn<Series>("series");
+    QTest::addColumn<Milliohms>("lowest");
+    QTest::addColumn<Milliohms>("highest");
+    QTest::addColumn<std::vector<Milliohms>>("excluded");
+
+    // Ranges no other test prepares, so that the first calls find no pair tables.
+    QTest::newRow("E3, the bands' decades") << Series::E3 << Milliohms { 100 }
+                                            << Milliohms { 1'000'000 } * kiloohm
+                                            << std::vector<Milliohms> {};
+    QTest::newRow("E12, 2 Ом … 2 МОм") << Series::E12 << 2 * ohm << 2'000 * kiloohm
+                                       << std::vector<Milliohms> {};
+    QTest::newRow("E24, 3 Ом … 300 кОм without 10 Ом and 4,7 кОм")
+        << Series::E24 << 3 * ohm << 300 * kiloohm << std::vector<Milliohms> { 10 * ohm, 4700 * ohm };
+    QTest::newRow("E96, 20 Ом … 20 кОм") << Series::E96 << 20 * ohm << 20 * kiloohm
+                                         << std::vector<Milliohms> {};
+}
+
+// Two and three parts are found without the pair tables until four parts have been searched
+// for: the same networks, not only equally close ones, so that a shell call and "Подбор" agree;
+// and a search for the ranked list alone ranks the same networks. Round targets make many ties.
+void TestNetworks::sameNetworksWithoutPairTables()
+{
+    QFETCH(Series, series);
+    QFETCH(Milliohms, lowest);
+    QFETCH(Milliohms, highest);
+    QFETCH(std::vector<Milliohms>, excluded);
+    const DecadeRange range { lowest, highest };
+    std::vector<Milliohms> targets;
+    for (Milliohms decade = 100; decade <= 10 * highest; decade *= 10) {
+        for (Milliohms figures = 10; figures < 100; ++figures) {
+            targets.push_back(figures * decade);
+        }
+    }
+    std::mt19937_64 random(7);
+    std::uniform_real_distribution<double> exponent(std::log(50.0), std::log(20.0 * highest));
+    for (int k = 0; k < 300; ++k) {
+        targets.push_back(std::llround(std::exp(exponent(random))));
+    }
+    CombineOptions upToThree;
+    upToThree.mostParts = 3;
+    upToThree.excluded = excluded;
+    const auto formulas = [&](const Combination &combination) {
+        std::string text;
+        for (const std::optional<CombinedNetwork> &best : combination.best) {
+            text += (best ? networkFormula(best->network, ",") : "—") + " ; ";
+        }
+        text += "ranked:";
+        for (const CombinedNetwork &network : combination.ranked) {
+            text += " " + networkFormula(network.network, ",");
+        }
+        return text;
+    };
+
+    const std::size_t bytesBefore = preparedTablesBytes();
+    std::vector<std::string> withoutTables;
+    for (const Milliohms target : targets) {
+        withoutTables.push_back(formulas(combineFromSeries(target, series, upToThree, range)));
+    }
+    const std::size_t partBytes = seriesValues(series, range).size() * 64;
+    QVERIFY2(preparedTablesBytes() - bytesBefore <= partBytes, "pair tables were built");
+    prepareSeries(series, range);
+    QVERIFY(preparedTablesBytes() - bytesBefore > partBytes);
+
+    CombineOptions all = upToThree;
+    all.mostParts = 4;
+    CombineOptions rankedOnly = all;
+    rankedOnly.everyPartCount = false;
+    for (std::size_t k = 0; k < targets.size(); ++k) {
+        const QByteArray where = QByteArray::number(static_cast<qlonglong>(targets[k])) + " мОм";
+        QVERIFY2(formulas(combineFromSeries(targets[k], series, upToThree, range))
+                == withoutTables[k],
+            where);
+        const Combination every = combineFromSeries(targets[k], series, all, range);
+        const Combination ranked = combineFromSeries(targets[k], series, rankedOnly, range);
+        QVERIFY2(formulas({ {}, every.ranked }) == formulas({ {}, ranked.ranked }), where);
+    }
 }
 
 void TestNetworks::valueTexts_data()

@@ -303,6 +303,9 @@ struct CombineParser
         settings.options.toleranceHundredths = toleranceHundredths;
         settings.options.closeEnoughMillionths = std::int64_t { toleranceHundredths } * 10;
         settings.all = parser.isSet(all);
+        // Without --all only the ranked list is printed: a search past a close enough network,
+        // and the large tables only four parts need, would be time the person waits for nothing.
+        settings.options.everyPartCount = settings.all;
         return settings;
     }
 };

@@ -20,12 +20,14 @@
 // whose distances to the target lie within that margin are compared exactly.
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <tuple>
 
 namespace resistor {
@@ -261,35 +263,55 @@ private:
     std::vector<std::uint8_t> m_occupied;
 };
 
-struct PartTables
+// The parts, and the two tables of all their pairs. The pair tables take nearly all the time and
+// memory and only the search for four parts needs them: two and three parts are found without
+// them when they are not built yet, so that a single call from a shell that is answered with three
+// parts or fewer never builds them.
+class PartTables
 {
+public:
+    explicit PartTables(std::vector<Milliohms> ascendingValues)
+        : values(std::move(ascendingValues))
+    {
+        for (const Milliohms value : values) {
+            resistances.push_back(static_cast<double>(value));
+            conductances.push_back(1.0 / static_cast<double>(value));
+        }
+        ascendingConductances.assign(conductances.rbegin(), conductances.rend());
+    }
+
+    // Safe from any thread; the first caller builds, the others wait for it.
+    void preparePairs() const
+    {
+        std::call_once(m_pairsOnce, [this] {
+            // The two tables are independent: on a second processor the wait halves.
+            std::thread parallelTable([this] { m_parallel = PairTable(conductances); });
+            m_series = PairTable(resistances);
+            parallelTable.join();
+            m_pairsReady.store(true, std::memory_order_release);
+        });
+    }
+    bool pairsReady() const { return m_pairsReady.load(std::memory_order_acquire); }
+    const PairTable &series() const { return m_series; } // sums of resistances
+    const PairTable &parallel() const { return m_parallel; } // sums of conductances
+
+    std::size_t bytes() const
+    {
+        const std::size_t parts = values.size() * (sizeof(Milliohms) + 3 * sizeof(double));
+        return pairsReady() ? parts + m_series.bytes() + m_parallel.bytes() : parts;
+    }
+
     std::vector<Milliohms> values; // ascending, distinct
     std::vector<double> resistances; // by part
     std::vector<double> conductances; // by part
     std::vector<double> ascendingConductances; // by rank in the conductance domain
-    PairTable series; // sums of resistances
-    PairTable parallel; // sums of conductances
 
-    std::size_t bytes() const
-    {
-        return values.size() * (sizeof(Milliohms) + 3 * sizeof(double)) + series.bytes()
-            + parallel.bytes();
-    }
+private:
+    mutable std::once_flag m_pairsOnce;
+    mutable std::atomic<bool> m_pairsReady { false };
+    mutable PairTable m_series;
+    mutable PairTable m_parallel;
 };
-
-PartTables tablesOf(std::vector<Milliohms> values)
-{
-    PartTables tables;
-    tables.values = std::move(values);
-    for (const Milliohms value : tables.values) {
-        tables.resistances.push_back(static_cast<double>(value));
-        tables.conductances.push_back(1.0 / static_cast<double>(value));
-    }
-    tables.ascendingConductances.assign(tables.conductances.rbegin(), tables.conductances.rend());
-    tables.series = PairTable(tables.resistances);
-    tables.parallel = PairTable(tables.conductances);
-    return tables;
-}
 
 // --- Candidates -----------------------------------------------------------------------------
 
@@ -398,9 +420,9 @@ public:
     {
         const int size = static_cast<int>(tables.values.size());
         m_resistances = { true, tables.resistances.data(), tables.conductances.data(),
-            tables.resistances.data(), &tables.series, &tables.parallel, size };
+            tables.resistances.data(), &tables.series(), &tables.parallel(), size };
         m_conductances = { false, tables.conductances.data(), tables.resistances.data(),
-            tables.ascendingConductances.data(), &tables.parallel, &tables.series, size };
+            tables.ascendingConductances.data(), &tables.parallel(), &tables.series(), size };
     }
 
     std::optional<Candidate> best(int count)
@@ -571,6 +593,11 @@ private:
     template<typename Pivot, typename Make>
     void scan(const PairTable &table, double low, double high, Pivot pivotOf, Make make)
     {
+        if (!m_tables.pairsReady()) {
+            scanPairs(&table == m_resistances.own ? m_resistances : m_conductances, low, high,
+                pivotOf(), make);
+            return;
+        }
         if (!table.mayHoldBetween(low, high)) {
             return;
         }
@@ -593,6 +620,98 @@ private:
             if (offer(make(table.pairs[i]))) {
                 break;
             }
+        }
+    }
+
+    // What scan offers, found among the pairs of parts without their table: the pair whose sum
+    // is the largest below the pivot and the one whose sum is the smallest from the pivot on,
+    // each within [low, high] and the first of its side that the stock allows, in the table's
+    // order (equal sums by Pair). The larger part of either lies within an octave of the pivot,
+    // so a binary search per larger part finds the other.
+    template<typename Make>
+    void scanPairs(const Domain &domain, double low, double high, double pivot, Make make)
+    {
+        const double *x = domain.ranked;
+        const int size = domain.size;
+        if (size == 0) {
+            return;
+        }
+        const auto pairOf = [&](int rankI, int rankJ) {
+            const int i = domain.partAt(rankI);
+            const int j = domain.partAt(rankJ);
+            return static_cast<Pair>(std::min(i, j) | (std::max(i, j) << 16));
+        };
+        const auto allowed = [&](Pair pair) { return withinStock(make(pair)); };
+        // The first rank in [from, to) where the predicate, false and then true, holds.
+        const auto firstWhere = [](int from, int to, auto predicate) {
+            while (from < to) {
+                const int middle = from + (to - from) / 2;
+                if (predicate(middle)) {
+                    to = middle;
+                } else {
+                    from = middle + 1;
+                }
+            }
+            return from;
+        };
+
+        // Below: sum < pivot, sum <= high, sum >= low; the largest (sum, Pair).
+        const auto fitsBelow = [&](double sum) { return sum < pivot && !(sum > high); };
+        bool foundBelow = false;
+        double belowSum = 0;
+        Pair belowPair = 0;
+        for (int j = firstWhere(0, size, [&](int r) { return !fitsBelow(x[0] + x[r]); }) - 1;
+             j >= 0; --j) {
+            const double xj = x[j];
+            if (xj + xj < low || (foundBelow && xj + xj < belowSum)) {
+                break;
+            }
+            int i = firstWhere(0, j + 1, [&](int r) { return !fitsBelow(x[r] + xj); }) - 1;
+            for (; i >= 0 && !(x[i] + xj < low); --i) {
+                const double sum = x[i] + xj;
+                if (foundBelow && sum < belowSum) {
+                    break;
+                }
+                const Pair pair = pairOf(i, j);
+                if ((!foundBelow || sum > belowSum || pair > belowPair) && allowed(pair)) {
+                    foundBelow = true;
+                    belowSum = sum;
+                    belowPair = pair;
+                }
+            }
+        }
+
+        // From the pivot on: sum >= pivot, sum >= low, sum <= high; the smallest (sum, Pair).
+        const auto fitsAbove = [&](double sum) { return !(sum < pivot) && !(sum < low); };
+        bool foundAbove = false;
+        double aboveSum = 0;
+        Pair abovePair = 0;
+        for (int j = firstWhere(0, size, [&](int r) { return fitsAbove(x[r] + x[r]); });
+             j < size; ++j) {
+            const double xj = x[j];
+            if (x[0] + xj > high || (foundAbove && x[0] + xj > aboveSum)) {
+                break;
+            }
+            for (int i = firstWhere(0, j + 1, [&](int r) { return fitsAbove(x[r] + xj); });
+                 i <= j && !(x[i] + xj > high); ++i) {
+                const double sum = x[i] + xj;
+                if (foundAbove && sum > aboveSum) {
+                    break;
+                }
+                const Pair pair = pairOf(i, j);
+                if ((!foundAbove || sum < aboveSum || pair < abovePair) && allowed(pair)) {
+                    foundAbove = true;
+                    aboveSum = sum;
+                    abovePair = pair;
+                }
+            }
+        }
+
+        if (foundBelow) {
+            offer(make(belowPair));
+        }
+        if (foundAbove) {
+            offer(make(abovePair));
         }
     }
 
@@ -902,6 +1021,20 @@ bool closeEnough(const RelativeDeviation &deviation, std::int64_t millionths)
     return compare(deviation.magnitude, limit) <= 0;
 }
 
+// A part more is worth it only for a value strictly closer, and only while none so far is close
+// enough: each line comes closer than the one above, so the last is the one to beat.
+void addToRanked(Combination &combination, const CombinedNetwork &best, const CombineOptions &options)
+{
+    if (!combination.ranked.empty()) {
+        const RelativeDeviation &above = combination.ranked.back().deviation;
+        if (closeEnough(above, options.closeEnoughMillionths)
+            || compare(best.deviation.magnitude, above.magnitude) >= 0) {
+            return;
+        }
+    }
+    combination.ranked.push_back(best);
+}
+
 Combination combine(const PartTables &tables, std::vector<int> limits, Milliohms target,
     const CombineOptions &options)
 {
@@ -917,25 +1050,18 @@ Combination combine(const PartTables &tables, std::vector<int> limits, Milliohms
     }
     Search search(tables, std::move(limits), target);
     for (int count = 2; count <= std::min(options.mostParts, 4); ++count) {
+        if (count == 4) {
+            tables.preparePairs();
+        }
         if (const std::optional<Candidate> best = search.best(count)) {
             combination.best[count - 2]
                 = resultOf(treeOf(*best, tables.values), target, options.toleranceHundredths);
+            addToRanked(combination, *combination.best[count - 2], options);
         }
-    }
-    // A part more is worth it only for a value strictly closer, and only while none so far is
-    // close enough: each line comes closer than the one above, so the last is the one to beat.
-    for (const std::optional<CombinedNetwork> &best : combination.best) {
-        if (!best) {
-            continue;
+        if (!options.everyPartCount && !combination.ranked.empty()
+            && closeEnough(combination.ranked.back().deviation, options.closeEnoughMillionths)) {
+            break;
         }
-        if (!combination.ranked.empty()) {
-            const RelativeDeviation &above = combination.ranked.back().deviation;
-            if (closeEnough(above, options.closeEnoughMillionths)
-                || compare(best->deviation.magnitude, above.magnitude) >= 0) {
-                continue;
-            }
-        }
-        combination.ranked.push_back(*best);
     }
     return combination;
 }
@@ -960,7 +1086,7 @@ const PartTables &seriesTables(Series series, const DecadeRange &range)
     const std::lock_guard<std::mutex> lock(all.mutex);
     std::unique_ptr<PartTables> &tables = all.tables[{ series, range.lowest, range.highest }];
     if (!tables) {
-        tables = std::make_unique<PartTables>(tablesOf(seriesValues(series, range)));
+        tables = std::make_unique<PartTables>(seriesValues(series, range));
     }
     return *tables;
 }
@@ -1055,12 +1181,13 @@ Combination combineFromStock(
         values.push_back(value);
         limits.push_back(count);
     }
-    return combine(tablesOf(std::move(values)), std::move(limits), target, options);
+    const PartTables tables(std::move(values));
+    return combine(tables, std::move(limits), target, options);
 }
 
 void prepareSeries(Series series, const DecadeRange &range)
 {
-    seriesTables(series, range);
+    seriesTables(series, range).preparePairs();
 }
 
 std::size_t preparedTablesBytes()

@@ -7,7 +7,8 @@
 //   target, parts --combine--> best network per part count (tree, exact value, deviation, range)
 //                              + the ranked list: the networks worth their parts, fewest first
 //
-// The tables a series needs are built on its first use and kept for the process.
+// The tables a series needs are built on its first use and kept for the process; the large ones,
+// of all pairs of parts, only once four parts are searched for.
 
 #include "exact_fraction.h"
 #include "standard_values.h"
@@ -57,6 +58,9 @@ struct CombineOptions
     int toleranceHundredths = 100; // the parts' tolerance, for the range
     // A deviation of at most this, in millionths, needs no more parts: a tenth of the tolerance.
     std::int64_t closeEnoughMillionths = 1000;
+    // False when only the ranked list is read: no part count is searched past a close enough
+    // network, and best lacks those counts.
+    bool everyPartCount = true;
 };
 
 struct Combination
