@@ -171,6 +171,9 @@ void NetworkPanel::startSearch()
         const int tolerance = resistor::toleranceHundredths(request.tolerancePosition);
         options.toleranceHundredths = tolerance;
         options.closeEnoughMillionths = tolerance * 10; // a tenth of the tolerance
+        // The rows show the ranked list only: four parts, and the large tables they need, are
+        // searched for only where fewer parts are not close enough.
+        options.everyPartCount = false;
         *answer = resistor::combineFromSeries(request.value, request.series, options);
     });
     connect(m_worker, &QThread::finished, this, &NetworkPanel::workerFinished);
