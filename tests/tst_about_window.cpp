@@ -119,9 +119,18 @@ void TestAboutWindow::texts()
         "резисторы с шестью полосами ", "и сопротивлением менее ", "одного Ома.", "" };
     QCOMPARE(notes.mid(0, firstLines.size()), firstLines);
     const auto *portrait = m_window->findChild<QLabel *>(QStringLiteral("ProgramIcon"));
-    QCOMPARE(portrait->pixmap().size(), QSize(111, 145));
-    QCOMPARE(portrait->size(), QSize(111, 145));
     QCOMPARE(portrait->toolTip(), QStringLiteral("Это Автор !"));
+    // The portrait is read on the first opening, and stays for the next ones.
+    for (int opening = 0; opening < 2; ++opening) {
+        QSize shown;
+        QSize room;
+        openWindow({ Action::ClickOk }, [&] {
+            shown = portrait->pixmap().size();
+            room = portrait->size();
+        });
+        QCOMPARE(shown, QSize(111, 145));
+        QCOMPARE(room, QSize(111, 145));
+    }
 }
 
 // Moves the pointer, through the window system, over a control by name or over the window's own

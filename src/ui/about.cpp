@@ -1,7 +1,8 @@
 // The about window. At creation the link takes the web site's host name as its caption; a click
 // on it hands the site's address to the desktop. Mouse moves colour the link: red over the link
 // itself, its designed blue again over the window, Panel1, the notes memo or the link's panel;
-// controls without such a handler leave the colour as it was.
+// controls without such a handler leave the colour as it was. The portrait is read on the first
+// opening.
 
 #include "about.h"
 
@@ -38,10 +39,7 @@ TAboutBox::TAboutBox(QWidget *parent) : ModalWindow(parent), ui(std::make_unique
 {
     ui->setupUi(this);
     ui->Version->setText(ui->Version->text().arg(QStringLiteral(KOLTSEMER_VERSION_SHORT)));
-    const QPixmap portrait(QStringLiteral(":/portrait.jpg"));
-    Q_ASSERT(!portrait.isNull());
-    ui->ProgramIcon->setPixmap(portrait);
-    const QList<QLabel *> autoSized = { ui->ProgramIcon, ui->Version, ui->Copyright, ui->Comments };
+    const QList<QLabel *> autoSized = { ui->Version, ui->Copyright, ui->Comments };
     for (QLabel *label : autoSized) {
         label->adjustSize();
     }
@@ -99,8 +97,22 @@ void TAboutBox::setUpLinkColour()
         ui->StaticText2, [this] { StaticText2MouseMove(); }, HoverHints::Drags::StopHere);
 }
 
+// On the first opening rather than at start-up: reading a JPEG loads a decoder plug-in, which
+// would only delay the main window.
+void TAboutBox::loadPortrait()
+{
+    if (!ui->ProgramIcon->pixmap().isNull()) {
+        return;
+    }
+    const QPixmap portrait(QStringLiteral(":/portrait.jpg"));
+    Q_ASSERT(!portrait.isNull());
+    ui->ProgramIcon->setPixmap(portrait);
+    ui->ProgramIcon->adjustSize();
+}
+
 void TAboutBox::showEvent(QShowEvent *event)
 {
+    loadPortrait();
     // The first showing is centred on the screen, not over the main window as a dialog would be.
     centreOnFirstShowing(this);
     ModalWindow::showEvent(event);

@@ -29,6 +29,7 @@ private:
     void StaticText2MouseMove();
     void Panel1MouseMove();
     void setUpLinkColour();
+    void loadPortrait();
 
     std::unique_ptr<Ui::TAboutBox> ui;
     QColor m_linkColour;

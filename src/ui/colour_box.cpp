@@ -2,12 +2,14 @@
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QCompleter>
 #include <QCoreApplication>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -114,6 +116,18 @@ private:
     QComboBox *m_box;
 };
 
+// The box matches typed text itself and wants no completer. An edit without one would get a
+// default completer over the box's model, which costs more to build than the rest of the box;
+// this one is held only while the edit is handed to the box, and serves every box.
+QCompleter *placeholderCompleter()
+{
+    static QPointer<QCompleter> completer;
+    if (!completer) {
+        completer = new QCompleter(QCoreApplication::instance());
+    }
+    return completer;
+}
+
 // Russian typists often write е for ё; no two entries differ only by it, nor by letter case.
 QString matchingForm(const QString &text)
 {
@@ -211,7 +225,9 @@ ColourBox::ColourBox(QWidget *parent) : QComboBox(parent)
         return true;
     }();
     Q_UNUSED(factoryInstalled);
-    setLineEdit(new SwatchEdit(this));
+    auto *edit = new SwatchEdit(this);
+    edit->setCompleter(placeholderCompleter());
+    setLineEdit(edit);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
     setMaxVisibleItems(12);

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTextDocument>
+#include <qpa/qplatformfontdatabase.h>
 
 namespace {
 
@@ -114,15 +116,34 @@ bool textsFit(QWidget *window)
     });
 }
 
+// A missing designed family costs more than its stand-in: Qt would try it first, fail, and ask
+// the font configuration for every installed font in order of likeness before it reached the
+// substitutes, once per style and script; tens of millions of instructions at start-up. Made an
+// alias of the first installed stand-in, the designed name matches that font at once, and the
+// same font draws. Substitutes remain where no stand-in is installed.
+void standIn(const QString &designed, const QStringList &standIns)
+{
+    if (QFontDatabase::hasFamily(designed)) {
+        return;
+    }
+    for (const QString &family : standIns) {
+        if (QFontDatabase::hasFamily(family)) {
+            QPlatformFontDatabase::registerAliasToFontFamily(family, designed);
+            return;
+        }
+    }
+    QFont::insertSubstitutions(designed, standIns);
+}
+
 } // namespace
 
 void installFontFallbacks()
 {
     static const bool installed = [] {
-        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+        standIn(QStringLiteral("MS Sans Serif"),
             QStringList { QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
                 QStringLiteral("Tahoma"), QStringLiteral("Segoe UI") });
-        QFont::insertSubstitutions(QStringLiteral("Times New Roman CYR"),
+        standIn(QStringLiteral("Times New Roman CYR"),
             QStringList { QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif"),
                 QStringLiteral("Times New Roman") });
         return true;
