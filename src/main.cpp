@@ -1,6 +1,6 @@
 // Start-up: a sub-command is answered with Qt Core alone and no window; otherwise the
-// application, its title, the three windows created once for the whole run, then the event loop
-// until the main window closes.
+// application, its title, the main window shown, the about and reference windows created once for
+// the whole run, then the event loop until the main window closes.
 
 #include "about.h"
 #include "command_line.h"
@@ -93,10 +93,11 @@ int main(int argc, char *argv[])
     application.setWindowIcon(QIcon(QStringLiteral(":/icons/koltsemer.png")));
 
     TForm1 form1;
+    form1.show();
+    // The menu opens these only once the event loop runs; built after the main window is on its
+    // way to the screen, they do not hold it back.
     TAboutBox aboutBox(&form1);
     TForm2 form2(&form1);
     form1.setCompanionWindows(&aboutBox, &form2);
-
-    form1.show();
     return application.exec();
 }

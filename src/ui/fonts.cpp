@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -26,7 +27,33 @@ QString withoutMnemonic(QString text)
     return text.remove(QLatin1Char('&'));
 }
 
-bool textsFitBox(const QComboBox *box)
+// The boxes share most of their entries; one pass over a window measures each text once per font.
+class TextWidths
+{
+public:
+    qreal of(const QFont &font, const QString &text)
+    {
+        if (m_fontKey.isEmpty() || font != m_font) {
+            m_font = font;
+            m_fontKey = font.key();
+        }
+        const QString key = m_fontKey + QLatin1Char('\n') + text;
+        const auto known = m_widths.constFind(key);
+        if (known != m_widths.constEnd()) {
+            return *known;
+        }
+        const qreal width = QFontMetricsF(font).horizontalAdvance(text);
+        m_widths.insert(key, width);
+        return width;
+    }
+
+private:
+    QFont m_font;
+    QString m_fontKey;
+    QHash<QString, qreal> m_widths;
+};
+
+bool textsFitBox(const QComboBox *box, TextWidths &widths)
 {
     const QLineEdit *edit = box->lineEdit();
     if (!edit) {
@@ -39,13 +66,12 @@ bool textsFitBox(const QComboBox *box)
         QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
     const qreal room = field.width() - edit->textMargins().left() - edit->textMargins().right()
         - 2 * lineEditMargin;
-    const QFontMetricsF metrics(box->font());
     QStringList texts { edit->text() };
     for (int i = 0; i < box->count(); ++i) {
         texts << box->itemText(i);
     }
     return std::all_of(texts.cbegin(), texts.cend(),
-        [&](const QString &text) { return metrics.horizontalAdvance(text) <= room; });
+        [&](const QString &text) { return widths.of(box->font(), text) <= room; });
 }
 
 bool textFitsButton(const QAbstractButton *button)
@@ -94,7 +120,8 @@ bool commandsFitBar(QMenuBar *bar, int width)
 bool textsFit(QWidget *window)
 {
     const QList<QWidget *> widgets = window->findChildren<QWidget *>();
-    return std::all_of(widgets.cbegin(), widgets.cend(), [window](QWidget *widget) {
+    TextWidths widths;
+    return std::all_of(widgets.cbegin(), widgets.cend(), [window, &widths](QWidget *widget) {
         // Controls with a font of their own fit it themselves.
         if (!widget->isVisibleTo(window) || widget->testAttribute(Qt::WA_SetFont)) {
             return true;
@@ -103,7 +130,7 @@ bool textsFit(QWidget *window)
             return commandsFitBar(bar, window->width());
         }
         if (auto *box = qobject_cast<QComboBox *>(widget)) {
-            return textsFitBox(box);
+            return textsFitBox(box, widths);
         }
         if (auto *button = qobject_cast<QAbstractButton *>(widget);
             button && (button->inherits("QRadioButton") || button->inherits("QCheckBox"))) {
