@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QPointer>
 #include <QProxyStyle>
 #include <QShortcut>
 #include <QStyleOption>
