@@ -14,6 +14,8 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -189,6 +191,8 @@ private slots:
     void referenceAndAboutWindows();
     void podbor_data();
     void podbor();
+    void designedFamiliesStandIn_data();
+    void designedFamiliesStandIn();
 
 private:
     std::unique_ptr<TForm1> m_form;
@@ -229,6 +233,43 @@ void TestWholeTexts::referenceAndAboutWindows()
     faults << cutShortWhileOpen(&reference, [&] { reference.showPictureView(); });
     faults << cutShortWhileOpen(&about, [&] { about.exec(); });
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+// A designed family that is missing draws in the first of its stand-ins that is installed, as
+// the texts' rooms were measured for; a fallback chosen by the font configuration alone would
+// be some other sans or serif.
+void TestWholeTexts::designedFamiliesStandIn_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QStringList>("families"); // the designed one, then its stand-ins in order
+    QTest::newRow("main window") << "Form1"
+                                 << QStringList { "MS Sans Serif", "Liberation Sans",
+                                        "DejaVu Sans", "Tahoma", "Segoe UI" };
+    QTest::newRow("result line") << "st1"
+                                 << QStringList { "Times New Roman CYR", "Liberation Serif",
+                                        "DejaVu Serif", "Times New Roman" };
+}
+
+void TestWholeTexts::designedFamiliesStandIn()
+{
+    QFETCH(QString, control);
+    QFETCH(QStringList, families);
+    const QWidget *widget = m_form->objectName() == control
+        ? m_form.get()
+        : m_form->findChild<QWidget *>(control);
+    QVERIFY(widget);
+    QCOMPARE(widget->font().family(), families.first());
+    const QString drawn = QFontInfo(widget->font()).family();
+    if (drawn == families.first()) {
+        QSKIP("the designed family is installed");
+    }
+    const QStringList standIns = families.mid(1);
+    const auto installed = std::find_if(standIns.cbegin(), standIns.cend(),
+        [](const QString &family) { return QFontDatabase::hasFamily(family); });
+    if (installed == standIns.cend()) {
+        QSKIP("no stand-in is installed");
+    }
+    QCOMPARE(drawn, *installed);
 }
 
 void TestWholeTexts::podbor_data()
