@@ -9,7 +9,7 @@
 # What it shows (14.7 MB stripped): Qt Widgets, Gui and Core over a fifth each, the C++ library a
 # fifteenth (its locale and stream classes, which Qt Widgets asks for, and the floating-point
 # to_chars of the core), the bundled HarfBuzz, FreeType, PCRE2, libjpeg and libpng, the windows
-# platform plugin, and Qt's style pictures; our own code and resources about 5 %. Already in
+# platform plugin, and Qt's style pictures; our own code and resources about 4 %. Already in
 # place: Qt's static build compiles everything, ours included, with one section per function and
 # datum and links with --gc-sections; only the three plugins the program needs are linked (the
 # windows platform, the windowsvista style, JPEG for the about window's portrait; PNG and BMP are
