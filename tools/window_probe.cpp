@@ -6,8 +6,13 @@
 // in milliseconds (less disturbed than the wall time by other load on the machine). Exits 0 only
 // when the window appeared and the program then ended normally with exit code 0.
 //
-// Used by the test that the program writes no files and by the start-up benchmark; the program
+// Used by the test that the program writes no files and by the start-up benchmarks; the program
 // under test needs nothing for it.
+//
+// The window is found by the program's pid (_NET_WM_PID), or with --class NAME by the first
+// top-level window mapped whose WM_CLASS instance or class is NAME, ignoring case: a program run
+// by a loader such as Wine may be another process than the one started, and Wine names its
+// windows' instance after the program file (e.g. koltsemer.exe).
 
 #include <xcb/xcb.h>
 
@@ -22,6 +27,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <strings.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -35,12 +41,14 @@ struct Options
 {
     int lingerMs = 500;
     int timeoutS = 30;
+    const char *windowClass = nullptr;
     char **command = nullptr;
 };
 
 struct Atoms
 {
     xcb_atom_t wmPid = XCB_ATOM_NONE;
+    xcb_atom_t wmClass = XCB_ATOM_NONE;
     xcb_atom_t wmProtocols = XCB_ATOM_NONE;
     xcb_atom_t wmDeleteWindow = XCB_ATOM_NONE;
 };
@@ -54,7 +62,9 @@ struct Outcome
 
 [[noreturn]] void usage()
 {
-    std::fputs("usage: window_probe [--linger MS] [--timeout S] PROGRAM [ARGUMENT...]\n", stderr);
+    std::fputs("usage: window_probe [--linger MS] [--timeout S] [--class NAME] PROGRAM "
+               "[ARGUMENT...]\n",
+        stderr);
     std::exit(2);
 }
 
@@ -67,6 +77,8 @@ Options parseOptions(int argc, char *argv[])
             options.lingerMs = std::atoi(argv[i + 1]);
         } else if (std::strcmp(argv[i], "--timeout") == 0) {
             options.timeoutS = std::atoi(argv[i + 1]);
+        } else if (std::strcmp(argv[i], "--class") == 0) {
+            options.windowClass = argv[i + 1];
         } else {
             usage();
         }
@@ -98,6 +110,37 @@ pid_t windowPid(xcb_connection_t *connection, const Atoms &atoms, xcb_window_t w
     return static_cast<pid_t>(*static_cast<uint32_t *>(xcb_get_property_value(reply.get())));
 }
 
+// Whether the window's WM_CLASS (instance and class, each ending in a NUL) names windowClass.
+bool hasClass(
+    xcb_connection_t *connection, const Atoms &atoms, xcb_window_t window, const char *windowClass)
+{
+    const auto cookie
+        = xcb_get_property(connection, 0, window, atoms.wmClass, XCB_ATOM_STRING, 0, 256);
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(connection, cookie, nullptr), &std::free);
+    if (!reply) {
+        return false;
+    }
+    const char *value = static_cast<const char *>(xcb_get_property_value(reply.get()));
+    const char *end = value + xcb_get_property_value_length(reply.get());
+    while (value < end) {
+        const char *nul = static_cast<const char *>(std::memchr(value, '\0', end - value));
+        const size_t length = nul ? size_t(nul - value) : size_t(end - value);
+        if (length == std::strlen(windowClass) && strncasecmp(value, windowClass, length) == 0) {
+            return true;
+        }
+        value += length + 1;
+    }
+    return false;
+}
+
+bool isProgramsWindow(xcb_connection_t *connection, const Atoms &atoms, xcb_window_t window,
+    pid_t pid, const char *windowClass)
+{
+    return windowClass ? hasClass(connection, atoms, window, windowClass)
+                       : windowPid(connection, atoms, window) == pid;
+}
+
 // Reaps the program if it has ended; the rusage of a reaped child holds its peak RSS.
 bool reaped(pid_t pid, Outcome &outcome)
 {
@@ -116,7 +159,7 @@ bool reaped(pid_t pid, Outcome &outcome)
 // The first top-level window the program maps, or XCB_WINDOW_NONE if the program ends or the
 // time runs out first.
 xcb_window_t waitForMappedWindow(xcb_connection_t *connection, const Atoms &atoms, pid_t pid,
-    Clock::time_point deadline, Outcome &outcome, bool &ended)
+    const char *windowClass, Clock::time_point deadline, Outcome &outcome, bool &ended)
 {
     pollfd connectionFd { xcb_get_file_descriptor(connection), POLLIN, 0 };
     while (Clock::now() < deadline) {
@@ -129,7 +172,8 @@ xcb_window_t waitForMappedWindow(xcb_connection_t *connection, const Atoms &atom
                 }
             }
             std::free(event);
-            if (window != XCB_WINDOW_NONE && windowPid(connection, atoms, window) == pid) {
+            if (window != XCB_WINDOW_NONE
+                && isProgramsWindow(connection, atoms, window, pid, windowClass)) {
                 return window;
             }
         }
@@ -187,7 +231,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     fcntl(xcb_get_file_descriptor(connection), F_SETFD, FD_CLOEXEC);
-    const Atoms atoms { internAtom(connection, "_NET_WM_PID"),
+    const Atoms atoms { internAtom(connection, "_NET_WM_PID"), internAtom(connection, "WM_CLASS"),
         internAtom(connection, "WM_PROTOCOLS"), internAtom(connection, "WM_DELETE_WINDOW") };
     // Top-level windows are children of the root: their mapping shows there.
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
@@ -206,8 +250,8 @@ int main(int argc, char *argv[])
 
     Outcome outcome;
     bool ended = false;
-    const xcb_window_t window
-        = waitForMappedWindow(connection, atoms, pid, deadline, outcome, ended);
+    const xcb_window_t window = waitForMappedWindow(
+        connection, atoms, pid, options.windowClass, deadline, outcome, ended);
     const double mapMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     if (window == XCB_WINDOW_NONE) {
         std::fputs(ended ? "window_probe: the program ended without showing a window\n"
