@@ -147,19 +147,22 @@ bool textsFit(QWidget *window)
 // the font configuration for every installed font in order of likeness before it reached the
 // substitutes, once per style and script; tens of millions of instructions at start-up. Made an
 // alias of the first installed stand-in, the designed name matches that font at once, and the
-// same font draws. Substitutes remain where no stand-in is installed.
-void standIn(const QString &designed, const QStringList &standIns)
+// same font draws. Substitutes remain where no stand-in is installed. The installed families are
+// looked up in one list: asking for each by name runs the font configuration's substitution
+// rules every time.
+void standIn(const QStringList &installed, const QString &designed, const QStringList &standIns)
 {
-    if (QFontDatabase::hasFamily(designed)) {
+    const auto isInstalled
+        = [&installed](const QString &family) { return installed.contains(family); };
+    if (isInstalled(designed)) {
         return;
     }
-    for (const QString &family : standIns) {
-        if (QFontDatabase::hasFamily(family)) {
-            QPlatformFontDatabase::registerAliasToFontFamily(family, designed);
-            return;
-        }
+    const auto found = std::find_if(standIns.cbegin(), standIns.cend(), isInstalled);
+    if (found != standIns.cend()) {
+        QPlatformFontDatabase::registerAliasToFontFamily(*found, designed);
+    } else {
+        QFont::insertSubstitutions(designed, standIns);
     }
-    QFont::insertSubstitutions(designed, standIns);
 }
 
 } // namespace
@@ -167,10 +170,11 @@ void standIn(const QString &designed, const QStringList &standIns)
 void installFontFallbacks()
 {
     static const bool installed = [] {
-        standIn(QStringLiteral("MS Sans Serif"),
+        const QStringList families = QFontDatabase::families();
+        standIn(families, QStringLiteral("MS Sans Serif"),
             QStringList { QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
                 QStringLiteral("Tahoma"), QStringLiteral("Segoe UI") });
-        standIn(QStringLiteral("Times New Roman CYR"),
+        standIn(families, QStringLiteral("Times New Roman CYR"),
             QStringList { QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif"),
                 QStringLiteral("Times New Roman") });
         return true;
