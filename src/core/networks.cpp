@@ -116,8 +116,9 @@ public:
 
     std::size_t size() const { return pairs.size(); }
 
-    // The first index whose sum is at least value.
-    std::size_t firstNotBelow(double value) const
+    // The first index whose sum is at least value. Called in the searches' innermost loops, where
+    // a call of its own cost a tenth of the search time.
+    [[gnu::always_inline]] std::size_t firstNotBelow(double value) const
     {
         if (sums.empty() || !(value > sums.front())) {
             return 0;
@@ -431,6 +432,7 @@ public:
         m_found = false;
         m_bestDistance = infinity;
         m_bestExact.reset();
+        m_pairTables = m_tables.pairsReady();
         setWindow();
         for (const Domain *domain : { &m_resistances, &m_conductances }) {
             switch (count) {
@@ -593,7 +595,7 @@ private:
     template<typename Pivot, typename Make>
     void scan(const PairTable &table, double low, double high, Pivot pivotOf, Make make)
     {
-        if (!m_tables.pairsReady()) {
+        if (!m_pairTables) {
             scanPairs(&table == m_resistances.own ? m_resistances : m_conductances, low, high,
                 pivotOf(), make);
             return;
@@ -956,6 +958,7 @@ private:
     }
 
     const PartTables &m_tables;
+    bool m_pairTables = false; // whether this search uses the pair tables, fixed per part count
     std::vector<int> m_limits; // by part; unlimited or how many one network may use
     Milliohms m_target;
     double m_t;
