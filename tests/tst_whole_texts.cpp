@@ -243,8 +243,8 @@ void TestWholeTexts::designedFamiliesStandIn_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QStringList>("families"); // the designed one, then its stand-ins in order
     QTest::newRow("main window") << "Form1"
-                                 << QStringList { "MS Sans Serif", "Liberation Sans",
-                                        "DejaVu Sans", "Tahoma", "Segoe UI" };
+                                 << QStringList { "MS Sans Serif", "Liberation Sans", "DejaVu Sans",
+                                        "Tahoma", "Segoe UI" };
     QTest::newRow("result line") << "st1"
                                  << QStringList { "Times New Roman CYR", "Liberation Serif",
                                         "DejaVu Serif", "Times New Roman" };
@@ -254,9 +254,8 @@ void TestWholeTexts::designedFamiliesStandIn()
 {
     QFETCH(QString, control);
     QFETCH(QStringList, families);
-    const QWidget *widget = m_form->objectName() == control
-        ? m_form.get()
-        : m_form->findChild<QWidget *>(control);
+    const QWidget *widget
+        = m_form->objectName() == control ? m_form.get() : m_form->findChild<QWidget *>(control);
     QVERIFY(widget);
     QCOMPARE(widget->font().family(), families.first());
     const QString drawn = QFontInfo(widget->font()).family();

@@ -271,8 +271,7 @@ private:
 class PartTables
 {
 public:
-    explicit PartTables(std::vector<Milliohms> ascendingValues)
-        : values(std::move(ascendingValues))
+    explicit PartTables(std::vector<Milliohms> ascendingValues) : values(std::move(ascendingValues))
     {
         for (const Milliohms value : values) {
             resistances.push_back(static_cast<double>(value));
@@ -688,8 +687,8 @@ private:
         bool foundAbove = false;
         double aboveSum = 0;
         Pair abovePair = 0;
-        for (int j = firstWhere(0, size, [&](int r) { return fitsAbove(x[r] + x[r]); });
-             j < size; ++j) {
+        for (int j = firstWhere(0, size, [&](int r) { return fitsAbove(x[r] + x[r]); }); j < size;
+             ++j) {
             const double xj = x[j];
             if (x[0] + xj > high || (foundAbove && x[0] + xj > aboveSum)) {
                 break;
@@ -1026,7 +1025,8 @@ bool closeEnough(const RelativeDeviation &deviation, std::int64_t millionths)
 
 // A part more is worth it only for a value strictly closer, and only while none so far is close
 // enough: each line comes closer than the one above, so the last is the one to beat.
-void addToRanked(Combination &combination, const CombinedNetwork &best, const CombineOptions &options)
+void addToRanked(
+    Combination &combination, const CombinedNetwork &best, const CombineOptions &options)
 {
     if (!combination.ranked.empty()) {
         const RelativeDeviation &above = combination.ranked.back().deviation;
