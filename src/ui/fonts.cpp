@@ -143,40 +143,62 @@ bool textsFit(QWidget *window)
     });
 }
 
-// A missing designed family costs more than its stand-in: Qt would try it first, fail, and ask
-// the font configuration for every installed font in order of likeness before it reached the
+struct DesignedFamily
+{
+    QString name;
+    QStringList standIns; // in order of preference
+};
+
+QList<DesignedFamily> designedFamilies()
+{
+    return { { QStringLiteral("MS Sans Serif"),
+                 { QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
+                     QStringLiteral("Tahoma"), QStringLiteral("Segoe UI") } },
+        { QStringLiteral("Times New Roman CYR"),
+            { QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif"),
+                QStringLiteral("Times New Roman") } } };
+}
+
+#ifndef Q_OS_WIN
+// With the font configuration, a missing designed family costs more than its stand-in: Qt would
+// try it first, fail, and ask for every installed font in order of likeness before it reached the
 // substitutes, once per style and script; tens of millions of instructions at start-up. Made an
 // alias of the first installed stand-in, the designed name matches that font at once, and the
 // same font draws. Substitutes remain where no stand-in is installed. The installed families are
-// looked up in one list: asking for each by name runs the font configuration's substitution
-// rules every time.
-void standIn(const QStringList &installed, const QString &designed, const QStringList &standIns)
+// looked up in one list: asking for each by name runs the configuration's substitution rules
+// every time.
+void standIn(const QStringList &installed, const DesignedFamily &family)
 {
-    const auto isInstalled
-        = [&installed](const QString &family) { return installed.contains(family); };
-    if (isInstalled(designed)) {
+    const auto isInstalled = [&installed](const QString &name) { return installed.contains(name); };
+    if (isInstalled(family.name)) {
         return;
     }
-    const auto found = std::find_if(standIns.cbegin(), standIns.cend(), isInstalled);
-    if (found != standIns.cend()) {
-        QPlatformFontDatabase::registerAliasToFontFamily(*found, designed);
+    const auto found = std::find_if(family.standIns.cbegin(), family.standIns.cend(), isInstalled);
+    if (found != family.standIns.cend()) {
+        QPlatformFontDatabase::registerAliasToFontFamily(*found, family.name);
     } else {
-        QFont::insertSubstitutions(designed, standIns);
+        QFont::insertSubstitutions(family.name, family.standIns);
     }
 }
+#endif
 
 } // namespace
 
 void installFontFallbacks()
 {
     static const bool installed = [] {
+#ifdef Q_OS_WIN
+        // Windows resolves the designed names through its own font substitutes first; ours
+        // follow where it has none.
+        for (const DesignedFamily &family : designedFamilies()) {
+            QFont::insertSubstitutions(family.name, family.standIns);
+        }
+#else
         const QStringList families = QFontDatabase::families();
-        standIn(families, QStringLiteral("MS Sans Serif"),
-            QStringList { QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
-                QStringLiteral("Tahoma"), QStringLiteral("Segoe UI") });
-        standIn(families, QStringLiteral("Times New Roman CYR"),
-            QStringList { QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif"),
-                QStringLiteral("Times New Roman") });
+        for (const DesignedFamily &family : designedFamilies()) {
+            standIn(families, family);
+        }
+#endif
         return true;
     }();
     Q_UNUSED(installed);
