@@ -19,10 +19,8 @@ koltsemer=$build/src/koltsemer
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-median() { # file column
-    cut -d' ' -f"$2" "$1" | sort -g | awk '{ v[NR] = $1 }
-        END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
+# shellcheck source=bench/median.sh
+. bench/median.sh
 
 # Whole ohms with three figures, so that the target is seldom a standard value itself.
 awk -v n="$pairs" -v seed="$seed" 'BEGIN {

@@ -64,10 +64,8 @@ while [ "$i" -lt "$runs" ]; do
     i=$((i + 1))
 done
 
-median() { # file column
-    cut -d' ' -f"$2" "$1" | sort -n | awk '{ v[NR] = $1 }
-        END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
+# shellcheck source=bench/median.sh
+. bench/median.sh
 awk -v runs="$runs" \
     -v km="$(median "$work/koltsemer" 1)" -v tm="$(median "$work/text" 1)" \
     -v kr="$(median "$work/koltsemer" 2)" -v tr="$(median "$work/text" 2)" \
