@@ -134,8 +134,8 @@ public:
     }
 
     // False when no sum lies in [low, high]; true may be wrong. One bit per cell, eight cells per
-    // sum: most look-ups of a narrow window end here.
-    bool mayHoldBetween(double low, double high) const
+    // sum: most look-ups of a narrow window end here, so it belongs inline in the loops.
+    [[gnu::always_inline]] bool mayHoldBetween(double low, double high) const
     {
         if (sums.empty() || high < sums.front() || low > sums.back()) {
             return false;
@@ -594,7 +594,8 @@ private:
     template<typename Pivot, typename Make>
     void scan(const PairTable &table, double low, double high, Pivot pivotOf, Make make)
     {
-        if (!m_pairTables) {
+        // Rare and long: kept out of the way of the loops that call this with the tables.
+        if (__builtin_expect(!m_pairTables, 0)) {
             scanPairs(&table == m_resistances.own ? m_resistances : m_conductances, low, high,
                 pivotOf(), make);
             return;
