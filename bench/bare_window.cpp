@@ -2,16 +2,49 @@
 // main window and does nothing else. The program's start-up time and memory are judged against it.
 // With --text the window shows one line of Cyrillic text instead, which costs what any window with
 // text pays before it can be shown (the font database and the first shaping), for comparison.
+// With --widgets it shows the kinds of controls the main window is made of, with nothing of the
+// program behind them: a menu bar of four commands and six editable drop-down lists of twelve
+// colour names; what they cost alone is the part of the start-up no code of ours can take away.
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+namespace {
+
+QWidget *controls(QMainWindow *window)
+{
+    for (const char *command : { "Таблица расшифровки", "Откуда считать полосы", "О программе",
+             "Подбор" }) {
+        window->menuBar()->addAction(QString::fromUtf8(command));
+    }
+    const QStringList colours = { "Чёрный", "Коричневый", "Красный", "Оранжевый", "Жёлтый",
+        "Зелёный", "Голубой", "Фиолетовый", "Серый", "Белый", "Золотистый", "Серебристый" };
+    auto *panel = new QWidget(window);
+    auto *layout = new QVBoxLayout(panel);
+    for (int i = 0; i < 6; ++i) {
+        auto *box = new QComboBox(panel);
+        box->setEditable(true);
+        box->addItems(colours);
+        box->setCurrentIndex(-1);
+        box->setEditText(QStringLiteral("Введите цвет"));
+        layout->addWidget(box);
+    }
+    return panel;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     QMainWindow window;
-    if (application.arguments().contains(QStringLiteral("--text"))) {
+    if (application.arguments().contains(QStringLiteral("--widgets"))) {
+        window.setCentralWidget(controls(&window));
+    } else if (application.arguments().contains(QStringLiteral("--text"))) {
         window.setCentralWidget(new QLabel(QStringLiteral("Кольцемер"), &window));
     }
     window.show();

@@ -1,6 +1,8 @@
 #!/bin/sh
 # Start-up benchmark: koltsemer against bench/bare_window, a Qt program with one main window
-# showing one line of text (--text), and the same window empty. Each is started RUNS times
+# showing one line of text (--text), the same window empty, and, for comparison, the same window
+# with the kinds of controls the main window is made of and nothing of ours behind them
+# (--widgets: a menu bar, six editable drop-down lists). Each is started RUNS times
 # (default 31: fewer leave the median to a few slow starts), alternately, on one virtual X
 # display, after one unmeasured start each to warm the file cache. tools/window_probe times each
 # start until the program's window is mapped (found by the program's pid), closes the window after
@@ -39,6 +41,7 @@ while [ "$i" -lt "$runs" ]; do
     measure koltsemer "$build/src/koltsemer"
     measure bare "$build/bench/bare_window"
     measure text "$build/bench/bare_window" --text
+    measure widgets "$build/bench/bare_window" --widgets
     i=$((i + 1))
 done
 
@@ -49,17 +52,22 @@ awk -v runs="$runs" \
     -v kr="$(median "$work/koltsemer" 2)" -v br="$(median "$work/bare" 2)" \
     -v kc="$(median "$work/koltsemer" 4)" -v bc="$(median "$work/bare" 4)" \
     -v tm="$(median "$work/text" 1)" -v tr="$(median "$work/text" 2)" \
-    -v tc="$(median "$work/text" 4)" 'BEGIN {
+    -v tc="$(median "$work/text" 4)" -v wm="$(median "$work/widgets" 1)" \
+    -v wr="$(median "$work/widgets" 2)" -v wc="$(median "$work/widgets" 4)" 'BEGIN {
     ratio = km / tm
     extra = (kr - tr) / 1024
     printf "Medians of %d starts each\n", runs
-    printf "  %-12s %15s %16s %14s\n", "", "window mapped", "peak resident", "processor"
-    printf "  %-12s %12.1f ms %12.1f MiB %11.1f ms\n", "koltsemer", km, kr / 1024, kc
-    printf "  %-12s %12.1f ms %12.1f MiB %11.1f ms\n", "bare window", bm, br / 1024, bc
-    printf "  %-12s %12.1f ms %12.1f MiB %11.1f ms\n", "bare + text", tm, tr / 1024, tc
+    printf "  %-13s %15s %16s %14s\n", "", "window mapped", "peak resident", "processor"
+    printf "  %-13s %12.1f ms %12.1f MiB %11.1f ms\n", "koltsemer", km, kr / 1024, kc
+    printf "  %-13s %12.1f ms %12.1f MiB %11.1f ms\n", "bare window", bm, br / 1024, bc
+    printf "  %-13s %12.1f ms %12.1f MiB %11.1f ms\n", "bare + text", tm, tr / 1024, tc
+    printf "  %-13s %12.1f ms %12.1f MiB %11.1f ms\n", "bare+controls", wm, wr / 1024, wc
     printf "Start-up: %.2f x the bare window with one line of text (target <= 1.05): %s\n",
         ratio, ratio <= 1.05 ? "met" : "NOT met"
     printf "          %.2f x the empty bare window (for comparison)\n", km / bm
+    printf "          %.2f x the bare window with the same kinds of controls, which is %.2f x\n",
+        km / wm, wm / tm
+    printf "          the one with text (for comparison)\n"
     printf "Memory:   %+.1f MiB over the bare window with text (target <= +8 MiB): %s\n", extra,
         extra <= 8 ? "met" : "NOT met"
 }'
