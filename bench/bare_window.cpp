@@ -17,8 +17,8 @@ namespace {
 
 QWidget *controls(QMainWindow *window)
 {
-    for (const char *command : { "Таблица расшифровки", "Откуда считать полосы", "О программе",
-             "Подбор" }) {
+    for (const char *command :
+        { "Таблица расшифровки", "Откуда считать полосы", "О программе", "Подбор" }) {
         window->menuBar()->addAction(QString::fromUtf8(command));
     }
     const QStringList colours = { "Чёрный", "Коричневый", "Красный", "Оранжевый", "Жёлтый",
