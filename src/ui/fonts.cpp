@@ -33,11 +33,7 @@ class TextWidths
 public:
     qreal of(const QFont &font, const QString &text)
     {
-        if (m_fontKey.isEmpty() || font != m_font) {
-            m_font = font;
-            m_fontKey = font.key();
-        }
-        const QString key = m_fontKey + QLatin1Char('\n') + text;
+        const auto key = std::make_pair(font, text);
         const auto known = m_widths.constFind(key);
         if (known != m_widths.constEnd()) {
             return *known;
@@ -48,9 +44,7 @@ public:
     }
 
 private:
-    QFont m_font;
-    QString m_fontKey;
-    QHash<QString, qreal> m_widths;
+    QHash<std::pair<QFont, QString>, qreal> m_widths;
 };
 
 bool textsFitBox(const QComboBox *box, TextWidths &widths)
