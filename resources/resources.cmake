@@ -9,6 +9,7 @@ qt_add_resources(koltsemer_ui "reference" PREFIX "/" BASE ${resources}
 qt_add_resources(koltsemer_ui "about" PREFIX "/" BASE ${resources}
     FILES ${resources}/portrait.jpg)
 
-# The program icon, set on the application at start-up.
+# The program icon, set on the application at start-up: the pixels of koltsemer.png (see
+# tools/make-icons; tst_program_style checks that they are the picture's).
 qt_add_resources(koltsemer_ui "icons" PREFIX "/icons" BASE ${resources} FILES
-    ${resources}/koltsemer.png)
+    ${resources}/koltsemer.rgba)

@@ -6,11 +6,11 @@
 #include "command_line.h"
 #include "console_output.h"
 #include "dopolnenie.h"
+#include "program_style.h"
 #include "resist_unit.h"
 #include "version.h"
 
 #include <QApplication>
-#include <QIcon>
 
 #include <QList>
 
@@ -90,7 +90,7 @@ int main(int argc, char *argv[])
     application.setApplicationName(QStringLiteral("Кольцемер"));
     application.setApplicationVersion(QStringLiteral(KOLTSEMER_VERSION));
     application.setDesktopFileName(QStringLiteral("koltsemer"));
-    application.setWindowIcon(QIcon(QStringLiteral(":/icons/koltsemer.png")));
+    application.setWindowIcon(programIcon());
 
     TForm1 form1;
     form1.show();

@@ -43,6 +43,7 @@ private slots:
     void cleanup();
 
     void startsInFourBandModeWithSample();
+    void applicationFontStaysTheDesktops();
     void typingDrivesTheResult();
     void everydaySpellingsCountTheBand();
     void decodesWhatTheUserPicks_data();
@@ -150,6 +151,20 @@ void TestMainWindow::startsInFourBandModeWithSample()
     const QPoint offCentre
         = m_form->frameGeometry().center() - m_form->screen()->availableGeometry().center();
     QVERIFY2(offCentre.manhattanLength() <= 2, "the window opens centred on the desktop");
+}
+
+// The window is built with the application's font standing in for its own; afterwards the
+// application's font is the desktop's again, and the boxes show the window's.
+void TestMainWindow::applicationFontStaysTheDesktops()
+{
+    const QFont desktop = QGuiApplication::font();
+    const TForm1 another;
+    QCOMPARE(QGuiApplication::font(), desktop);
+    QCOMPARE(QFont(), desktop);
+    QVERIFY(another.font() != desktop);
+    for (const ColourBox *box : another.findChildren<ColourBox *>()) {
+        QCOMPARE(box->lineEdit()->font(), another.font());
+    }
 }
 
 // How the box completes is its own test's matter; here, that each change reaches the result.

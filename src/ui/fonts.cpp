@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTextDocument>
+#include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformfontdatabase.h>
 
 namespace {
@@ -206,4 +208,25 @@ void fitFontToRooms(QWidget *window, const QFont &designed)
         font.setPointSizeF(font.pointSizeF() - sizeStep);
         window->setFont(font);
     }
+}
+
+// The font is swapped in place, not set: setting it would tell every widget of the change, twice,
+// and stop Qt following the desktop's font afterwards. Nothing else runs meanwhile.
+ApplicationFontFollowsWindow::ApplicationFontFollowsWindow(QWidget *window)
+    : m_applicationFont(QGuiApplication::font())
+{
+    window->installEventFilter(this);
+}
+
+ApplicationFontFollowsWindow::~ApplicationFontFollowsWindow()
+{
+    *QGuiApplicationPrivate::app_font = m_applicationFont;
+}
+
+bool ApplicationFontFollowsWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FontChange) {
+        *QGuiApplicationPrivate::app_font = static_cast<QWidget *>(watched)->font();
+    }
+    return false;
 }

@@ -1,7 +1,7 @@
 #include "modal_window.h"
 
 #include "fonts.h"
-#include "tool_tips.h"
+#include "program_style.h"
 
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -13,7 +13,7 @@ ModalWindow::ModalWindow(QWidget *parent)
 {
     // Before the design is set up: the reference window measures its tab stops in these fonts.
     installFontFallbacks();
-    installToolTipTiming();
+    installProgramStyle();
 }
 
 void ModalWindow::keepEnterIn(QPlainTextEdit *memo)

@@ -7,10 +7,10 @@
 #include "misread_panel.h"
 #include "network_panel.h"
 #include "placement.h"
+#include "program_style.h"
 #include "reading_check.h"
 #include "resistor_drawing.h"
 #include "smd_markings.h"
-#include "tool_tips.h"
 #include "ui_podbor.h"
 #include "value_text.h"
 
@@ -113,7 +113,7 @@ QString seriesList(const std::vector<resistor::Series> &series)
 TPodbor::TPodbor(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TPodbor>())
 {
     installFontFallbacks();
-    installToolTipTiming();
+    installProgramStyle();
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);

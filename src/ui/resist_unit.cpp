@@ -10,8 +10,8 @@
 #include "hover_hints.h"
 #include "menu_keys.h"
 #include "podbor.h"
+#include "program_style.h"
 #include "radio_ring.h"
-#include "tool_tips.h"
 #include "ui_resist_unit.h"
 
 #include <QLineEdit>
@@ -53,8 +53,11 @@ const QStringList &tolerance_colours()
 TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>())
 {
     installFontFallbacks();
-    installToolTipTiming();
-    ui->setupUi(this);
+    installProgramStyle();
+    {
+        const ApplicationFontFollowsWindow designFont(this);
+        ui->setupUi(this);
+    }
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
