@@ -37,10 +37,7 @@ void setTextColour(QWidget *widget, const QColor &colour)
 
 TAboutBox::TAboutBox(QWidget *parent) : ModalWindow(parent), ui(std::make_unique<Ui::TAboutBox>())
 {
-    {
-        const ApplicationFontFollowsWindow designFont(this);
-        ui->setupUi(this);
-    }
+    setUpInWindowFont(this, [this] { ui->setupUi(this); });
     ui->Version->setText(ui->Version->text().arg(QStringLiteral(KOLTSEMER_VERSION_SHORT)));
     const QList<QLabel *> autoSized = { ui->Version, ui->Copyright, ui->Comments };
     for (QLabel *label : autoSized) {

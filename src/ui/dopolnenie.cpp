@@ -39,10 +39,7 @@ QPixmap transparentPicture(const QString &path)
 
 TForm2::TForm2(QWidget *parent) : ModalWindow(parent), ui(std::make_unique<Ui::TForm2>())
 {
-    {
-        const ApplicationFontFollowsWindow designFont(this);
-        ui->setupUi(this);
-    }
+    setUpInWindowFont(this, [this] { ui->setupUi(this); });
     m_designedFont = font();
     keepEnterIn(ui->Memo1);
     connect(ui->Button1, &QPushButton::clicked, this, &TForm2::Button1Click);

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -210,23 +211,40 @@ void fitFontToRooms(QWidget *window, const QFont &designed)
     }
 }
 
+namespace {
+
 // The font is swapped in place, not set: setting it would tell every widget of the change, twice,
 // and stop Qt following the desktop's font afterwards. Nothing else runs meanwhile.
-ApplicationFontFollowsWindow::ApplicationFontFollowsWindow(QWidget *window)
-    : m_applicationFont(QGuiApplication::font())
+class ApplicationFontFollowsWindow final : public QObject
 {
-    window->installEventFilter(this);
-}
-
-ApplicationFontFollowsWindow::~ApplicationFontFollowsWindow()
-{
-    *QGuiApplicationPrivate::app_font = m_applicationFont;
-}
-
-bool ApplicationFontFollowsWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::FontChange) {
-        *QGuiApplicationPrivate::app_font = static_cast<QWidget *>(watched)->font();
+public:
+    explicit ApplicationFontFollowsWindow(QWidget *window)
+        : m_applicationFont(QGuiApplication::font())
+    {
+        window->installEventFilter(this);
     }
-    return false;
+    ~ApplicationFontFollowsWindow() override
+    {
+        *QGuiApplicationPrivate::app_font = m_applicationFont;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FontChange) {
+            *QGuiApplicationPrivate::app_font = static_cast<QWidget *>(watched)->font();
+        }
+        return false;
+    }
+
+private:
+    const QFont m_applicationFont;
+};
+
+} // namespace
+
+void setUpInWindowFont(QWidget *window, const std::function<void()> &setUp)
+{
+    const ApplicationFontFollowsWindow designFont(window);
+    setUp();
 }

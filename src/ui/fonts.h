@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QFont>
-#include <QObject>
+#include <functional>
 
+class QFont;
 class QWidget;
 
 // The windows name the font families they were designed with; where those are missing (any
@@ -17,20 +17,9 @@ void installFontFallbacks();
 // entries, radio buttons, labels, menu commands. Call again after texts change.
 void fitFontToRooms(QWidget *window, const QFont &designed);
 
-// Qt's line edits and text fields lay their empty text out once in the application's font before
-// they take their own; for that alone Qt would load the system font, which a designed window does
-// not show, before the window can show. While this lives, from the moment the window is given its
-// designed font, the application's font is the window's. Made before the design is set up, ended
-// right after it.
-class ApplicationFontFollowsWindow final : public QObject
-{
-public:
-    explicit ApplicationFontFollowsWindow(QWidget *window);
-    ~ApplicationFontFollowsWindow() override;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    const QFont m_applicationFont;
-};
+// Runs setUp, which sets up the window's design. Qt's line edits and text fields lay their empty
+// text out once in the application's font before they take their own; for that alone Qt would
+// load the system font, which a designed window does not show, before the window can show.
+// Meanwhile, from the moment the design gives the window its font, the application's font is the
+// window's.
+void setUpInWindowFont(QWidget *window, const std::function<void()> &setUp);

@@ -54,10 +54,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
 {
     installFontFallbacks();
     installProgramStyle();
-    {
-        const ApplicationFontFollowsWindow designFont(this);
-        ui->setupUi(this);
-    }
+    setUpInWindowFont(this, [this] { ui->setupUi(this); });
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
