@@ -82,6 +82,7 @@ private slots:
     void typing();
     void unrecognisedTextIsMarked();
     void programMadeChangesAreNotReported();
+    void keptTextStaysUnselectedOnLeaving();
 
 private:
     void press(const QString &keys);
@@ -244,6 +245,25 @@ void TestColourBox::programMadeChangesAreNotReported()
     box->setEnabled(true);
     QCOMPARE(changes.count(), 0);
     QCOMPARE(box->currentIndex(), -1);
+}
+
+// A new list keeps the text without selecting it; passing through the box with Tab must not
+// select it either, though the text names an entry.
+void TestColourBox::keptTextStaysUnselectedOnLeaving()
+{
+    ColourBox *box = m_fixture->box;
+    box->setEntries(firstDigits);
+    box->setCurrentIndex(1);
+    box->setEntries(secondDigits);
+    QSignalSpy changes(box, &ColourBox::changed);
+    m_fixture->before->setFocus();
+    QTest::keyClick(m_fixture->before, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), box);
+    press(QStringLiteral("<Tab>"));
+    QVERIFY(!box->hasFocus());
+    QCOMPARE(box->lineEdit()->text(), QStringLiteral("Красный"));
+    QCOMPARE(box->currentIndex(), -1);
+    QCOMPARE(changes.count(), 0);
 }
 
 QTEST_MAIN(TestColourBox)
