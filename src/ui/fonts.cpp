@@ -15,7 +15,9 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTextDocument>
+#if KOLTSEMER_SWAPS_APPLICATION_FONT
 #include <QtGui/private/qguiapplication_p.h>
+#endif
 #include <qpa/qplatformfontdatabase.h>
 
 namespace {
@@ -211,6 +213,7 @@ void fitFontToRooms(QWidget *window, const QFont &designed)
     }
 }
 
+#if KOLTSEMER_SWAPS_APPLICATION_FONT
 namespace {
 
 // The font is swapped in place, not set: setting it would tell every widget of the change, twice,
@@ -248,3 +251,9 @@ void setUpInWindowFont(QWidget *window, const std::function<void()> &setUp)
     const ApplicationFontFollowsWindow designFont(window);
     setUp();
 }
+#else
+void setUpInWindowFont(QWidget *, const std::function<void()> &setUp)
+{
+    setUp();
+}
+#endif

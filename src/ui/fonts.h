@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <functional>
 
 class QFont;
@@ -21,5 +23,8 @@ void fitFontToRooms(QWidget *window, const QFont &designed);
 // text out once in the application's font before they take their own; for that alone Qt would
 // load the system font, which a designed window does not show, before the window can show.
 // Meanwhile, from the moment the design gives the window its font, the application's font is the
-// window's.
+// window's. That takes Qt's private API, so only in the Qt versions known to have it; elsewhere
+// the design is set up as it is, and the system font loaded.
+#define KOLTSEMER_SWAPS_APPLICATION_FONT                                                           \
+    (QT_VERSION >= QT_VERSION_CHECK(6, 2, 0) && QT_VERSION < QT_VERSION_CHECK(7, 0, 0))
 void setUpInWindowFont(QWidget *window, const std::function<void()> &setUp);
