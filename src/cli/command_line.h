@@ -8,6 +8,8 @@
 //   seriesVerdict, checkReading → one answer per reading on standard output, errors on standard
 //   error, one line each
 
+#include "exit_status.h"
+
 #include <QStringList>
 
 #include <cstdio>
@@ -15,8 +17,6 @@
 #include <vector>
 
 namespace commandLine {
-
-enum ExitStatus { Success = 0, Impossible = 1, UsageError = 2, InputOutputError = 3 };
 
 // A sub-command, an unknown word where one belongs, --help or --version: no window wanted.
 // Other options are left to the window toolkit.

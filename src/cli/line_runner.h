@@ -4,7 +4,7 @@
 // status), the buffered output, and the runner that answers standard input line by line so that a
 // piped parts list gets one answer line per input line.
 
-#include "command_line.h"
+#include "exit_status.h"
 
 #include <QCommandLineParser>
 #include <QStringList>
