@@ -41,6 +41,7 @@ constexpr int unlimited = -1;
 
 // Two part indices, the smaller in the low half.
 using Pair = std::uint32_t;
+static_assert(largestStock <= 0x10000, "a part index of a stock must fit half a Pair");
 
 int firstOf(Pair pair)
 {
