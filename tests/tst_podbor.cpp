@@ -105,6 +105,7 @@ private slots:
     void oneDecimalMarkEverywhere();
     void unrepresentableValueOffersTheNearest();
     void verdictLinkPutsTheValueIntoTheField();
+    void nearestValueNeedingMoreBandsSetsThem();
     void coefficientOnlyForSixBands();
     void copyMenuCopiesResultCodeAndColours();
     void smdCodesInTheField_data();
@@ -259,7 +260,7 @@ void TestPodbor::typedValueShowsBandsResultAndVerdict_data()
             "Вне ряда E96" });
     row("three figures outside E24",
         { "4,75 кОм", auto_, gold, "Жёлтый Фиолетовый Зелёный Коричневый Золотистый",
-            "4,75 кОм   5%", "Вне ряда E24 (допуск ±5%); ближайшие: 4,7 кОм (−1,05%), 5,1 кОм" });
+            "4,75 кОм   5%", "Вне ряда E24 (допуск ±5%); ближайшие 4,7 кОм (−1,05%) и 5,1 кОм" });
     row("four bands chosen, no tolerance",
         { "680", "4", none, "Голубой Серый Коричневый", "680 Ом   ",
             "Стандартное значение ряда E6" });
@@ -374,7 +375,7 @@ void TestPodbor::everyOfferedLinkDraws_data()
     const QString none = QStringLiteral("Нет (±20%)");
     QTest::newRow("largest value, 5%: nothing beyond it")
         << QStringLiteral("999G") << QStringLiteral("Авто") << gold;
-    QTest::newRow("four bands, 2%: two figures only")
+    QTest::newRow("four bands, 2%: neighbours in five bands")
         << QStringLiteral("4,7k") << QStringLiteral("4") << red;
     QTest::newRow("no tolerance: four bands only")
         << QStringLiteral("4,75k") << QStringLiteral("Авто") << none;
@@ -567,6 +568,44 @@ void TestPodbor::verdictLinkPutsTheValueIntoTheField()
     QCOMPARE(text("resultText"), QStringLiteral("4,7 кОм   5%"));
     QCOMPARE(shownColours(child<ResistorDrawing>("drawing")),
         QStringLiteral("Жёлтый Фиолетовый Красный Золотистый"));
+}
+
+// A nearest value that needs more bands than the reading has says so, and its link sets them: for
+// a typed value in this window, for the main window's reading in the main window.
+void TestPodbor::nearestValueNeedingMoreBandsSetsThem()
+{
+    choose("bandCountBox", QStringLiteral("4"));
+    choose("toleranceBox", QStringLiteral("Красный — 2%"));
+    typeValue(QStringLiteral("470"));
+    QVERIFY2(text("verdictText")
+                 .contains(QStringLiteral("ближайшие 464 Ом (−1,28%, пятью полосами) и 487 Ом "
+                                          "(+3,62%, пятью полосами).")),
+        qPrintable(text("verdictText")));
+    QLabel *verdict = child<QLabel>("verdictText");
+    verdict->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(verdict, Qt::Key_Tab);
+    QTest::keyClick(verdict, Qt::Key_Return);
+    QCOMPARE(child<QLineEdit>("valueEdit")->text(), QStringLiteral("487 Ом"));
+    QCOMPARE(child<QComboBox>("bandCountBox")->currentText(), QStringLiteral("5"));
+    QCOMPARE(text("resultText"), QStringLiteral("487 Ом   2%"));
+    QCOMPARE(child<ResistorDrawing>("drawing")->bands().size(), 5);
+
+    typeIntoBox("cb1", QStringLiteral("Ко"));
+    typeIntoBox("cb2", QStringLiteral("Кр"));
+    typeIntoBox("cb3", QStringLiteral("Ко"));
+    typeIntoBox("cb4", QStringLiteral("Ко"));
+    QCOMPARE(mainChild<QLabel>("st1")->text(), QStringLiteral("120 Ом   1%"));
+    QVERIFY2(text("checkVerdict")
+                 .contains(QStringLiteral("ближайшие 118 Ом (−1,67%, пятью полосами) и 121 Ом "
+                                          "(+0,83%, пятью полосами).")),
+        qPrintable(text("checkVerdict")));
+    activate(m_podbor);
+    QLabel *check = child<QLabel>("checkVerdict");
+    check->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(check, Qt::Key_Return);
+    QVERIFY(mainChild<QRadioButton>("rb2")->isChecked());
+    QCOMPARE(mainChild<QLabel>("st1")->text(), QStringLiteral("118 Ом   1%"));
+    QVERIFY(text("checkVerdict").contains(QStringLiteral("Стандартное значение ряда E96")));
 }
 
 void TestPodbor::coefficientOnlyForSixBands()

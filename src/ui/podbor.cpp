@@ -153,11 +153,13 @@ TPodbor::TPodbor(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TPo
     connect(ui->bandCountBox, &QComboBox::currentIndexChanged, this, &TPodbor::bandCountBoxChange);
     connect(ui->toleranceBox, &QComboBox::currentIndexChanged, this, &TPodbor::showEncoding);
     connect(ui->coefficientBox, &QComboBox::currentIndexChanged, this, &TPodbor::showEncoding);
-    for (QLabel *withLinks :
-        { ui->verdictText, ui->checkVerdict, ui->reverseText, ui->smdReading }) {
+    for (QLabel *withLinks : { ui->verdictText, ui->reverseText, ui->smdReading }) {
         connect(withLinks, &QLabel::linkActivated, this, &TPodbor::valueLinkActivated);
         makeLinksTabStops(withLinks);
     }
+    // The nearest values of the main window's reading are offered for the main window.
+    connect(ui->checkVerdict, &QLabel::linkActivated, this, &TPodbor::checkLinkActivated);
+    makeLinksTabStops(ui->checkVerdict);
     connect(ui->toMainButton, &QPushButton::clicked, this, &TPodbor::toMainButtonClick);
 }
 
@@ -337,11 +339,11 @@ void TPodbor::bandCountBoxChange()
 
 void TPodbor::valueLinkActivated(const QString &link)
 {
-    const QStringList fields = link.split(QLatin1Char(';'));
-    if (fields.size() != 4) {
+    const std::optional<LinkTarget> target = linkTarget(link);
+    if (!target) {
         return;
     }
-    m_value = fields[0].toLongLong();
+    m_value = target->value;
     // Replaced as an edit of the field's own, so that Ctrl+Z brings the typed text back.
     {
         const QSignalBlocker quiet(ui->valueEdit);
@@ -350,7 +352,19 @@ void TPodbor::valueLinkActivated(const QString &link)
     }
     setLabel(ui->valueMessage, QString());
     m_smdMarkings->show(ui->valueEdit->text(), m_value);
-    setBandOptions({ fields[1].toInt(), fields[2].toInt(), fields[3].toInt() });
+    setBandOptions(target->options);
+}
+
+void TPodbor::checkLinkActivated(const QString &link)
+{
+    if (const std::optional<LinkTarget> target = linkTarget(link)) {
+        const resistor::Encoding encoding
+            = resistor::encode(target->value, target->options.bandCount,
+                target->options.tolerancePosition, target->options.coefficientPosition);
+        if (encoding.ok) {
+            Q_EMIT toMainWindow(encoding.selection);
+        }
+    }
 }
 
 void TPodbor::showEncoding()
@@ -450,6 +464,17 @@ QString TPodbor::resultTextOf(const decoding::BandSelection &selection) const
     return QString::fromStdString(decoding::evaluate(fresh, selection, decimalMark()));
 }
 
+// The value and the bands a link of valueLink() was offered for.
+std::optional<TPodbor::LinkTarget> TPodbor::linkTarget(const QString &link)
+{
+    const QStringList fields = link.split(QLatin1Char(';'));
+    if (fields.size() != 4) {
+        return std::nullopt;
+    }
+    return LinkTarget { fields[0].toLongLong(),
+        { fields[1].toInt(), fields[2].toInt(), fields[3].toInt() } };
+}
+
 QString TPodbor::valueLink(resistor::Milliohms value, const resistor::BandOptions &options) const
 {
     return QStringLiteral("<a href=\"%1;%2;%3;%4\">%5</a>")
@@ -477,31 +502,24 @@ QString TPodbor::verdictHtml(
             + QStringLiteral("Стандартное значение ряда %1 (допуск ±%2).")
                   .arg(series, toleranceText);
     }
-    QStringList nearest;
-    for (const auto &neighbour : { verdict.below, verdict.above }) {
-        if (neighbour) {
-            nearest << QStringLiteral("%1 (%2)").arg(valueLink(neighbour->value, options),
-                QString::fromStdString(
-                    resistor::deviationText(neighbour->deviationHundredths, decimalMark())));
-        }
-    }
+    const std::string nearest = resistor::nearestText(
+        verdict, options, decimalMark(),
+        [this, &options](const resistor::Neighbour &neighbour) {
+            return valueLink(neighbour.value,
+                { neighbour.bandCount, options.tolerancePosition, options.coefficientPosition })
+                .toStdString();
+        },
+        [](const std::string &words) {
+            return QString::fromStdString(words).toHtmlEscaped().toStdString();
+        });
     text += QStringLiteral("Вне ряда %1 (допуск ±%2)").arg(series, toleranceText);
-    if (!nearest.isEmpty()) {
-        text += QStringLiteral("; ближайшие: ") + nearest.join(QStringLiteral(", "));
+    if (!nearest.empty()) {
+        text += QStringLiteral("; ") + QString::fromStdString(nearest);
     }
     return text + QLatin1Char('.');
 }
 
 // --- Checking the main window ---
-
-namespace {
-
-resistor::BandOptions optionsOf(const resistor::Reading &reading)
-{
-    return { reading.selection.bandCount, reading.tolerancePosition, reading.coefficientPosition };
-}
-
-} // namespace
 
 void TPodbor::checkReading(const decoding::BandSelection &selection)
 {
@@ -533,7 +551,7 @@ void TPodbor::checkReading(const decoding::BandSelection &selection)
         QStringLiteral("Диапазон: ")
             + QString::fromStdString(
                 resistor::rangeText(forward.value, forward.tolerancePosition, mark)));
-    setLabel(ui->checkVerdict, verdictHtml(forward.verdict, optionsOf(forward)));
+    setLabel(ui->checkVerdict, verdictHtml(forward.verdict, forward.options()));
     if (!check.reversePossible || !check.reverse) {
         setLabel(ui->reverseText,
             (QStringLiteral("С другого конца: не читается — ")
@@ -546,7 +564,7 @@ void TPodbor::checkReading(const decoding::BandSelection &selection)
     setLabel(ui->reverseText,
         QStringLiteral("С другого конца: %1 — %2, %3 ряда %4.")
             .arg(coloursText(reverse.colours, QStringLiteral(", ")),
-                valueLink(reverse.value, optionsOf(reverse)),
+                valueLink(reverse.value, reverse.options()),
                 reverse.verdict.inImplied ? QStringLiteral("стандартное значение")
                                           : QStringLiteral("вне"),
                 fromCore(resistor::seriesName(reverse.verdict.implied))));
