@@ -3,6 +3,8 @@
 // the check part following the colours picked in the main window.
 
 #include "colour_box.h"
+#include "misreadings.h"
+#include "network_panel.h"
 #include "podbor.h"
 #include "reading_check.h"
 #include "resist_unit.h"
@@ -25,7 +27,11 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QToolTip>
 
 namespace {
@@ -49,6 +55,12 @@ QString shownColours(const ResistorDrawing *drawing)
     return names.join(QLatin1Char(' '));
 }
 
+// A space that holds a link together shows as a space.
+QString withSpaces(QString text)
+{
+    return text.replace(QChar(0xa0), QLatin1Char(' '));
+}
+
 // What the label shows: its text as it stands, or with the markup taken out where it renders it.
 QString plainText(const QLabel *label)
 {
@@ -60,7 +72,33 @@ QString plainText(const QLabel *label)
     }
     text.replace(QStringLiteral("<br>"), QStringLiteral("\n"));
     text.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
-    return text;
+    return withSpaces(text);
+}
+
+// Whether a link of the label's text breaks across lines, laid out in its font at this width.
+bool aLinkBreaks(const QLabel *label, int width)
+{
+    QTextDocument document;
+    document.setDefaultFont(label->font());
+    document.setHtml(label->text());
+    document.setTextWidth(width);
+    document.size(); // lays the text out
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout *layout = block.layout();
+        for (auto fragments = block.begin(); !fragments.atEnd(); ++fragments) {
+            const QTextFragment fragment = fragments.fragment();
+            if (!fragment.charFormat().isAnchor()) {
+                continue;
+            }
+            const int first = fragment.position() - block.position();
+            const int last = first + fragment.length() - 1;
+            if (layout->lineForTextPosition(first).lineNumber()
+                != layout->lineForTextPosition(last).lineNumber()) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -78,6 +116,7 @@ struct MisreadRow
     QString result; // the main window's result line then
     QString thirdBox; // and its third box ("Введите цвет" when empty, a black third digit)
     bool byMouse = false; // else by keyboard
+    Qt::Key key = Qt::Key_Return; // that follows the link
 };
 Q_DECLARE_METATYPE(MisreadRow)
 
@@ -118,6 +157,8 @@ private slots:
     void misreadColourOffersStandardReadings_data();
     void misreadColourOffersStandardReadings();
     void keyboardClosesAndEnterIsHarmless();
+    void tabGoesDownTheScreenOverNamedStops();
+    void linkTextsNeverBreak();
     void ctrlFAgainBringsTheFieldForward();
     void followedLinkIsUndone();
 
@@ -402,7 +443,7 @@ void TestPodbor::everyOfferedLinkDraws()
     static const QRegularExpression link(QStringLiteral("<a href=\"[^\"]*\">([^<]*)</a>"));
     QStringList offered;
     for (auto match = link.globalMatch(child<QLabel>("verdictText")->text()); match.hasNext();) {
-        offered << match.next().captured(1);
+        offered << withSpaces(match.next().captured(1));
     }
     QVERIFY(!offered.isEmpty());
     for (int i = 0; i < offered.size(); ++i) {
@@ -560,7 +601,7 @@ void TestPodbor::verdictLinkPutsTheValueIntoTheField()
     typeValue(QStringLiteral("4,75 кОм"));
     QLabel *verdict = child<QLabel>("verdictText");
     verdict->setFocus(Qt::TabFocusReason);
-    QCOMPARE(verdict->selectedText(), QStringLiteral("4,7 кОм"));
+    QCOMPARE(withSpaces(verdict->selectedText()), QStringLiteral("4,7 кОм"));
     QCOMPARE(QAccessible::queryAccessibleInterface(verdict)->text(QAccessible::Name),
         QStringLiteral("4,7 кОм"));
     QTest::keyClick(verdict, Qt::Key_Return);
@@ -841,7 +882,7 @@ void TestPodbor::misreadColourOffersStandardReadings_data()
         = { QStringLiteral("Ор"), QStringLiteral("Ф"), QStringLiteral("Кор"), QStringLiteral("З") };
     QTest::newRow("four bands: the commoner confusion first") << MisreadRow { "rb1", fourBands,
         QStringLiteral("Если цвет спутан: 470 Ом, 270 Ом, 360 Ом, 180 Ом"), { 0, 1 }, 1, { 0 },
-        QStringLiteral("470 Ом   5%"), QStringLiteral("Коричневый") };
+        QStringLiteral("470 Ом   5%"), QStringLiteral("Коричневый"), false, Qt::Key_Space };
     QTest::newRow("four bands: two bands changed, by mouse") << MisreadRow { "rb1", fourBands,
         QStringLiteral("Если цвет спутан: 470 Ом, 270 Ом, 360 Ом, 180 Ом"), { 0, 1 }, 4, { 0, 1 },
         QStringLiteral("180 Ом   5%"), QStringLiteral("Коричневый"), true };
@@ -890,8 +931,11 @@ void TestPodbor::misreadColourOffersStandardReadings()
     QCOMPARE(drawing->markedBands(), row.marked);
     QVERIFY(
         drawing->accessibleDescription().contains(QStringLiteral("цвет которых мог быть спутан")));
-    QVERIFY(offer->accessibleDescription().startsWith(
-        row.offer.section(QLatin1Char(' '), 3, 4).chopped(1) + QStringLiteral(" (")));
+    const resistor::ReadingCheck check = resistor::checkReading(m_form->currentSelection());
+    const resistor::Alternative chosen
+        = resistor::misreadAlternatives(check).at(std::size_t(row.link - 1));
+    const QString description
+        = QString::fromStdString(resistor::alternativeText(chosen, *check.forward, ","));
 
     // Tab from the verdict's links goes on to these.
     activate(m_podbor);
@@ -901,8 +945,6 @@ void TestPodbor::misreadColourOffersStandardReadings()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     QCOMPARE(QApplication::focusWidget(), offer);
-    const QString description
-        = offer->accessibleDescription().split(QStringLiteral("; ")).value(row.link - 1);
     if (row.byMouse) {
         // The pointer goes along the lines until the tip names the reading sought.
         QPoint link;
@@ -923,13 +965,26 @@ void TestPodbor::misreadColourOffersStandardReadings()
         }
         QCOMPARE(drawing->markedBands(), row.linkMarks);
         QCOMPARE(QToolTip::text(), description);
-        QTest::keyClick(offer, Qt::Key_Return);
+        // A screen reader hears the link's value and its own change only.
+        QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(offer);
+        QCOMPARE(spoken->text(QAccessible::Name) + QStringLiteral(" (")
+                + spoken->text(QAccessible::Description) + QLatin1Char(')'),
+            description);
+        QTest::keyClick(offer, row.key);
     }
 
     QCOMPARE(mainChild<QLabel>("st1")->text(), row.result);
     QCOMPARE(mainChild<ColourBox>("cb3")->currentText(), row.thirdBox);
     QVERIFY(text("checkVerdict").contains(QStringLiteral("Стандартное значение")));
     QVERIFY(!offer->isVisible());
+    // Back in this window, the focus is on something that shows and has a name.
+    activate(m_podbor);
+    QWidget *focused = QApplication::focusWidget();
+    QVERIFY(focused && focused->isVisible());
+    QVERIFY(!QAccessible::queryAccessibleInterface(focused)->text(QAccessible::Name).isEmpty());
+    if (auto *links = qobject_cast<QLabel *>(focused)) {
+        QVERIFY2(!links->selectedText().isEmpty(), qPrintable(links->objectName()));
+    }
 }
 
 void TestPodbor::keyboardClosesAndEnterIsHarmless()
@@ -950,6 +1005,87 @@ void TestPodbor::keyboardClosesAndEnterIsHarmless()
     QTest::keyClick(child<QLineEdit>("valueEdit"), Qt::Key_Escape);
     QVERIFY(!m_podbor->isVisible());
     QVERIFY(m_form->isVisible());
+}
+
+// With every part showing, Tab from the field goes round the window in the order it shows, each
+// stop visible where it is and named: a line of links stops at a link, never at the line.
+void TestPodbor::tabGoesDownTheScreenOverNamedStops()
+{
+    QTest::mouseClick(mainChild<QRadioButton>("rb2"), Qt::LeftButton);
+    typeIntoBox("cb1", QStringLiteral("Ко"));
+    typeIntoBox("cb2", QStringLiteral("Кр"));
+    typeIntoBox("cb4", QStringLiteral("Ч"));
+    typeIntoBox("cb5", QStringLiteral("Ко"));
+    QVERIFY(child<QLabel>("misreadLinks")->isVisible());
+    typeValue(QStringLiteral("4,4 кОм"));
+    auto *networks = m_podbor->findChild<NetworkPanel *>();
+    QVERIFY(QTest::qWaitFor(
+        [networks] { return networks->isVisible() && !networks->searching(); }, 20000));
+
+    const QWidget *lowerPart = child<QWidget>("lowerPart");
+    const QScrollArea *lowerArea = child<QScrollArea>("lowerArea");
+    // Where a stop stands on the page, whatever the lower part's scrolling.
+    const auto place = [&](const QWidget *stop) {
+        return lowerPart->isAncestorOf(stop)
+            ? QRect(stop->mapTo(lowerPart, QPoint()) + QPoint(0, 100000), stop->size())
+            : QRect(stop->mapTo(m_podbor, QPoint()), stop->size());
+    };
+    QWidget *field = child<QWidget>("valueEdit");
+    field->setFocus(Qt::TabFocusReason);
+    QRect previous = place(field);
+    QStringList visited;
+    for (int stop = 0; stop < 60; ++stop) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget *focused = QApplication::focusWidget();
+        if (focused == field) {
+            break;
+        }
+        const QString name
+            = QAccessible::queryAccessibleInterface(focused)->text(QAccessible::Name);
+        visited << focused->objectName() + QLatin1Char(' ') + name;
+        QVERIFY2(focused->isVisible() && !name.isEmpty(), qPrintable(visited.join(" | ")));
+        if (lowerPart->isAncestorOf(focused)) {
+            const QRect shown(focused->mapTo(lowerArea->viewport(), QPoint()), focused->size());
+            QVERIFY2(lowerArea->viewport()->rect().intersects(shown), qPrintable(visited.last()));
+        }
+        auto *label = qobject_cast<QLabel *>(focused);
+        if (label && label->textInteractionFlags().testFlag(Qt::LinksAccessibleByKeyboard)) {
+            QVERIFY2(!label->selectedText().isEmpty(), qPrintable(visited.last()));
+        }
+        const QRect here = place(focused);
+        const bool besideOnTheLine = here.left() >= previous.right()
+            && here.top() < previous.bottom() && here.bottom() > previous.top();
+        QVERIFY2(here == previous || here.top() >= previous.top() || besideOnTheLine,
+            qPrintable(visited.join(" | ")));
+        previous = here;
+    }
+    QCOMPARE(QApplication::focusWidget(), field);
+    for (const char *part : { "seriesBox", "checkVerdict", "misreadLinks", "reverseText" }) {
+        QVERIFY2(visited.filter(QLatin1String(part) + QLatin1Char(' ')).size() > 0,
+            qPrintable(visited.join(" | ")));
+    }
+}
+
+// However narrow the line, a link keeps its words together: «120 Ом 5%» is never «120» | «Ом 5%».
+void TestPodbor::linkTextsNeverBreak()
+{
+    QTest::mouseClick(mainChild<QRadioButton>("rb2"), Qt::LeftButton);
+    typeIntoBox("cb1", QStringLiteral("Ко"));
+    typeIntoBox("cb2", QStringLiteral("Кр"));
+    typeIntoBox("cb4", QStringLiteral("Ч"));
+    typeIntoBox("cb5", QStringLiteral("Ко"));
+    QVERIFY(text("misreadLinks").contains(QStringLiteral("120 Ом 5%")));
+    choose("bandCountBox", QStringLiteral("4"));
+    choose("toleranceBox", QStringLiteral("Красный — 2%"));
+    typeValue(QStringLiteral("470"));
+    for (const char *name : { "misreadLinks", "checkVerdict", "verdictText", "reverseText" }) {
+        const QLabel *label = child<QLabel>(name);
+        QVERIFY(label->text().contains(QStringLiteral("<a ")));
+        for (int width = 120; width <= 480; ++width) {
+            QVERIFY2(!aLinkBreaks(label, width),
+                qPrintable(QStringLiteral("%1 at %2 pixels").arg(QLatin1String(name)).arg(width)));
+        }
+    }
 }
 
 // With the window open behind the main one, Ctrl+F brings it forward ready for a new value.

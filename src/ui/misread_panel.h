@@ -28,6 +28,8 @@ public:
 
     // The main window's reading as checked; an incomplete or standard one hides the panel.
     void showCheck(const resistor::ReadingCheck &check);
+    // Its line of links, the one place the keyboard stops; the panel itself takes no focus.
+    QWidget *tabStop() const;
 
 Q_SIGNALS:
     void readingChosen(const decoding::BandSelection &selection);
@@ -47,6 +49,6 @@ private:
     std::unique_ptr<Ui::MisreadPanel> ui;
     std::vector<resistor::Alternative> m_alternatives;
     std::vector<QString> m_descriptions; // "470 Ом (1-я полоса жёлтая, не оранжевая)"
-    std::vector<int> m_linkStarts; // where each link begins in the label's plain text
+    std::vector<QString> m_changes; // "1-я полоса жёлтая, не оранжевая"
     QList<int> m_everyChangedBand;
 };

@@ -3,6 +3,7 @@
 #include "decimal_mark.h"
 #include "fonts.h"
 #include "link_stops.h"
+#include "list_box_names.h"
 #include "markings.h"
 #include "misread_panel.h"
 #include "network_panel.h"
@@ -14,8 +15,8 @@
 #include "ui_podbor.h"
 #include "value_text.h"
 
+#include <QApplication>
 #include <QClipboard>
-#include <QGuiApplication>
 #include <QLayout>
 #include <QMenu>
 #include <QRegularExpression>
@@ -114,6 +115,7 @@ TPodbor::TPodbor(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TPo
 {
     installFontFallbacks();
     installProgramStyle();
+    nameListBoxesByTheirLabels();
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -138,10 +140,8 @@ TPodbor::TPodbor(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TPo
     connect(m_networks, &NetworkPanel::linkActivated, this, &TPodbor::valueLinkActivated);
     m_misread = new MisreadPanel(this);
     ui->checkLayout->insertWidget(ui->checkLayout->indexOf(ui->checkVerdict) + 1, m_misread);
-    // Its links come between the verdict's and the other end's, where it stands.
-    setTabOrder(ui->checkVerdict, m_misread->focusProxy());
-    setTabOrder(m_misread->focusProxy(), ui->reverseText);
     connect(m_misread, &MisreadPanel::readingChosen, this, &TPodbor::toMainWindow);
+    orderTabStops();
     m_designedHeight = height();
     // However long the typed text it quotes, the message leaves the lower part its room; the
     // whole of it is in the tooltip and read to a screen reader.
@@ -164,6 +164,28 @@ TPodbor::TPodbor(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TPo
 }
 
 TPodbor::~TPodbor() = default;
+
+// Tab goes down the window as it shows: the upper part, «Составить из», then the check. The lower
+// part scrolls to whatever takes the focus there.
+void TPodbor::orderTabStops()
+{
+    QList<QWidget *> stops = { ui->valueEdit, ui->smdReading, ui->bandCountBox, ui->toleranceBox,
+        ui->coefficientBox, ui->smdMarkings, ui->verdictText, ui->copyButton, ui->toMainButton };
+    for (QWidget *networkStop : m_networks->findChildren<QWidget *>()) {
+        if (networkStop->focusPolicy() & Qt::TabFocus) {
+            stops << networkStop;
+        }
+    }
+    stops << ui->checkVerdict << m_misread->tabStop() << ui->reverseText;
+    for (qsizetype stop = 1; stop < stops.size(); ++stop) {
+        setTabOrder(stops[stop - 1], stops[stop]);
+    }
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now && ui->lowerPart->isAncestorOf(now)) {
+            ui->lowerArea->ensureWidgetVisible(now);
+        }
+    });
+}
 
 // Whether it opens or comes forward, the user can type a value at once.
 void TPodbor::showAndRaise()
@@ -477,12 +499,12 @@ std::optional<TPodbor::LinkTarget> TPodbor::linkTarget(const QString &link)
 
 QString TPodbor::valueLink(resistor::Milliohms value, const resistor::BandOptions &options) const
 {
-    return QStringLiteral("<a href=\"%1;%2;%3;%4\">%5</a>")
-        .arg(value)
-        .arg(options.bandCount)
-        .arg(options.tolerancePosition)
-        .arg(options.coefficientPosition)
-        .arg(QString::fromStdString(resistor::valueText(value, decimalMark())).toHtmlEscaped());
+    return linkHtml(QStringLiteral("%1;%2;%3;%4")
+                        .arg(value)
+                        .arg(options.bandCount)
+                        .arg(options.tolerancePosition)
+                        .arg(options.coefficientPosition),
+        QString::fromStdString(resistor::valueText(value, decimalMark())));
 }
 
 // Which series the value belongs to, and whether it is in the one its tolerance implies; when not,

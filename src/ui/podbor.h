@@ -63,6 +63,7 @@ protected:
 
 private:
     void fillChoices();
+    void orderTabStops();
     void valueEditChange(const QString &text);
     void bandCountBoxChange();
     void valueLinkActivated(const QString &link);
