@@ -161,6 +161,8 @@ private slots:
     void linkTextsNeverBreak();
     void ctrlFAgainBringsTheFieldForward();
     void followedLinkIsUndone();
+    void changesOfTheMainWindowAreUndoneStepByStep_data();
+    void changesOfTheMainWindowAreUndoneStepByStep();
 
 private:
     template<typename T> T *child(const char *name) const
@@ -1114,6 +1116,96 @@ void TestPodbor::followedLinkIsUndone()
     QCOMPARE(field->text(), QStringLiteral("4,75 кОм"));
     QCOMPARE(text("resultText"), QStringLiteral("4,75 кОм   5%"));
     QVERIFY(text("verdictText").contains(QStringLiteral("Вне ряда E24")));
+}
+
+void TestPodbor::changesOfTheMainWindowAreUndoneStepByStep_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("undoHere"); // in "Подбор", else in the main window
+    QTest::addColumn<QString>("changed"); // the main window's result line after the change
+
+    const QString misread = QStringLiteral("110 Ом   1%");
+    const QString nearest = QStringLiteral("118 Ом   1%");
+    const QString toMain = QStringLiteral("4,7 кОм   5%");
+    const QString otherEnd = QStringLiteral("10 кОм   1%");
+    for (const bool here : { true, false }) {
+        const char *where = here ? ", undone in Подбор" : ", undone in the main window";
+        QTest::addRow("misread colour%s", where)
+            << QStringLiteral("misreadLinks 1") << here << misread;
+        QTest::addRow("nearest value%s", where)
+            << QStringLiteral("checkVerdict 1") << here << nearest;
+        QTest::addRow("В главное окно%s", where)
+            << QStringLiteral("toMainButton") << here << toMain;
+        QTest::addRow("other end%s", where) << QStringLiteral("misreadLinks 5") << here << otherEnd;
+    }
+}
+
+// Every change of the main window's boxes made from "Подбор" is one step: Ctrl+Z in either window
+// takes it back whole, band count included, and redo repeats it; the user's own typing before it
+// is no step of these.
+void TestPodbor::changesOfTheMainWindowAreUndoneStepByStep()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, undoHere);
+    QFETCH(QString, changed);
+
+    QTest::mouseClick(mainChild<QRadioButton>("rb2"), Qt::LeftButton);
+    typeIntoBox("cb1", QStringLiteral("Ко"));
+    typeIntoBox("cb2", QStringLiteral("Кр"));
+    typeIntoBox("cb4", QStringLiteral("Ч"));
+    typeIntoBox("cb5", QStringLiteral("Ко"));
+    const QString typed = QStringLiteral("120 Ом   1%");
+    QCOMPARE(mainChild<QLabel>("st1")->text(), typed);
+    const auto boxTexts = [this] {
+        QStringList texts;
+        for (const char *box : { "cb1", "cb2", "cb3", "cb4", "cb5" }) {
+            texts << mainChild<ColourBox>(box)->currentText();
+        }
+        return texts;
+    };
+    const QStringList typedBoxes = boxTexts();
+
+    if (change == QLatin1String("toMainButton")) {
+        typeValue(QStringLiteral("4,7 кОм"));
+        QTest::mouseClick(child<QPushButton>("toMainButton"), Qt::LeftButton);
+    } else {
+        activate(m_podbor);
+        auto *links = child<QLabel>(qPrintable(change.section(QLatin1Char(' '), 0, 0)));
+        links->setFocus(Qt::TabFocusReason);
+        for (int link = 1; link < change.section(QLatin1Char(' '), 1).toInt(); ++link) {
+            QTest::keyClick(links, Qt::Key_Tab);
+        }
+        QTest::keyClick(links, Qt::Key_Return);
+    }
+    QCOMPARE(mainChild<QLabel>("st1")->text(), changed);
+
+    QWidget *window = undoHere ? static_cast<QWidget *>(m_podbor) : m_form.get();
+    activate(window);
+    if (!undoHere) {
+        mainChild<ColourBox>("cb2")->setFocus(Qt::TabFocusReason);
+    }
+    QTest::keySequence(QApplication::focusWidget(), QKeySequence::Undo);
+    QCOMPARE(mainChild<QLabel>("st1")->text(), typed);
+    QVERIFY(mainChild<QRadioButton>("rb2")->isChecked());
+    QCOMPARE(boxTexts(), typedBoxes);
+    QVERIFY(text("checkVerdict").contains(QStringLiteral("Вне ряда E96")));
+
+    QTest::keySequence(QApplication::focusWidget(), QKeySequence::Redo);
+    QCOMPARE(mainChild<QLabel>("st1")->text(), changed);
+    QTest::keySequence(QApplication::focusWidget(), QKeySequence::Undo);
+    QTest::keySequence(QApplication::focusWidget(), QKeySequence::Undo);
+    QCOMPARE(mainChild<QLabel>("st1")->text(), typed);
+    QCOMPARE(boxTexts(), typedBoxes);
+
+    // A colour changed by hand ends the steps: nothing sets the boxes over it.
+    QTest::keySequence(QApplication::focusWidget(), QKeySequence::Redo);
+    typeIntoBox("cb1", QStringLiteral("Кр"));
+    const QString byHand = mainChild<QLabel>("st1")->text();
+    QVERIFY(byHand != changed);
+    activate(m_podbor);
+    child<QWidget>("toleranceBox")->setFocus(Qt::TabFocusReason);
+    QTest::keySequence(QApplication::focusWidget(), QKeySequence::Undo);
+    QCOMPARE(mainChild<QLabel>("st1")->text(), byHand);
 }
 
 QTEST_MAIN(TestPodbor)

@@ -13,6 +13,7 @@
 #include "resistor_drawing.h"
 #include "smd_markings.h"
 #include "ui_podbor.h"
+#include "undo_keys.h"
 #include "value_text.h"
 
 #include <QApplication>
@@ -149,6 +150,8 @@ TPodbor::TPodbor(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TPo
         longestMessageLines * ui->valueMessage->fontMetrics().lineSpacing());
     clearEncoding();
 
+    // The field keeps Ctrl+Z for its own edits; the window's steps have it otherwise.
+    passIdleUndoKeysOn(ui->valueEdit, ui->valueEdit);
     connect(ui->valueEdit, &QLineEdit::textEdited, this, &TPodbor::valueEditChange);
     connect(ui->bandCountBox, &QComboBox::currentIndexChanged, this, &TPodbor::bandCountBoxChange);
     connect(ui->toleranceBox, &QComboBox::currentIndexChanged, this, &TPodbor::showEncoding);
