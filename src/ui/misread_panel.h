@@ -4,7 +4,8 @@
 // main window's bands may hide (resistor::misreadAlternatives), each a link that sets the main
 // window's boxes to it, beside a small drawing of those bands with a mark under each band an
 // alternative would change. Pointing at a link, or reaching it with Tab, marks that
-// alternative's bands alone and says in a tip what changes. Hidden while there is nothing to offer.
+// alternative's bands alone and says in a tip what changes; a screen reader hears that change as
+// the focused link's description. Hidden while there is nothing to offer.
 
 #include "analise_lines_v1_1.h"
 #include "misreadings.h"
