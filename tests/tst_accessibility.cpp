@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QTest>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -128,6 +129,8 @@ private slots:
     void eachWindowNamesItsControls_data();
     void eachWindowNamesItsControls();
     void networkDrawingIsReadFromTheKeyboard();
+    void checkPartReportsOneFocusUnderItsHeading();
+    void networkLinksSayTheirNetworkAndPart();
 
 private:
     std::unique_ptr<TForm1> m_form;
@@ -261,19 +264,28 @@ void TestAccessibility::eachWindowNamesItsControls_data()
                                         entry("rb1", QAccessible::RadioButton, "Четыре"),
                                         entry("mm1", QAccessible::EditableText, "Номинал"),
                                     };
+    QTest::newRow("reference, table view")
+        << "table"
+        << QStringList { entry("Memo1", QAccessible::EditableText, "Таблица расшифровки") };
     QTest::newRow("reference, picture view")
         << "picture"
         << QStringList { entry("Image1", QAccessible::Graphic,
                              "Рисунок: резистор с пятью цветными полосами, первая — у верхнего "
                              "вывода, каждая подписана справа"),
                entry("Button1", QAccessible::Button, "Ок") };
-    QTest::newRow("about window") << "about"
-                                  << QStringList { entry("StaticText2", QAccessible::Link,
-                                                       "rezistory.example.org"),
-                                         entry("OKButton", QAccessible::Button, "OK") };
+    QTest::newRow("about window")
+        << "about"
+        << QStringList { entry("ProgramIcon", QAccessible::Graphic, "Портрет автора"),
+               entry("mma1", QAccessible::EditableText, "Коментарий"),
+               entry("StaticText2", QAccessible::Link, "rezistory.example.org"),
+               entry("OKButton", QAccessible::Button, "OK") };
     QTest::newRow("Подбор with networks")
         << "podbor"
         << QStringList { entry("valueEdit", QAccessible::EditableText, "Номинал"),
+               entry("bandCountBox", QAccessible::ComboBox, "Количество полос"),
+               entry("toleranceBox", QAccessible::ComboBox, "Допуск"),
+               entry("coefficientBox", QAccessible::ComboBox, "ТКС"),
+               entry("seriesBox", QAccessible::ComboBox, "Составить из ряда"),
                entry("networks", QAccessible::Grouping, "Составить из"),
                entry("networkDrawing", QAccessible::Graphic, "Схема сети") };
 }
@@ -288,6 +300,11 @@ void TestAccessibility::eachWindowNamesItsControls()
     Found found;
     if (window == QLatin1String("main")) {
         found = walk(QAccessible::queryAccessibleInterface(m_form.get()));
+    } else if (window == QLatin1String("table")) {
+        TForm2 reference;
+        whileOpen(
+            &reference, [&] { found = walk(QAccessible::queryAccessibleInterface(&reference)); });
+        reference.showTableView();
     } else if (window == QLatin1String("picture")) {
         TForm2 reference;
         whileOpen(
@@ -337,6 +354,80 @@ void TestAccessibility::networkDrawingIsReadFromTheKeyboard()
     QVERIFY2(description.contains(QStringLiteral(" кОм плюс "))
             && description.contains(QStringLiteral("Полосы: ")),
         qPrintable(description));
+}
+
+// The main window's reading outside its series: on a link of «Если цвет спутан» only that line
+// reports the focus, and nothing in the check part says the part's heading again.
+void TestAccessibility::checkPartReportsOneFocusUnderItsHeading()
+{
+    QTest::mouseClick(m_form->findChild<QWidget *>("rb2"), Qt::LeftButton);
+    for (const auto &[box, colour] :
+        { std::pair { "cb1", "Ко" }, { "cb2", "Кр" }, { "cb4", "Ч" }, { "cb5", "Ко" } }) {
+        auto *target = m_form->findChild<ColourBox *>(QLatin1String(box));
+        target->setFocus(Qt::TabFocusReason);
+        typeText(target, QString::fromUtf8(colour));
+    }
+    TPodbor *podbor = openedPodbor(m_form.get());
+    QVERIFY(podbor);
+    QVERIFY(QTest::qWaitForWindowActive(podbor));
+    auto *links = podbor->findChild<QLabel *>("misreadLinks");
+    QVERIFY(links->isVisible());
+    podbor->findChild<QLabel *>("checkVerdict")->setFocus(Qt::TabFocusReason);
+    for (int stop = 0; stop < 5 && QApplication::focusWidget() != links; ++stop) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(QApplication::focusWidget(), links);
+
+    QWidget *group = podbor->findChild<QWidget *>("checkGroup");
+    const QString heading = accessibleText(group, QAccessible::Name);
+    QStringList focused;
+    QStringList repeating;
+    for (QWidget *widget : podbor->findChildren<QWidget *>()) {
+        QAccessibleInterface *node = QAccessible::queryAccessibleInterface(widget);
+        if (!node || !widget->isVisible()) {
+            continue;
+        }
+        if (node->state().focused) {
+            focused << widget->objectName();
+        }
+        if (widget != group && group->isAncestorOf(widget)
+            && node->text(QAccessible::Name) == heading) {
+            repeating << widget->objectName();
+        }
+    }
+    QCOMPARE(focused, QStringList { QStringLiteral("misreadLinks") });
+    QCOMPARE(repeating.join(" "), QString());
+}
+
+// A part's link says which part of which network it is; the row's first link draws the network.
+void TestAccessibility::networkLinksSayTheirNetworkAndPart()
+{
+    TPodbor *podbor = openedPodbor(m_form.get());
+    QVERIFY(podbor);
+    QVERIFY(QTest::qWaitForWindowActive(podbor));
+    NetworkPanel *networks = showNetworks(podbor);
+    QVERIFY(networks);
+    QStringList spoken;
+    for (int stop = 0; stop < 40; ++stop) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget *focused = QApplication::focusWidget();
+        if (qobject_cast<QLabel *>(focused) && networks->isAncestorOf(focused)) {
+            spoken << accessibleText(focused, QAccessible::Name) + QStringLiteral(" | ")
+                    + accessibleText(focused, QAccessible::Description);
+        }
+    }
+    // 4,4 кОм from E24: 2,2 кОм and 2,2 кОм in series.
+    const QString value
+        = QLatin1Char('2') + QLocale::system().decimalPoint() + QStringLiteral("2 кОм");
+    const QString network = QStringLiteral("%1 плюс %1").arg(value);
+    const QString row = QStringLiteral(" | 2 резистора: %1, отклонение ").arg(network);
+    const QStringList expected = { QStringLiteral("Нарисовать сеть: ") + network + row,
+        QStringLiteral("%1, резистор 1 из 2 в сети %2").arg(value, network) + row,
+        QStringLiteral("%1, резистор 2 из 2 в сети %2").arg(value, network) + row };
+    QVERIFY2(spoken.size() >= 3, qPrintable(spoken.join(QLatin1Char('\n'))));
+    for (int link = 0; link < 3; ++link) {
+        QVERIFY2(spoken[link].startsWith(expected[link]), qPrintable(spoken[link]));
+    }
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -3,6 +3,8 @@
 // the check part following the colours picked in the main window.
 
 #include "colour_box.h"
+#include "misreadings.h"
+#include "network_panel.h"
 #include "podbor.h"
 #include "reading_check.h"
 #include "resist_unit.h"
@@ -25,7 +27,11 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QToolTip>
 
 namespace {
@@ -49,6 +55,12 @@ QString shownColours(const ResistorDrawing *drawing)
     return names.join(QLatin1Char(' '));
 }
 
+// A space that holds a link together shows as a space.
+QString withSpaces(QString text)
+{
+    return text.replace(QChar(0xa0), QLatin1Char(' '));
+}
+
 // What the label shows: its text as it stands, or with the markup taken out where it renders it.
 QString plainText(const QLabel *label)
 {
@@ -60,7 +72,33 @@ QString plainText(const QLabel *label)
     }
     text.replace(QStringLiteral("<br>"), QStringLiteral("\n"));
     text.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
-    return text;
+    return withSpaces(text);
+}
+
+// Whether a link of the label's text breaks across lines, laid out in its font at this width.
+bool aLinkBreaks(const QLabel *label, int width)
+{
+    QTextDocument document;
+    document.setDefaultFont(label->font());
+    document.setHtml(label->text());
+    document.setTextWidth(width);
+    document.size(); // lays the text out
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout *layout = block.layout();
+        for (auto fragments = block.begin(); !fragments.atEnd(); ++fragments) {
+            const QTextFragment fragment = fragments.fragment();
+            if (!fragment.charFormat().isAnchor()) {
+                continue;
+            }
+            const int first = fragment.position() - block.position();
+            const int last = first + fragment.length() - 1;
+            if (layout->lineForTextPosition(first).lineNumber()
+                != layout->lineForTextPosition(last).lineNumber()) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -78,6 +116,7 @@ struct MisreadRow
     QString result; // the main window's result line then
     QString thirdBox; // and its third box ("Введите цвет" when empty, a black third digit)
     bool byMouse = false; // else by keyboard
+    Qt::Key key = Qt::Key_Return; // that follows the link
 };
 Q_DECLARE_METATYPE(MisreadRow)
 
@@ -105,6 +144,7 @@ private slots:
     void oneDecimalMarkEverywhere();
     void unrepresentableValueOffersTheNearest();
     void verdictLinkPutsTheValueIntoTheField();
+    void nearestValueNeedingMoreBandsSetsThem();
     void coefficientOnlyForSixBands();
     void copyMenuCopiesResultCodeAndColours();
     void smdCodesInTheField_data();
@@ -117,8 +157,12 @@ private slots:
     void misreadColourOffersStandardReadings_data();
     void misreadColourOffersStandardReadings();
     void keyboardClosesAndEnterIsHarmless();
+    void tabGoesDownTheScreenOverNamedStops();
+    void linkTextsNeverBreak();
     void ctrlFAgainBringsTheFieldForward();
     void followedLinkIsUndone();
+    void changesOfTheMainWindowAreUndoneStepByStep_data();
+    void changesOfTheMainWindowAreUndoneStepByStep();
 
 private:
     template<typename T> T *child(const char *name) const
@@ -259,7 +303,7 @@ void TestPodbor::typedValueShowsBandsResultAndVerdict_data()
             "Вне ряда E96" });
     row("three figures outside E24",
         { "4,75 кОм", auto_, gold, "Жёлтый Фиолетовый Зелёный Коричневый Золотистый",
-            "4,75 кОм   5%", "Вне ряда E24 (допуск ±5%); ближайшие: 4,7 кОм (−1,05%), 5,1 кОм" });
+            "4,75 кОм   5%", "Вне ряда E24 (допуск ±5%); ближайшие 4,7 кОм (−1,05%) и 5,1 кОм" });
     row("four bands chosen, no tolerance",
         { "680", "4", none, "Голубой Серый Коричневый", "680 Ом   ",
             "Стандартное значение ряда E6" });
@@ -374,7 +418,7 @@ void TestPodbor::everyOfferedLinkDraws_data()
     const QString none = QStringLiteral("Нет (±20%)");
     QTest::newRow("largest value, 5%: nothing beyond it")
         << QStringLiteral("999G") << QStringLiteral("Авто") << gold;
-    QTest::newRow("four bands, 2%: two figures only")
+    QTest::newRow("four bands, 2%: neighbours in five bands")
         << QStringLiteral("4,7k") << QStringLiteral("4") << red;
     QTest::newRow("no tolerance: four bands only")
         << QStringLiteral("4,75k") << QStringLiteral("Авто") << none;
@@ -401,7 +445,7 @@ void TestPodbor::everyOfferedLinkDraws()
     static const QRegularExpression link(QStringLiteral("<a href=\"[^\"]*\">([^<]*)</a>"));
     QStringList offered;
     for (auto match = link.globalMatch(child<QLabel>("verdictText")->text()); match.hasNext();) {
-        offered << match.next().captured(1);
+        offered << withSpaces(match.next().captured(1));
     }
     QVERIFY(!offered.isEmpty());
     for (int i = 0; i < offered.size(); ++i) {
@@ -559,7 +603,7 @@ void TestPodbor::verdictLinkPutsTheValueIntoTheField()
     typeValue(QStringLiteral("4,75 кОм"));
     QLabel *verdict = child<QLabel>("verdictText");
     verdict->setFocus(Qt::TabFocusReason);
-    QCOMPARE(verdict->selectedText(), QStringLiteral("4,7 кОм"));
+    QCOMPARE(withSpaces(verdict->selectedText()), QStringLiteral("4,7 кОм"));
     QCOMPARE(QAccessible::queryAccessibleInterface(verdict)->text(QAccessible::Name),
         QStringLiteral("4,7 кОм"));
     QTest::keyClick(verdict, Qt::Key_Return);
@@ -567,6 +611,44 @@ void TestPodbor::verdictLinkPutsTheValueIntoTheField()
     QCOMPARE(text("resultText"), QStringLiteral("4,7 кОм   5%"));
     QCOMPARE(shownColours(child<ResistorDrawing>("drawing")),
         QStringLiteral("Жёлтый Фиолетовый Красный Золотистый"));
+}
+
+// A nearest value that needs more bands than the reading has says so, and its link sets them: for
+// a typed value in this window, for the main window's reading in the main window.
+void TestPodbor::nearestValueNeedingMoreBandsSetsThem()
+{
+    choose("bandCountBox", QStringLiteral("4"));
+    choose("toleranceBox", QStringLiteral("Красный — 2%"));
+    typeValue(QStringLiteral("470"));
+    QVERIFY2(text("verdictText")
+                 .contains(QStringLiteral("ближайшие 464 Ом (−1,28%, пятью полосами) и 487 Ом "
+                                          "(+3,62%, пятью полосами).")),
+        qPrintable(text("verdictText")));
+    QLabel *verdict = child<QLabel>("verdictText");
+    verdict->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(verdict, Qt::Key_Tab);
+    QTest::keyClick(verdict, Qt::Key_Return);
+    QCOMPARE(child<QLineEdit>("valueEdit")->text(), QStringLiteral("487 Ом"));
+    QCOMPARE(child<QComboBox>("bandCountBox")->currentText(), QStringLiteral("5"));
+    QCOMPARE(text("resultText"), QStringLiteral("487 Ом   2%"));
+    QCOMPARE(child<ResistorDrawing>("drawing")->bands().size(), 5);
+
+    typeIntoBox("cb1", QStringLiteral("Ко"));
+    typeIntoBox("cb2", QStringLiteral("Кр"));
+    typeIntoBox("cb3", QStringLiteral("Ко"));
+    typeIntoBox("cb4", QStringLiteral("Ко"));
+    QCOMPARE(mainChild<QLabel>("st1")->text(), QStringLiteral("120 Ом   1%"));
+    QVERIFY2(text("checkVerdict")
+                 .contains(QStringLiteral("ближайшие 118 Ом (−1,67%, пятью полосами) и 121 Ом "
+                                          "(+0,83%, пятью полосами).")),
+        qPrintable(text("checkVerdict")));
+    activate(m_podbor);
+    QLabel *check = child<QLabel>("checkVerdict");
+    check->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(check, Qt::Key_Return);
+    QVERIFY(mainChild<QRadioButton>("rb2")->isChecked());
+    QCOMPARE(mainChild<QLabel>("st1")->text(), QStringLiteral("118 Ом   1%"));
+    QVERIFY(text("checkVerdict").contains(QStringLiteral("Стандартное значение ряда E96")));
 }
 
 void TestPodbor::coefficientOnlyForSixBands()
@@ -802,7 +884,7 @@ void TestPodbor::misreadColourOffersStandardReadings_data()
         = { QStringLiteral("Ор"), QStringLiteral("Ф"), QStringLiteral("Кор"), QStringLiteral("З") };
     QTest::newRow("four bands: the commoner confusion first") << MisreadRow { "rb1", fourBands,
         QStringLiteral("Если цвет спутан: 470 Ом, 270 Ом, 360 Ом, 180 Ом"), { 0, 1 }, 1, { 0 },
-        QStringLiteral("470 Ом   5%"), QStringLiteral("Коричневый") };
+        QStringLiteral("470 Ом   5%"), QStringLiteral("Коричневый"), false, Qt::Key_Space };
     QTest::newRow("four bands: two bands changed, by mouse") << MisreadRow { "rb1", fourBands,
         QStringLiteral("Если цвет спутан: 470 Ом, 270 Ом, 360 Ом, 180 Ом"), { 0, 1 }, 4, { 0, 1 },
         QStringLiteral("180 Ом   5%"), QStringLiteral("Коричневый"), true };
@@ -851,8 +933,11 @@ void TestPodbor::misreadColourOffersStandardReadings()
     QCOMPARE(drawing->markedBands(), row.marked);
     QVERIFY(
         drawing->accessibleDescription().contains(QStringLiteral("цвет которых мог быть спутан")));
-    QVERIFY(offer->accessibleDescription().startsWith(
-        row.offer.section(QLatin1Char(' '), 3, 4).chopped(1) + QStringLiteral(" (")));
+    const resistor::ReadingCheck check = resistor::checkReading(m_form->currentSelection());
+    const resistor::Alternative chosen
+        = resistor::misreadAlternatives(check).at(std::size_t(row.link - 1));
+    const QString description
+        = QString::fromStdString(resistor::alternativeText(chosen, *check.forward, ","));
 
     // Tab from the verdict's links goes on to these.
     activate(m_podbor);
@@ -862,8 +947,6 @@ void TestPodbor::misreadColourOffersStandardReadings()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     QCOMPARE(QApplication::focusWidget(), offer);
-    const QString description
-        = offer->accessibleDescription().split(QStringLiteral("; ")).value(row.link - 1);
     if (row.byMouse) {
         // The pointer goes along the lines until the tip names the reading sought.
         QPoint link;
@@ -884,13 +967,26 @@ void TestPodbor::misreadColourOffersStandardReadings()
         }
         QCOMPARE(drawing->markedBands(), row.linkMarks);
         QCOMPARE(QToolTip::text(), description);
-        QTest::keyClick(offer, Qt::Key_Return);
+        // A screen reader hears the link's value and its own change only.
+        QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(offer);
+        QCOMPARE(spoken->text(QAccessible::Name) + QStringLiteral(" (")
+                + spoken->text(QAccessible::Description) + QLatin1Char(')'),
+            description);
+        QTest::keyClick(offer, row.key);
     }
 
     QCOMPARE(mainChild<QLabel>("st1")->text(), row.result);
     QCOMPARE(mainChild<ColourBox>("cb3")->currentText(), row.thirdBox);
     QVERIFY(text("checkVerdict").contains(QStringLiteral("Стандартное значение")));
     QVERIFY(!offer->isVisible());
+    // Back in this window, the focus is on something that shows and has a name.
+    activate(m_podbor);
+    QWidget *focused = QApplication::focusWidget();
+    QVERIFY(focused && focused->isVisible());
+    QVERIFY(!QAccessible::queryAccessibleInterface(focused)->text(QAccessible::Name).isEmpty());
+    if (auto *links = qobject_cast<QLabel *>(focused)) {
+        QVERIFY2(!links->selectedText().isEmpty(), qPrintable(links->objectName()));
+    }
 }
 
 void TestPodbor::keyboardClosesAndEnterIsHarmless()
@@ -911,6 +1007,87 @@ void TestPodbor::keyboardClosesAndEnterIsHarmless()
     QTest::keyClick(child<QLineEdit>("valueEdit"), Qt::Key_Escape);
     QVERIFY(!m_podbor->isVisible());
     QVERIFY(m_form->isVisible());
+}
+
+// With every part showing, Tab from the field goes round the window in the order it shows, each
+// stop visible where it is and named: a line of links stops at a link, never at the line.
+void TestPodbor::tabGoesDownTheScreenOverNamedStops()
+{
+    QTest::mouseClick(mainChild<QRadioButton>("rb2"), Qt::LeftButton);
+    typeIntoBox("cb1", QStringLiteral("Ко"));
+    typeIntoBox("cb2", QStringLiteral("Кр"));
+    typeIntoBox("cb4", QStringLiteral("Ч"));
+    typeIntoBox("cb5", QStringLiteral("Ко"));
+    QVERIFY(child<QLabel>("misreadLinks")->isVisible());
+    typeValue(QStringLiteral("4,4 кОм"));
+    auto *networks = m_podbor->findChild<NetworkPanel *>();
+    QVERIFY(QTest::qWaitFor(
+        [networks] { return networks->isVisible() && !networks->searching(); }, 20000));
+
+    const QWidget *lowerPart = child<QWidget>("lowerPart");
+    const QScrollArea *lowerArea = child<QScrollArea>("lowerArea");
+    // Where a stop stands on the page, whatever the lower part's scrolling.
+    const auto place = [&](const QWidget *stop) {
+        return lowerPart->isAncestorOf(stop)
+            ? QRect(stop->mapTo(lowerPart, QPoint()) + QPoint(0, 100000), stop->size())
+            : QRect(stop->mapTo(m_podbor, QPoint()), stop->size());
+    };
+    QWidget *field = child<QWidget>("valueEdit");
+    field->setFocus(Qt::TabFocusReason);
+    QRect previous = place(field);
+    QStringList visited;
+    for (int stop = 0; stop < 60; ++stop) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget *focused = QApplication::focusWidget();
+        if (focused == field) {
+            break;
+        }
+        const QString name
+            = QAccessible::queryAccessibleInterface(focused)->text(QAccessible::Name);
+        visited << focused->objectName() + QLatin1Char(' ') + name;
+        QVERIFY2(focused->isVisible() && !name.isEmpty(), qPrintable(visited.join(" | ")));
+        if (lowerPart->isAncestorOf(focused)) {
+            const QRect shown(focused->mapTo(lowerArea->viewport(), QPoint()), focused->size());
+            QVERIFY2(lowerArea->viewport()->rect().intersects(shown), qPrintable(visited.last()));
+        }
+        auto *label = qobject_cast<QLabel *>(focused);
+        if (label && label->textInteractionFlags().testFlag(Qt::LinksAccessibleByKeyboard)) {
+            QVERIFY2(!label->selectedText().isEmpty(), qPrintable(visited.last()));
+        }
+        const QRect here = place(focused);
+        const bool besideOnTheLine = here.left() >= previous.right()
+            && here.top() < previous.bottom() && here.bottom() > previous.top();
+        QVERIFY2(here == previous || here.top() >= previous.top() || besideOnTheLine,
+            qPrintable(visited.join(" | ")));
+        previous = here;
+    }
+    QCOMPARE(QApplication::focusWidget(), field);
+    for (const char *part : { "seriesBox", "checkVerdict", "misreadLinks", "reverseText" }) {
+        QVERIFY2(visited.filter(QLatin1String(part) + QLatin1Char(' ')).size() > 0,
+            qPrintable(visited.join(" | ")));
+    }
+}
+
+// However narrow the line, a link keeps its words together: «120 Ом 5%» is never «120» | «Ом 5%».
+void TestPodbor::linkTextsNeverBreak()
+{
+    QTest::mouseClick(mainChild<QRadioButton>("rb2"), Qt::LeftButton);
+    typeIntoBox("cb1", QStringLiteral("Ко"));
+    typeIntoBox("cb2", QStringLiteral("Кр"));
+    typeIntoBox("cb4", QStringLiteral("Ч"));
+    typeIntoBox("cb5", QStringLiteral("Ко"));
+    QVERIFY(text("misreadLinks").contains(QStringLiteral("120 Ом 5%")));
+    choose("bandCountBox", QStringLiteral("4"));
+    choose("toleranceBox", QStringLiteral("Красный — 2%"));
+    typeValue(QStringLiteral("470"));
+    for (const char *name : { "misreadLinks", "checkVerdict", "verdictText", "reverseText" }) {
+        const QLabel *label = child<QLabel>(name);
+        QVERIFY(label->text().contains(QStringLiteral("<a ")));
+        for (int width = 120; width <= 480; ++width) {
+            QVERIFY2(!aLinkBreaks(label, width),
+                qPrintable(QStringLiteral("%1 at %2 pixels").arg(QLatin1String(name)).arg(width)));
+        }
+    }
 }
 
 // With the window open behind the main one, Ctrl+F brings it forward ready for a new value.
@@ -939,6 +1116,96 @@ void TestPodbor::followedLinkIsUndone()
     QCOMPARE(field->text(), QStringLiteral("4,75 кОм"));
     QCOMPARE(text("resultText"), QStringLiteral("4,75 кОм   5%"));
     QVERIFY(text("verdictText").contains(QStringLiteral("Вне ряда E24")));
+}
+
+void TestPodbor::changesOfTheMainWindowAreUndoneStepByStep_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("undoHere"); // in "Подбор", else in the main window
+    QTest::addColumn<QString>("changed"); // the main window's result line after the change
+
+    const QString misread = QStringLiteral("110 Ом   1%");
+    const QString nearest = QStringLiteral("118 Ом   1%");
+    const QString toMain = QStringLiteral("4,7 кОм   5%");
+    const QString otherEnd = QStringLiteral("10 кОм   1%");
+    for (const bool here : { true, false }) {
+        const char *where = here ? ", undone in Подбор" : ", undone in the main window";
+        QTest::addRow("misread colour%s", where)
+            << QStringLiteral("misreadLinks 1") << here << misread;
+        QTest::addRow("nearest value%s", where)
+            << QStringLiteral("checkVerdict 1") << here << nearest;
+        QTest::addRow("В главное окно%s", where)
+            << QStringLiteral("toMainButton") << here << toMain;
+        QTest::addRow("other end%s", where) << QStringLiteral("misreadLinks 5") << here << otherEnd;
+    }
+}
+
+// Every change of the main window's boxes made from "Подбор" is one step: Ctrl+Z in either window
+// takes it back whole, band count included, and redo repeats it; the user's own typing before it
+// is no step of these.
+void TestPodbor::changesOfTheMainWindowAreUndoneStepByStep()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, undoHere);
+    QFETCH(QString, changed);
+
+    QTest::mouseClick(mainChild<QRadioButton>("rb2"), Qt::LeftButton);
+    typeIntoBox("cb1", QStringLiteral("Ко"));
+    typeIntoBox("cb2", QStringLiteral("Кр"));
+    typeIntoBox("cb4", QStringLiteral("Ч"));
+    typeIntoBox("cb5", QStringLiteral("Ко"));
+    const QString typed = QStringLiteral("120 Ом   1%");
+    QCOMPARE(mainChild<QLabel>("st1")->text(), typed);
+    const auto boxTexts = [this] {
+        QStringList texts;
+        for (const char *box : { "cb1", "cb2", "cb3", "cb4", "cb5" }) {
+            texts << mainChild<ColourBox>(box)->currentText();
+        }
+        return texts;
+    };
+    const QStringList typedBoxes = boxTexts();
+
+    if (change == QLatin1String("toMainButton")) {
+        typeValue(QStringLiteral("4,7 кОм"));
+        QTest::mouseClick(child<QPushButton>("toMainButton"), Qt::LeftButton);
+    } else {
+        activate(m_podbor);
+        auto *links = child<QLabel>(qPrintable(change.section(QLatin1Char(' '), 0, 0)));
+        links->setFocus(Qt::TabFocusReason);
+        for (int link = 1; link < change.section(QLatin1Char(' '), 1).toInt(); ++link) {
+            QTest::keyClick(links, Qt::Key_Tab);
+        }
+        QTest::keyClick(links, Qt::Key_Return);
+    }
+    QCOMPARE(mainChild<QLabel>("st1")->text(), changed);
+
+    QWidget *window = undoHere ? static_cast<QWidget *>(m_podbor) : m_form.get();
+    activate(window);
+    if (!undoHere) {
+        mainChild<ColourBox>("cb2")->setFocus(Qt::TabFocusReason);
+    }
+    QTest::keySequence(QApplication::focusWidget(), QKeySequence::Undo);
+    QCOMPARE(mainChild<QLabel>("st1")->text(), typed);
+    QVERIFY(mainChild<QRadioButton>("rb2")->isChecked());
+    QCOMPARE(boxTexts(), typedBoxes);
+    QVERIFY(text("checkVerdict").contains(QStringLiteral("Вне ряда E96")));
+
+    QTest::keySequence(QApplication::focusWidget(), QKeySequence::Redo);
+    QCOMPARE(mainChild<QLabel>("st1")->text(), changed);
+    QTest::keySequence(QApplication::focusWidget(), QKeySequence::Undo);
+    QTest::keySequence(QApplication::focusWidget(), QKeySequence::Undo);
+    QCOMPARE(mainChild<QLabel>("st1")->text(), typed);
+    QCOMPARE(boxTexts(), typedBoxes);
+
+    // A colour changed by hand ends the steps: nothing sets the boxes over it.
+    QTest::keySequence(QApplication::focusWidget(), QKeySequence::Redo);
+    typeIntoBox("cb1", QStringLiteral("Кр"));
+    const QString byHand = mainChild<QLabel>("st1")->text();
+    QVERIFY(byHand != changed);
+    activate(m_podbor);
+    child<QWidget>("toleranceBox")->setFocus(Qt::TabFocusReason);
+    QTest::keySequence(QApplication::focusWidget(), QKeySequence::Undo);
+    QCOMPARE(mainChild<QLabel>("st1")->text(), byHand);
 }
 
 QTEST_MAIN(TestPodbor)

@@ -24,9 +24,12 @@ namespace {
 constexpr int onePercent = 2; // tolerance list positions
 constexpr int tenPercent = 0;
 
+// As shown: without markup, a space that holds a link together is a space.
 QString plainText(const QLabel *label)
 {
-    return label->text().remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    return label->text()
+        .remove(QRegularExpression(QStringLiteral("<[^>]*>")))
+        .replace(QChar(0xa0), QLatin1Char(' '));
 }
 
 QString formula(const resistor::CombinedNetwork &network)
@@ -218,7 +221,7 @@ void TestPodborNetworks::partLinkPutsItsValueIntoTheField()
     row->setFocus(Qt::TabFocusReason);
     QTest::keyClick(row, Qt::Key_Tab);
     QTest::keyClick(row, Qt::Key_Return);
-    QCOMPARE(m_field->text(), link.captured(2));
+    QCOMPARE(m_field->text(), link.captured(2).replace(QChar(0xa0), QLatin1Char(' ')));
 }
 
 // Typing on while E192 tables build and searches run: every keystroke is taken at once, and the

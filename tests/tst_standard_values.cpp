@@ -2,6 +2,8 @@
 // from the other end.
 
 #include "encoding.h"
+#include "every_selection.h"
+#include "milliohms.h"
 #include "reading_check.h"
 #include "standard_values.h"
 
@@ -34,12 +36,37 @@ std::string seriesNames(const std::vector<Series> &series)
     return text;
 }
 
-// "4,7 кОм −1,05%", or "" when there is none.
+// "4,7 кОм −1,05%", "4,64 кОм −1,28% (5)" where it names the bands to show it, or "" when there
+// is none.
 std::string neighbourText(const std::optional<Neighbour> &neighbour)
 {
-    return neighbour ? valueText(neighbour->value, ",") + " "
-            + deviationText(neighbour->deviationHundredths, ",")
-                     : std::string();
+    if (!neighbour) {
+        return std::string();
+    }
+    return valueText(neighbour->value, ",") + " "
+        + deviationText(neighbour->deviationHundredths, ",")
+        + (neighbour->bandCount == autoBandCount
+                ? std::string()
+                : " (" + std::to_string(neighbour->bandCount) + ")");
+}
+
+// The entries of a series next to a value on either side, from a plain walk over every decade.
+std::pair<Milliohms, Milliohms> adjacentEntries(Milliohms value, Series series)
+{
+    Milliohms below = 0;
+    Milliohms above = 0;
+    for (int exponent = 0; exponent <= 15 && !above; ++exponent) {
+        for (const int entry : seriesEntries(series)) {
+            // Entries of three figures start at 1,00 Ом as 100 × 10 mОм.
+            const Milliohms candidate = entry * powerOfTen(exponent) / 10;
+            if (candidate < value) {
+                below = candidate;
+            } else if (candidate > value && !above) {
+                above = candidate;
+            }
+        }
+    }
+    return { below, above };
 }
 
 decoding::BandSelection selectionOf(int bandCount, std::vector<int> positions)
@@ -90,6 +117,9 @@ private Q_SLOTS:
     void threeFigureSeriesFollowTheRule();
     void verdicts_data();
     void verdicts();
+    void nearestSentences_data();
+    void nearestSentences();
+    void nearestOfEveryReadingAreTheSeriesNeighboursAndFollow();
     void ranges_data();
     void ranges();
     void deviationTexts_data();
@@ -173,11 +203,17 @@ void TestStandardValues::verdicts_data()
         "1 кОм −1,96%", "1,05 кОм +2,94%" };
     QTest::newRow("5 мОм 1%: the nearest entry the bands can show, in four bands")
         << VerdictRow { 5, onePercent, "", "E96", false, "", "0,1 Ом +1900%" };
-    QTest::newRow("4,7 кОм 2% in four bands: only entries of two figures")
+    QTest::newRow("4,7 кОм 2% in four bands: the neighbours, in five bands")
         << VerdictRow { 4700 * ohm, twoPercent, "E3 E6 E12 E24 E192", "E48", false,
-               "1,4 кОм −70,21%", "5,9 кОм +25,53%", 4 };
-    QTest::newRow("4,64 кОм 2% in five bands: three figures") << VerdictRow { 4700 * ohm,
-        twoPercent, "E3 E6 E12 E24 E192", "E48", false, "4,64 кОм −1,28%", "4,87 кОм +3,62%", 5 };
+               "4,64 кОм −1,28% (5)", "4,87 кОм +3,62% (5)", 4 };
+    QTest::newRow("74 Ом 2% in four bands: one neighbour in four, one in five")
+        << VerdictRow { 74 * ohm, twoPercent, "", "E48", false, "71,5 Ом −3,38% (5)",
+               "75 Ом +1,35% (4)", 4 };
+    QTest::newRow("4,7 кОм 2% in five bands") << VerdictRow { 4700 * ohm, twoPercent,
+        "E3 E6 E12 E24 E192", "E48", false, "4,64 кОм −1,28% (5)", "4,87 кОм +3,62% (5)", 5 };
+    QTest::newRow("0,47 Ом 2% in four bands: no bands show 0,464 Ом")
+        << VerdictRow { 470, twoPercent, "E3 E6 E12 E24 E192", "E48", false, "0,14 Ом −70,21% (4)",
+               "0,59 Ом +25,53% (4)", 4 };
     QTest::newRow("999 ГОм 5%: nothing above the largest value")
         << VerdictRow { maximumValue, fivePercent, "", "E24", false, "910000 МОм −8,91%", "" };
     QTest::newRow("zero-ohm link: no series")
@@ -195,6 +231,87 @@ void TestStandardValues::verdicts()
     QCOMPARE(verdict.inImplied, row.inImplied);
     QCOMPARE(neighbourText(verdict.below), row.below);
     QCOMPARE(neighbourText(verdict.above), row.above);
+}
+
+void TestStandardValues::nearestSentences_data()
+{
+    QTest::addColumn<Milliohms>("value");
+    QTest::addColumn<int>("bandCount");
+    QTest::addColumn<int>("tolerance");
+    QTest::addColumn<std::string>("sentence");
+
+    QTest::newRow("470 Ом 2% in four bands: both need five")
+        << 470 * ohm << 4 << twoPercent
+        << std::string("ближайшие 464 Ом (−1,28%, пятью полосами) и 487 Ом (+3,62%, пятью "
+                       "полосами)");
+    QTest::newRow("120 Ом 1% in four bands")
+        << 120 * ohm << 4 << onePercent
+        << std::string("ближайшие 118 Ом (−1,67%, пятью полосами) и 121 Ом (+0,83%, пятью "
+                       "полосами)");
+    QTest::newRow("74 Ом 2% in four bands: only the one below needs five")
+        << 74 * ohm << 4 << twoPercent
+        << std::string("ближайшие 71,5 Ом (−3,38%, пятью полосами) и 75 Ом (+1,35%)");
+    QTest::newRow("120 Ом 1% in five bands: the bands it has") << 120
+            * ohm << 5 << onePercent << std::string("ближайшие 118 Ом (−1,67%) и 121 Ом (+0,83%)");
+    QTest::newRow("bands left to choose")
+        << 4750 * ohm << autoBandCount << fivePercent
+        << std::string("ближайшие 4,7 кОм (−1,05%) и 5,1 кОм (+7,37%)");
+    QTest::newRow("one neighbour")
+        << Milliohms { 5 } << 4 << onePercent << std::string("ближайшее 0,1 Ом (+1900%)");
+    QTest::newRow("in the series: none") << 470 * ohm << 4 << fivePercent << std::string();
+}
+
+void TestStandardValues::nearestSentences()
+{
+    QFETCH(Milliohms, value);
+    QFETCH(int, bandCount);
+    QFETCH(int, tolerance);
+    QFETCH(std::string, sentence);
+
+    const BandOptions options { bandCount, tolerance, noCoefficient };
+    QCOMPARE(nearestText(seriesVerdict(value, options), options, ","), sentence);
+}
+
+// Every four- and five-band reading outside its series: the nearest values are the series' own
+// neighbours wherever some bands show them, and each one, set with the bands it names, reads back
+// as itself, in at least the reading's band count.
+void TestStandardValues::nearestOfEveryReadingAreTheSeriesNeighboursAndFollow()
+{
+    int adjacentOffers = 0;
+    forEverySelection([&](const decoding::BandSelection &selection) {
+        if (selection.bandCount == 6) {
+            return;
+        }
+        const ReadingCheck check = checkReading(selection);
+        if (!check.forward || check.forward->verdict.inImplied) {
+            return;
+        }
+        const Reading &reading = *check.forward;
+        const auto [below, above] = adjacentEntries(reading.value, reading.verdict.implied);
+        const std::pair<std::optional<Neighbour>, Milliohms> sides[]
+            = { { reading.verdict.below, below }, { reading.verdict.above, above } };
+        for (const auto &[neighbour, adjacent] : sides) {
+            const bool adjacentShows = adjacent > 0 && adjacent <= maximumValue
+                && (canEncode(adjacent, reading.selection.bandCount, reading.tolerancePosition,
+                        noCoefficient)
+                    || canEncode(adjacent, 5, reading.tolerancePosition, noCoefficient));
+            if (adjacentShows) {
+                QVERIFY(neighbour);
+                QCOMPARE(neighbour->value, adjacent);
+                ++adjacentOffers;
+            }
+            if (!neighbour) {
+                continue;
+            }
+            QVERIFY(neighbour->bandCount >= reading.selection.bandCount);
+            const Encoding followed = encode(neighbour->value, neighbour->bandCount,
+                reading.tolerancePosition, reading.coefficientPosition);
+            QVERIFY(followed.ok);
+            QCOMPARE(followed.bandCount, neighbour->bandCount);
+            QCOMPARE(readingValue(followed.selection), neighbour->value);
+        }
+    });
+    QVERIFY(adjacentOffers > 5280);
 }
 
 void TestStandardValues::ranges_data()

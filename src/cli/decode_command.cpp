@@ -116,27 +116,15 @@ std::string seriesList(const std::vector<resistor::Series> &series)
     return text;
 }
 
-std::string neighbourText(const resistor::Neighbour &neighbour, const std::string &mark)
-{
-    return resistor::valueText(neighbour.value, mark) + " ("
-        + resistor::deviationText(neighbour.deviationHundredths, mark) + ")";
-}
-
 std::string verdictText(const resistor::Reading &reading, const std::string &mark)
 {
     const resistor::SeriesVerdict &verdict = reading.verdict;
     std::string text = std::string(verdict.inImplied ? "входит в " : "не входит в ")
         + std::string(resistor::seriesName(verdict.implied)) + " (допуск "
         + resistor::toleranceText(reading.tolerancePosition, mark) + ")";
-    std::vector<std::string> nearest;
-    for (const auto &neighbour : { verdict.below, verdict.above }) {
-        if (neighbour) {
-            nearest.push_back(neighbourText(*neighbour, mark));
-        }
-    }
+    const std::string nearest = resistor::nearestText(verdict, reading.options(), mark);
     if (!nearest.empty()) {
-        text += nearest.size() == 2 ? "; ближайшие " + nearest[0] + " и " + nearest[1]
-                                    : "; ближайшее " + nearest[0];
+        text += "; " + nearest;
     }
     return text
         + (verdict.memberOf.empty() ? "; нет ни в одном ряду"

@@ -24,11 +24,6 @@ constexpr std::array<std::string_view, 12> multiplierMeanings
     = { "×0,01", "×0,1", "×1", "×10", "×100", "×1000", "×10 000", "×100 000", "×1 000 000",
           "×10 000 000", "×100 000 000", "×1 000 000 000" };
 
-std::string_view countWord(int bandCount)
-{
-    return bandCount == 4 ? "четырьмя" : bandCount == 5 ? "пятью" : "шестью";
-}
-
 // Without spaces, in lower case, and with the Arabic decimal separator as a point: a tolerance
 // the program wrote under Arabic regional settings reads back.
 std::string trimmedLower(std::string_view text)
@@ -380,7 +375,7 @@ Encoding encodeWith(
     if (!shown) {
         addNearest(encoding, value, figures);
         encoding.message = valueText(value, decimalMark) + " не показать "
-            + std::string(countWord(encoding.bandCount)) + " полосами";
+            + std::string(bandCountWord(encoding.bandCount)) + " полосами";
         return encoding;
     }
 
@@ -433,6 +428,11 @@ Encoding encode(
     }
     refused.message = valueText(value, decimalMark) + " не показать ни четырьмя, ни пятью полосами";
     return refused;
+}
+
+std::string_view bandCountWord(int bandCount)
+{
+    return bandCount == 4 ? "четырьмя" : bandCount == 5 ? "пятью" : "шестью";
 }
 
 bool canEncode(Milliohms value, int bandCount, int tolerancePosition, int coefficientPosition)

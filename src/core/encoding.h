@@ -101,6 +101,9 @@ struct Encoding
 Encoding encode(Milliohms value, int bandCount, int tolerancePosition = noTolerance,
     int coefficientPosition = noCoefficient, std::string_view decimalMark = ",");
 
+// "четырьмя", "пятью", "шестью", as in «не показать пятью полосами».
+std::string_view bandCountWord(int bandCount);
+
 // Whether encode() draws the value with these options.
 bool canEncode(Milliohms value, int bandCount, int tolerancePosition, int coefficientPosition);
 

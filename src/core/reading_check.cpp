@@ -100,8 +100,7 @@ Reading readingOf(const decoding::BandSelection &selection)
         }
     }
     reading.value = valueOf(selection, roles);
-    reading.verdict = seriesVerdict(reading.value,
-        { selection.bandCount, reading.tolerancePosition, reading.coefficientPosition });
+    reading.verdict = seriesVerdict(reading.value, reading.options());
     return reading;
 }
 

@@ -24,6 +24,11 @@ struct Reading
     int tolerancePosition = -1;
     int coefficientPosition = -1; // six bands only
     SeriesVerdict verdict;
+
+    BandOptions options() const
+    {
+        return { selection.bandCount, tolerancePosition, coefficientPosition };
+    }
 };
 
 struct ReadingCheck

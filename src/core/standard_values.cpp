@@ -100,8 +100,21 @@ std::vector<Milliohms> seriesValues(Series series)
     }
 }
 
-// The nearest entries on either side that the bands of these options can show: a value offered
-// must be one the user can follow.
+// The band count that shows a candidate: the options' own, or the fewest more bands of the same
+// tolerance and coefficient, so that a value offered is one the user can follow.
+std::optional<int> showingBandCount(Milliohms candidate, const BandOptions &options)
+{
+    const int fewest = options.bandCount;
+    const int most = fewest == autoBandCount ? autoBandCount : 6;
+    for (int count = fewest; count <= most; ++count) {
+        if (canEncode(candidate, count, options.tolerancePosition, options.coefficientPosition)) {
+            return count;
+        }
+    }
+    return std::nullopt;
+}
+
+// The nearest entries on either side that some bands can show.
 void setNeighbours(SeriesVerdict &verdict, Milliohms value, const BandOptions &options)
 {
     static const std::array<std::vector<Milliohms>, allSeries.size()> everySeries = [] {
@@ -112,17 +125,23 @@ void setNeighbours(SeriesVerdict &verdict, Milliohms value, const BandOptions &o
         return all;
     }();
     const std::vector<Milliohms> &values = everySeries[static_cast<std::size_t>(verdict.implied)];
-    const auto canShow = [&options](Milliohms candidate) {
-        return canEncode(
-            candidate, options.bandCount, options.tolerancePosition, options.coefficientPosition);
+    const auto neighbour = [&](Milliohms candidate) -> std::optional<Neighbour> {
+        if (const auto count = showingBandCount(candidate, options)) {
+            return Neighbour { candidate, deviationHundredths(candidate, value), *count };
+        }
+        return std::nullopt;
     };
     const auto above = std::upper_bound(values.begin(), values.end(), value);
-    const auto below = std::find_if(std::make_reverse_iterator(above), values.rend(), canShow);
-    if (below != values.rend() && *below != value) {
-        verdict.below = Neighbour { *below, deviationHundredths(*below, value) };
+    for (auto below = std::make_reverse_iterator(above); below != values.rend() && *below != value;
+         ++below) {
+        if ((verdict.below = neighbour(*below))) {
+            break;
+        }
     }
-    if (const auto found = std::find_if(above, values.end(), canShow); found != values.end()) {
-        verdict.above = Neighbour { *found, deviationHundredths(*found, value) };
+    for (auto next = above; next != values.end(); ++next) {
+        if ((verdict.above = neighbour(*next))) {
+            break;
+        }
     }
 }
 
@@ -217,6 +236,32 @@ SeriesVerdict seriesVerdict(Milliohms value, const BandOptions &options)
         setNeighbours(verdict, value, options);
     }
     return verdict;
+}
+
+std::string nearestText(const SeriesVerdict &verdict, const BandOptions &options,
+    std::string_view decimalMark, const std::function<std::string(const Neighbour &)> &valueForm,
+    const std::function<std::string(const std::string &)> &wordForm)
+{
+    const auto words
+        = [&wordForm](const std::string &text) { return wordForm ? wordForm(text) : text; };
+    std::vector<std::string> nearest;
+    for (const auto &neighbour : { verdict.below, verdict.above }) {
+        if (!neighbour) {
+            continue;
+        }
+        std::string note = deviationText(neighbour->deviationHundredths, decimalMark);
+        if (options.bandCount != autoBandCount && neighbour->bandCount != options.bandCount) {
+            note += ", " + std::string(bandCountWord(neighbour->bandCount)) + " полосами";
+        }
+        nearest.push_back(
+            (valueForm ? valueForm(*neighbour) : valueText(neighbour->value, decimalMark))
+            + words(" (" + note + ")"));
+    }
+    if (nearest.empty()) {
+        return std::string();
+    }
+    return nearest.size() == 1 ? words("ближайшее ") + nearest[0]
+                               : words("ближайшие ") + nearest[0] + words(" и ") + nearest[1];
 }
 
 std::string deviationText(int hundredths, std::string_view decimalMark)

@@ -6,6 +6,7 @@
 #include "value_text.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +39,8 @@ struct Neighbour
     // (value − the reading) / the reading, in hundredths of a per cent, rounded half away from
     // zero.
     int deviationHundredths;
+    // The band count to show it with: the reading's, or the fewest more where those cannot.
+    int bandCount = 0;
 };
 
 // The bands a value is to be shown with: the nearest standard values offered are those they can
@@ -54,12 +57,22 @@ struct SeriesVerdict
     std::vector<Series> memberOf; // every series the value belongs to, E3 first
     Series implied = Series::E6;
     bool inImplied = false;
-    // Outside the implied series: its nearest entries that the bands can show, up to 999 ГОм.
+    // Outside the implied series: its nearest entries that the bands can show, or more bands of the
+    // same tolerance and coefficient can, up to 999 ГОм.
     std::optional<Neighbour> below;
     std::optional<Neighbour> above;
 };
 
 SeriesVerdict seriesVerdict(Milliohms value, const BandOptions &options);
+
+// "ближайшие 464 Ом (−1,28%, пятью полосами) и 487 Ом (+3,62%, пятью полосами)", "ближайшее …"
+// with one, empty with none; the band count is named where a value needs more bands than the
+// verdict's options have. valueForm writes each value (a window makes a link of it), wordForm
+// the words around them.
+std::string nearestText(const SeriesVerdict &verdict, const BandOptions &options,
+    std::string_view decimalMark,
+    const std::function<std::string(const Neighbour &)> &valueForm = nullptr,
+    const std::function<std::string(const std::string &)> &wordForm = nullptr);
 
 // "+2,13%", "−6,38%", "0%" with the caller's decimal mark.
 std::string deviationText(int hundredths, std::string_view decimalMark);

@@ -54,6 +54,7 @@ TAboutBox::TAboutBox(QWidget *parent) : ModalWindow(parent), ui(std::make_unique
     m_linkColour = ui->StaticText2->palette().color(QPalette::WindowText);
 
     keepEnterIn(ui->mma1);
+    ui->mma1->setAccessibleName(ui->Comments->text());
     setUpLinkColour();
     // OKButtonClick: the window ends with the result "OK".
     connect(ui->OKButton, &QPushButton::clicked, this, &QDialog::accept);

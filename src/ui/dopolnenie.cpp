@@ -50,6 +50,7 @@ TForm2::~TForm2() = default;
 void TForm2::showTableView()
 {
     const QString caption = QStringLiteral("Таблица расшифровки");
+    ui->Memo1->setAccessibleName(caption);
     showView({ ui->Memo1, ui->Panel1, ui->Panel2, ui->StaticText1 }, caption, caption);
 }
 

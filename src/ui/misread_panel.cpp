@@ -10,8 +10,6 @@
 #include <QLabel>
 #include <QToolTip>
 
-#include <algorithm>
-
 namespace {
 
 QString fromCore(const std::string &text)
@@ -52,9 +50,12 @@ MisreadPanel::MisreadPanel(QWidget *parent)
 {
     ui->setupUi(this);
     ui->misreadDrawing->setCompact(true);
-    setFocusProxy(ui->misreadLinks);
     ui->misreadLinks->installEventFilter(this);
-    makeLinksTabStops(ui->misreadLinks);
+    // A focused link says its own change.
+    makeLinksTabStops(ui->misreadLinks, [this](int link, const QString &text) {
+        return LinkSpeech { text,
+            link >= 0 && link < int(m_changes.size()) ? m_changes[std::size_t(link)] : QString() };
+    });
     // Like the window's empty labels, it keeps its room when hidden, so that nothing jumps.
     QSizePolicy policy = sizePolicy();
     policy.setRetainSizeWhenHidden(true);
@@ -66,11 +67,16 @@ MisreadPanel::MisreadPanel(QWidget *parent)
 
 MisreadPanel::~MisreadPanel() = default;
 
+QWidget *MisreadPanel::tabStop() const
+{
+    return ui->misreadLinks;
+}
+
 void MisreadPanel::showCheck(const resistor::ReadingCheck &check)
 {
     m_alternatives = resistor::misreadAlternatives(check);
     m_descriptions.clear();
-    m_linkStarts.clear();
+    m_changes.clear();
     m_everyChangedBand.clear();
     if (m_alternatives.empty()) {
         ui->misreadLinks->clear();
@@ -80,26 +86,22 @@ void MisreadPanel::showCheck(const resistor::ReadingCheck &check)
     }
     const resistor::Reading &read = *check.forward;
     const std::string mark = decimalMark();
-    const QString heading = QStringLiteral("Если цвет спутан: ");
-    const QString separator = QStringLiteral(", ");
     QStringList links;
-    int plainLength = int(heading.size());
     for (std::size_t k = 0; k < m_alternatives.size(); ++k) {
         const resistor::Alternative &alternative = m_alternatives[k];
         const QString value = fromCore(resistor::alternativeValueText(alternative, read, mark));
-        links << QStringLiteral("<a href=\"%1\">%2</a>").arg(k).arg(value.toHtmlEscaped());
-        m_linkStarts.push_back(plainLength);
-        plainLength += int(value.size() + separator.size());
+        links << linkHtml(QString::number(k), value);
         m_descriptions.push_back(fromCore(resistor::alternativeText(alternative, read, mark)));
+        m_changes.push_back(fromCore(resistor::changesText(alternative)));
         for (int band : bandsToRecheck(alternative)) {
             if (!m_everyChangedBand.contains(band)) {
                 m_everyChangedBand << band;
             }
         }
     }
-    ui->misreadLinks->setText(heading + links.join(separator));
-    QStringList descriptions(m_descriptions.begin(), m_descriptions.end());
-    ui->misreadLinks->setAccessibleDescription(descriptions.join(QStringLiteral("; ")));
+    // The line begins with the panel's name.
+    ui->misreadLinks->setText(
+        accessibleName() + QStringLiteral(": ") + links.join(QStringLiteral(", ")));
     ui->misreadDrawing->setBands(drawnBands(read));
     ui->misreadDrawing->setMarkedBands(m_everyChangedBand);
     show();
@@ -127,11 +129,7 @@ void MisreadPanel::linkHovered(const QString &link)
 void MisreadPanel::linkFocused()
 {
     QLabel *links = ui->misreadLinks;
-    const int at = links->hasFocus() ? links->selectionStart() : -1;
-    const auto after = std::upper_bound(m_linkStarts.begin(), m_linkStarts.end(), at);
-    const int index
-        = at < 0 || after == m_linkStarts.begin() ? -1 : int(after - m_linkStarts.begin()) - 1;
-    pointAt(index, links->mapToGlobal(links->rect().bottomLeft()));
+    pointAt(focusedLink(links), links->mapToGlobal(links->rect().bottomLeft()));
 }
 
 bool MisreadPanel::eventFilter(QObject *watched, QEvent *event)

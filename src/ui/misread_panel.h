@@ -4,7 +4,8 @@
 // main window's bands may hide (resistor::misreadAlternatives), each a link that sets the main
 // window's boxes to it, beside a small drawing of those bands with a mark under each band an
 // alternative would change. Pointing at a link, or reaching it with Tab, marks that
-// alternative's bands alone and says in a tip what changes. Hidden while there is nothing to offer.
+// alternative's bands alone and says in a tip what changes; a screen reader hears that change as
+// the focused link's description. Hidden while there is nothing to offer.
 
 #include "analise_lines_v1_1.h"
 #include "misreadings.h"
@@ -28,6 +29,8 @@ public:
 
     // The main window's reading as checked; an incomplete or standard one hides the panel.
     void showCheck(const resistor::ReadingCheck &check);
+    // Its line of links, the one place the keyboard stops; the panel itself takes no focus.
+    QWidget *tabStop() const;
 
 Q_SIGNALS:
     void readingChosen(const decoding::BandSelection &selection);
@@ -47,6 +50,6 @@ private:
     std::unique_ptr<Ui::MisreadPanel> ui;
     std::vector<resistor::Alternative> m_alternatives;
     std::vector<QString> m_descriptions; // "470 Ом (1-я полоса жёлтая, не оранжевая)"
-    std::vector<int> m_linkStarts; // where each link begins in the label's plain text
+    std::vector<QString> m_changes; // "1-я полоса жёлтая, не оранжевая"
     QList<int> m_everyChangedBand;
 };

@@ -61,6 +61,7 @@ NetworkPanel::NetworkPanel(QWidget *parent)
     // The group's title is the series box's label, on the same line.
     auto *seriesLabel = new QLabel(QStringLiteral("&Составить из:"), this);
     seriesLabel->setBuddy(m_seriesBox);
+    m_seriesBox->setObjectName(QStringLiteral("seriesBox"));
     m_seriesBox->setAccessibleName(QStringLiteral("Составить из ряда"));
     for (const resistor::Series series : resistor::allSeries) {
         m_seriesBox->addItem(
@@ -86,7 +87,9 @@ NetworkPanel::NetworkPanel(QWidget *parent)
         row->setWordWrap(true);
         row->setTextInteractionFlags(Qt::LinksAccessibleByKeyboard | Qt::LinksAccessibleByMouse);
         layout->addWidget(row);
-        makeLinksTabStops(row);
+        const std::size_t index = std::size_t(&row - m_rows.data());
+        makeLinksTabStops(row,
+            [this, index](int link, const QString &text) { return linkSpeech(index, link, text); });
         connect(row, &QLabel::linkActivated, this, &NetworkPanel::rowLinkActivated);
     }
     // As high as its rows; the room below belongs to the window's lower part.
@@ -204,12 +207,7 @@ void NetworkPanel::showCombination(const resistor::Combination &combination)
             = row < combination.ranked.size() ? &combination.ranked[row] : nullptr;
         m_rows[row]->setText(shown ? rowHtml(*shown) : QString());
         m_rows[row]->setVisible(shown != nullptr);
-        m_rows[row]->setAccessibleName(shown
-                ? QStringLiteral("%1: %2, отклонение %3")
-                      .arg(QString::fromUtf8(partWords(resistor::partCount(shown->network))),
-                          spoken(shown->network),
-                          fromCore(resistor::percentText(shown->deviation, decimalMark())))
-                : QString());
+        m_rows[row]->setAccessibleName(shown ? spokenRow(*shown) : QString());
     }
     // The drawing shows the last of the ranked list: the one to build.
     showNetwork(combination.ranked.empty()
@@ -239,13 +237,42 @@ void NetworkPanel::rowLinkActivated(const QString &link)
     Q_EMIT linkActivated(link);
 }
 
+QString NetworkPanel::spokenRow(const resistor::CombinedNetwork &network) const
+{
+    return QStringLiteral("%1: %2, отклонение %3")
+        .arg(QString::fromUtf8(partWords(resistor::partCount(network.network))),
+            spoken(network.network),
+            fromCore(resistor::percentText(network.deviation, decimalMark())));
+}
+
+// The first link of a row draws its network; the others are its parts, in the formula's order.
+LinkSpeech NetworkPanel::linkSpeech(std::size_t row, int link, const QString &text) const
+{
+    if (row >= m_shown.ranked.size() || link < 0) {
+        return { text, QString() };
+    }
+    const resistor::Network &network = m_shown.ranked[row].network;
+    const int parts = resistor::partCount(network);
+    const QString description = spokenRow(m_shown.ranked[row]);
+    if (link == 0) {
+        return { QStringLiteral("Нарисовать сеть: %1").arg(spoken(network)), description };
+    }
+    return { QStringLiteral("%1, резистор %2 из %3 в сети %4")
+                 .arg(text)
+                 .arg(link)
+                 .arg(parts)
+                 .arg(spoken(network)),
+        description };
+}
+
 QString NetworkPanel::rowHtml(const resistor::CombinedNetwork &network) const
 {
     const std::string mark = decimalMark();
     const int count = resistor::partCount(network.network);
-    return QStringLiteral("<a href=\"draw:%1\">%2</a>: %3 %4 (%5), %6")
-        .arg(count - 2)
-        .arg(QString::fromUtf8(partWords(count)), partsHtml(network.network, false),
+    return QStringLiteral("%1: %2 %3 (%4), %5")
+        .arg(
+            linkHtml(QStringLiteral("draw:%1").arg(count - 2), QString::fromUtf8(partWords(count))),
+            partsHtml(network.network, false),
             fromCore(resistor::networkValueText(network.value, m_shownTarget, mark)),
             fromCore(resistor::percentText(network.deviation, mark)),
             fromCore(resistor::toleranceRangeText(
@@ -256,12 +283,12 @@ QString NetworkPanel::rowHtml(const resistor::CombinedNetwork &network) const
 QString NetworkPanel::partsHtml(const resistor::Network &network, bool bracketed) const
 {
     if (network.kind == resistor::Network::Kind::Part) {
-        return QStringLiteral("<a href=\"%1;%2;%3;%4\">%5</a>")
-            .arg(network.part)
-            .arg(resistor::autoBandCount)
-            .arg(m_tolerancePosition)
-            .arg(resistor::noCoefficient)
-            .arg(valueText(network.part).toHtmlEscaped());
+        return linkHtml(QStringLiteral("%1;%2;%3;%4")
+                            .arg(network.part)
+                            .arg(resistor::autoBandCount)
+                            .arg(m_tolerancePosition)
+                            .arg(resistor::noCoefficient),
+            valueText(network.part));
     }
     const bool series = network.kind == resistor::Network::Kind::Series;
     QStringList branches;

@@ -8,6 +8,7 @@
 //   setValue(value, tolerance) → series box (default: the series the tolerance implies)
 //   → resistor::combineFromSeries in a worker thread → rows and NetworkDrawing
 
+#include "link_stops.h"
 #include "networks.h"
 
 #include <QGroupBox>
@@ -58,6 +59,8 @@ private:
     void showNetwork(int row);
     void rowLinkActivated(const QString &link);
     QString rowHtml(const resistor::CombinedNetwork &network) const;
+    QString spokenRow(const resistor::CombinedNetwork &network) const;
+    LinkSpeech linkSpeech(std::size_t row, int link, const QString &text) const;
     QString partsHtml(const resistor::Network &network, bool bracketed) const;
     QString coloursOf(resistor::Milliohms value) const;
 

@@ -3,6 +3,7 @@
 #include "decimal_mark.h"
 #include "fonts.h"
 #include "link_stops.h"
+#include "list_box_names.h"
 #include "markings.h"
 #include "misread_panel.h"
 #include "network_panel.h"
@@ -12,10 +13,11 @@
 #include "resistor_drawing.h"
 #include "smd_markings.h"
 #include "ui_podbor.h"
+#include "undo_keys.h"
 #include "value_text.h"
 
+#include <QApplication>
 #include <QClipboard>
-#include <QGuiApplication>
 #include <QLayout>
 #include <QMenu>
 #include <QRegularExpression>
@@ -114,6 +116,7 @@ TPodbor::TPodbor(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TPo
 {
     installFontFallbacks();
     installProgramStyle();
+    nameListBoxesByTheirLabels();
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -138,10 +141,8 @@ TPodbor::TPodbor(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TPo
     connect(m_networks, &NetworkPanel::linkActivated, this, &TPodbor::valueLinkActivated);
     m_misread = new MisreadPanel(this);
     ui->checkLayout->insertWidget(ui->checkLayout->indexOf(ui->checkVerdict) + 1, m_misread);
-    // Its links come between the verdict's and the other end's, where it stands.
-    setTabOrder(ui->checkVerdict, m_misread->focusProxy());
-    setTabOrder(m_misread->focusProxy(), ui->reverseText);
     connect(m_misread, &MisreadPanel::readingChosen, this, &TPodbor::toMainWindow);
+    orderTabStops();
     m_designedHeight = height();
     // However long the typed text it quotes, the message leaves the lower part its room; the
     // whole of it is in the tooltip and read to a screen reader.
@@ -149,19 +150,45 @@ TPodbor::TPodbor(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TPo
         longestMessageLines * ui->valueMessage->fontMetrics().lineSpacing());
     clearEncoding();
 
+    // The field keeps Ctrl+Z for its own edits; the window's steps have it otherwise.
+    passIdleUndoKeysOn(ui->valueEdit, ui->valueEdit);
     connect(ui->valueEdit, &QLineEdit::textEdited, this, &TPodbor::valueEditChange);
     connect(ui->bandCountBox, &QComboBox::currentIndexChanged, this, &TPodbor::bandCountBoxChange);
     connect(ui->toleranceBox, &QComboBox::currentIndexChanged, this, &TPodbor::showEncoding);
     connect(ui->coefficientBox, &QComboBox::currentIndexChanged, this, &TPodbor::showEncoding);
-    for (QLabel *withLinks :
-        { ui->verdictText, ui->checkVerdict, ui->reverseText, ui->smdReading }) {
+    for (QLabel *withLinks : { ui->verdictText, ui->reverseText, ui->smdReading }) {
         connect(withLinks, &QLabel::linkActivated, this, &TPodbor::valueLinkActivated);
         makeLinksTabStops(withLinks);
     }
+    // The nearest values of the main window's reading are offered for the main window.
+    connect(ui->checkVerdict, &QLabel::linkActivated, this, &TPodbor::checkLinkActivated);
+    makeLinksTabStops(ui->checkVerdict);
     connect(ui->toMainButton, &QPushButton::clicked, this, &TPodbor::toMainButtonClick);
 }
 
 TPodbor::~TPodbor() = default;
+
+// Tab goes down the window as it shows: the upper part, «Составить из», then the check. The lower
+// part scrolls to whatever takes the focus there.
+void TPodbor::orderTabStops()
+{
+    QList<QWidget *> stops = { ui->valueEdit, ui->smdReading, ui->bandCountBox, ui->toleranceBox,
+        ui->coefficientBox, ui->smdMarkings, ui->verdictText, ui->copyButton, ui->toMainButton };
+    for (QWidget *networkStop : m_networks->findChildren<QWidget *>()) {
+        if (networkStop->focusPolicy() & Qt::TabFocus) {
+            stops << networkStop;
+        }
+    }
+    stops << ui->checkVerdict << m_misread->tabStop() << ui->reverseText;
+    for (qsizetype stop = 1; stop < stops.size(); ++stop) {
+        setTabOrder(stops[stop - 1], stops[stop]);
+    }
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now && ui->lowerPart->isAncestorOf(now)) {
+            ui->lowerArea->ensureWidgetVisible(now);
+        }
+    });
+}
 
 // Whether it opens or comes forward, the user can type a value at once.
 void TPodbor::showAndRaise()
@@ -337,11 +364,11 @@ void TPodbor::bandCountBoxChange()
 
 void TPodbor::valueLinkActivated(const QString &link)
 {
-    const QStringList fields = link.split(QLatin1Char(';'));
-    if (fields.size() != 4) {
+    const std::optional<LinkTarget> target = linkTarget(link);
+    if (!target) {
         return;
     }
-    m_value = fields[0].toLongLong();
+    m_value = target->value;
     // Replaced as an edit of the field's own, so that Ctrl+Z brings the typed text back.
     {
         const QSignalBlocker quiet(ui->valueEdit);
@@ -350,7 +377,19 @@ void TPodbor::valueLinkActivated(const QString &link)
     }
     setLabel(ui->valueMessage, QString());
     m_smdMarkings->show(ui->valueEdit->text(), m_value);
-    setBandOptions({ fields[1].toInt(), fields[2].toInt(), fields[3].toInt() });
+    setBandOptions(target->options);
+}
+
+void TPodbor::checkLinkActivated(const QString &link)
+{
+    if (const std::optional<LinkTarget> target = linkTarget(link)) {
+        const resistor::Encoding encoding
+            = resistor::encode(target->value, target->options.bandCount,
+                target->options.tolerancePosition, target->options.coefficientPosition);
+        if (encoding.ok) {
+            Q_EMIT toMainWindow(encoding.selection);
+        }
+    }
 }
 
 void TPodbor::showEncoding()
@@ -450,14 +489,25 @@ QString TPodbor::resultTextOf(const decoding::BandSelection &selection) const
     return QString::fromStdString(decoding::evaluate(fresh, selection, decimalMark()));
 }
 
+// The value and the bands a link of valueLink() was offered for.
+std::optional<TPodbor::LinkTarget> TPodbor::linkTarget(const QString &link)
+{
+    const QStringList fields = link.split(QLatin1Char(';'));
+    if (fields.size() != 4) {
+        return std::nullopt;
+    }
+    return LinkTarget { fields[0].toLongLong(),
+        { fields[1].toInt(), fields[2].toInt(), fields[3].toInt() } };
+}
+
 QString TPodbor::valueLink(resistor::Milliohms value, const resistor::BandOptions &options) const
 {
-    return QStringLiteral("<a href=\"%1;%2;%3;%4\">%5</a>")
-        .arg(value)
-        .arg(options.bandCount)
-        .arg(options.tolerancePosition)
-        .arg(options.coefficientPosition)
-        .arg(QString::fromStdString(resistor::valueText(value, decimalMark())).toHtmlEscaped());
+    return linkHtml(QStringLiteral("%1;%2;%3;%4")
+                        .arg(value)
+                        .arg(options.bandCount)
+                        .arg(options.tolerancePosition)
+                        .arg(options.coefficientPosition),
+        QString::fromStdString(resistor::valueText(value, decimalMark())));
 }
 
 // Which series the value belongs to, and whether it is in the one its tolerance implies; when not,
@@ -477,31 +527,24 @@ QString TPodbor::verdictHtml(
             + QStringLiteral("Стандартное значение ряда %1 (допуск ±%2).")
                   .arg(series, toleranceText);
     }
-    QStringList nearest;
-    for (const auto &neighbour : { verdict.below, verdict.above }) {
-        if (neighbour) {
-            nearest << QStringLiteral("%1 (%2)").arg(valueLink(neighbour->value, options),
-                QString::fromStdString(
-                    resistor::deviationText(neighbour->deviationHundredths, decimalMark())));
-        }
-    }
+    const std::string nearest = resistor::nearestText(
+        verdict, options, decimalMark(),
+        [this, &options](const resistor::Neighbour &neighbour) {
+            return valueLink(neighbour.value,
+                { neighbour.bandCount, options.tolerancePosition, options.coefficientPosition })
+                .toStdString();
+        },
+        [](const std::string &words) {
+            return QString::fromStdString(words).toHtmlEscaped().toStdString();
+        });
     text += QStringLiteral("Вне ряда %1 (допуск ±%2)").arg(series, toleranceText);
-    if (!nearest.isEmpty()) {
-        text += QStringLiteral("; ближайшие: ") + nearest.join(QStringLiteral(", "));
+    if (!nearest.empty()) {
+        text += QStringLiteral("; ") + QString::fromStdString(nearest);
     }
     return text + QLatin1Char('.');
 }
 
 // --- Checking the main window ---
-
-namespace {
-
-resistor::BandOptions optionsOf(const resistor::Reading &reading)
-{
-    return { reading.selection.bandCount, reading.tolerancePosition, reading.coefficientPosition };
-}
-
-} // namespace
 
 void TPodbor::checkReading(const decoding::BandSelection &selection)
 {
@@ -533,7 +576,7 @@ void TPodbor::checkReading(const decoding::BandSelection &selection)
         QStringLiteral("Диапазон: ")
             + QString::fromStdString(
                 resistor::rangeText(forward.value, forward.tolerancePosition, mark)));
-    setLabel(ui->checkVerdict, verdictHtml(forward.verdict, optionsOf(forward)));
+    setLabel(ui->checkVerdict, verdictHtml(forward.verdict, forward.options()));
     if (!check.reversePossible || !check.reverse) {
         setLabel(ui->reverseText,
             (QStringLiteral("С другого конца: не читается — ")
@@ -546,7 +589,7 @@ void TPodbor::checkReading(const decoding::BandSelection &selection)
     setLabel(ui->reverseText,
         QStringLiteral("С другого конца: %1 — %2, %3 ряда %4.")
             .arg(coloursText(reverse.colours, QStringLiteral(", ")),
-                valueLink(reverse.value, optionsOf(reverse)),
+                valueLink(reverse.value, reverse.options()),
                 reverse.verdict.inImplied ? QStringLiteral("стандартное значение")
                                           : QStringLiteral("вне"),
                 fromCore(resistor::seriesName(reverse.verdict.implied))));

@@ -13,7 +13,8 @@
 //   The field also takes an SMD code that stands for one value only; SmdMarkings offers the
 //   text's other readings as a code and shows the value's codes.
 // Links in the verdicts carry a value in milliohms and the bands it was offered for; following one
-// sets those bands and puts the value into the field, so that it always draws.
+// sets those bands and puts the value into the field, so that it always draws; the nearest values
+// of the main window's reading set the main window's boxes instead.
 // While the field holds text the core rejects, nothing of an earlier value stays on show.
 // A value outside the series its tolerance implies also shows the networks that make it
 // (NetworkPanel).
@@ -62,9 +63,11 @@ protected:
 
 private:
     void fillChoices();
+    void orderTabStops();
     void valueEditChange(const QString &text);
     void bandCountBoxChange();
     void valueLinkActivated(const QString &link);
+    void checkLinkActivated(const QString &link);
     void toMainButtonClick();
     void buildCopyMenu();
 
@@ -84,6 +87,12 @@ private:
     QString verdictHtml(
         const resistor::SeriesVerdict &verdict, const resistor::BandOptions &options) const;
     QString valueLink(resistor::Milliohms value, const resistor::BandOptions &options) const;
+    struct LinkTarget
+    {
+        resistor::Milliohms value;
+        resistor::BandOptions options;
+    };
+    static std::optional<LinkTarget> linkTarget(const QString &link);
     void setBandOptions(const resistor::BandOptions &options);
 
     std::unique_ptr<Ui::TPodbor> ui;

@@ -13,8 +13,10 @@
 #include "program_style.h"
 #include "radio_ring.h"
 #include "ui_resist_unit.h"
+#include "undo_keys.h"
 
 #include <QLineEdit>
+#include <QUndoStack>
 
 namespace {
 
@@ -48,6 +50,24 @@ const QStringList &tolerance_colours()
     return colours;
 }
 
+// A change of the boxes from "Подбор": the selection before it and the one it set.
+class SelectionStep final : public QUndoCommand
+{
+public:
+    SelectionStep(
+        TForm1 *window, const decoding::BandSelection &before, const decoding::BandSelection &after)
+        : m_window(window), m_before(before), m_after(after)
+    { }
+
+    void undo() override { m_window->showSelection(m_before); }
+    void redo() override { m_window->showSelection(m_after); }
+
+private:
+    TForm1 *m_window;
+    decoding::BandSelection m_before;
+    decoding::BandSelection m_after;
+};
+
 } // namespace
 
 TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>())
@@ -68,6 +88,12 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     m_resultFont = ui->st1->font();
     ui->mm1->viewport()->setCursor(Qt::IBeamCursor);
     new RadioRing({ ui->rb1, ui->rb2, ui->rb3 }, this);
+    m_steps = new QUndoStack(this);
+    addUndoKeys(this, m_steps);
+    // A box keeps Ctrl+Z for its own typing.
+    for (ColourBox *box : { ui->cb1, ui->cb2, ui->cb3, ui->cb4, ui->cb5, ui->cb6 }) {
+        passIdleUndoKeysOn(box, box->lineEdit());
+    }
     connectSignals();
     enableMenuKeys(ui->MainMenu1);
     setUpStatusLine();
@@ -131,6 +157,9 @@ void TForm1::connectSignals()
     for (const auto &[button, handler] : radios) {
         connect(button, &QRadioButton::toggled, this, [this, handler = handler](bool checked) {
             if (checked) {
+                if (!m_showingSelection) {
+                    changeByHand();
+                }
                 (this->*handler)();
             }
         });
@@ -152,12 +181,20 @@ void TForm1::showEvent(QShowEvent *event)
 
 void TForm1::cb1Change()
 {
+    changeByHand();
     go();
 }
 
 void TForm1::cb6Change()
 {
+    changeByHand();
     go();
+}
+
+// The steps from "Подбор" would set the boxes over the user's own changes: they end here.
+void TForm1::changeByHand()
+{
+    m_steps->clear();
 }
 
 int TForm1::bandCount() const
@@ -203,10 +240,23 @@ void TForm1::go()
 // that count; the positions are then set as the program sets them, which fires no change.
 void TForm1::applySelection(const decoding::BandSelection &selection)
 {
+    const decoding::BandSelection current = currentSelection();
+    // The same bands again are no step to take back.
+    if (selection.bandCount != current.bandCount || selection.positions != current.positions) {
+        m_steps->push(new SelectionStep(this, current, selection));
+    }
+    raise();
+    activateWindow();
+}
+
+void TForm1::showSelection(const decoding::BandSelection &selection)
+{
     QRadioButton *countButton = selection.bandCount == 6 ? ui->rb3
         : selection.bandCount == 5                       ? ui->rb2
                                                          : ui->rb1;
+    m_showingSelection = true;
     countButton->setChecked(true);
+    m_showingSelection = false;
     reset_boxes();
     ColourBox *const boxes[] = { ui->cb1, ui->cb2, ui->cb3, ui->cb4, ui->cb5, ui->cb6 };
     for (std::size_t i = 0; i < selection.positions.size(); ++i) {
@@ -215,8 +265,6 @@ void TForm1::applySelection(const decoding::BandSelection &selection)
         }
     }
     go();
-    raise();
-    activateWindow();
 }
 
 void TForm1::vivod()
@@ -311,6 +359,7 @@ void TForm1::N4Click()
 {
     if (!m_podbor) {
         m_podbor = std::make_unique<TPodbor>();
+        addUndoKeys(m_podbor.get(), m_steps);
         m_podbor->placeBeside(this, boxAreas());
         connect(this, &TForm1::readingChanged, m_podbor.get(), &TPodbor::checkReading);
         connect(m_podbor.get(), &TPodbor::toMainWindow, this, &TForm1::applySelection);

@@ -11,7 +11,8 @@
 // (HoverHints); the three buttons are one Tab stop that the arrow keys go round (RadioRing).
 // The "Подбор" window (TPodbor, built on its first opening) gets the selection after every
 // evaluation and band-count switch through readingChanged(), and hands a selection back to
-// applySelection().
+// applySelection(): each such change is a step on m_steps, which Ctrl+Z in either window takes
+// back and its redo repeats, until the user changes the boxes by hand.
 
 #include "analise_lines_v1_1.h"
 
@@ -26,6 +27,7 @@ class TForm1;
 class TAboutBox;
 class TForm2;
 class TPodbor;
+class QUndoStack;
 
 class TForm1 final : public QMainWindow
 {
@@ -40,8 +42,10 @@ public:
 
     decoding::BandSelection currentSelection() const;
     // Switches to the selection's band count, picks its colours as the program (no change events),
-    // evaluates once and brings the window to the front.
+    // evaluates once and brings the window to the front; one step for Ctrl+Z.
     void applySelection(const decoding::BandSelection &selection);
+    // The same without the step and without coming to the front: what undo and redo do.
+    void showSelection(const decoding::BandSelection &selection);
 
 Q_SIGNALS:
     void readingChanged(const decoding::BandSelection &selection);
@@ -52,6 +56,7 @@ protected:
 private:
     void cb1Change();
     void cb6Change();
+    void changeByHand();
     void go();
     void vivod();
 
@@ -89,4 +94,6 @@ private:
     TAboutBox *m_aboutBox = nullptr;
     TForm2 *m_form2 = nullptr;
     std::unique_ptr<TPodbor> m_podbor;
+    QUndoStack *m_steps = nullptr;
+    bool m_showingSelection = false; // its band-count switch is not the user's
 };
