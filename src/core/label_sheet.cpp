@@ -188,12 +188,13 @@ std::optional<SheetFault> checkDirection(
     if (edge <= page) {
         return std::nullopt;
     }
+    // The first measure, from the last typed, without which the cells would fit.
     SheetMeasure fault = SheetMeasure::Grid;
     if (farEdge(0, margin, count, pitch, label) <= page) {
         fault = SheetMeasure::Offset;
     } else if (label > page) {
         fault = SheetMeasure::Label;
-    } else if (std::int64_t { margin } + label > page) {
+    } else if (farEdge(0, 0, count, pitch, label) <= page) {
         fault = SheetMeasure::Margins;
     }
     const std::string farSide = across ? "правым" : "нижним";
