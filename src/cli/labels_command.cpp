@@ -8,6 +8,7 @@
 #include "standard_values.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
 
 namespace commandLine {
 
@@ -425,6 +426,12 @@ int runLabels(const QStringList &arguments, std::FILE *, Output &output)
     if (command.parser.isSet(command.sheets)) {
         output.write(presetsText(mark));
         return Success;
+    }
+    // Fonts need a Gui application; main() makes one for this command, a caller in a process of
+    // its own may not have.
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        output.error("labels", "нечем рисовать: команде нужно приложение Qt Gui");
+        return InputOutputError;
     }
     try {
         return writeLabels(command, mark, output);
