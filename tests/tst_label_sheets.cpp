@@ -17,7 +17,6 @@ Q_DECLARE_METATYPE(std::string)
 Q_DECLARE_METATYPE(resistor::Sign)
 Q_DECLARE_METATYPE(resistor::SheetMeasure)
 Q_DECLARE_METATYPE(resistor::SheetGeometry)
-Q_DECLARE_METATYPE(resistor::LabelDetail)
 
 namespace {
 
@@ -27,11 +26,12 @@ std::string shown(const ReadMeasure &read)
                         : "refused";
 }
 
-// A stand-in for a painter's fonts: each byte a millimetre wide, a role's fixed height.
-Measure fixedWidthText(std::string_view text, LabelText role)
+// A stand-in for a painter's fonts: each byte a millimetre wide, a role's fixed height, at the
+// smallest size.
+Measure fixedWidthText(std::string_view text, LabelText role, int sizePercent)
 {
     const int height = role == LabelText::Value ? 4000 : 2000;
-    return { static_cast<int>(text.size()) * 1000, height };
+    return { static_cast<int>(text.size()) * 10 * sizePercent, height * sizePercent / 100 };
 }
 
 bool inside(const CellRect &rect, Measure cell)
@@ -295,36 +295,39 @@ void TestLabelSheets::partsDroppedInOrder_data()
 {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
-    QTest::addColumn<int>("fullest"); // the fullest level that fits; -1: none
+    QTest::addColumn<std::string>("best"); // level (0: everything) and size of the first fit
 
     // 4,7 кОм with ten per cent: two band sets of four and five bands, codes "472 4701".
-    QTest::newRow("roomy") << 70'000 << 42'300 << 0;
-    QTest::newRow("no room for the codes") << 70'000 << 19'000 << 1;
-    QTest::newRow("one band set") << 70'000 << 15'000 << 2;
-    QTest::newRow("no names") << 70'000 << 10'000 << 3;
-    QTest::newRow("too narrow for names") << 22'000 << 42'300 << 3;
-    QTest::newRow("value alone does not fit") << 70'000 << 5'900 << -1;
-    QTest::newRow("value too wide") << 9'000 << 42'300 << -1;
+    QTest::newRow("larger where there is room") << 150'000 << 90'000 << std::string("0 200");
+    QTest::newRow("everything") << 70'000 << 42'300 << std::string("0 100");
+    QTest::newRow("no room for the codes") << 70'000 << 19'000 << std::string("1 100");
+    QTest::newRow("one band set") << 70'000 << 15'000 << std::string("2 100");
+    QTest::newRow("no names") << 70'000 << 10'000 << std::string("3 100");
+    QTest::newRow("too narrow for names") << 22'000 << 42'300 << std::string("3 100");
+    QTest::newRow("value alone does not fit") << 70'000 << 5'900 << std::string("none");
+    QTest::newRow("value too wide") << 9'000 << 42'300 << std::string("none");
 }
 
 void TestLabelSheets::partsDroppedInOrder()
 {
     QFETCH(int, width);
     QFETCH(int, height);
-    QFETCH(int, fullest);
+    QFETCH(std::string, best);
     const LabelContentResult content = labelContent(4'700'000, BandChoice::Both, 0, ",");
     QVERIFY(content.content);
     QCOMPARE(content.content->bandSets.size(), std::size_t { 2 });
     QCOMPARE(content.content->codes, std::string("472 4701"));
     const Measure cell { width, height };
-    int found = -1;
-    for (std::size_t level = 0; level < detailLevels.size(); ++level) {
-        const auto layout
-            = layOutLabel(*content.content, detailLevels[level], cell, fixedWidthText);
+    std::string first = "none";
+    for (const LabelFit &fit : fitsToTry()) {
+        const auto layout = layOutLabel(*content.content, fit, cell, fixedWidthText);
         if (!layout) {
             continue;
         }
-        found = found < 0 ? static_cast<int>(level) : found;
+        if (first == "none") {
+            first = std::to_string(static_cast<int>(fit.detail)) + " "
+                + std::to_string(fit.sizePercent);
+        }
         for (const PlacedText &text : layout->texts) {
             QVERIFY2(inside(text.rect, cell), text.text.c_str());
         }
@@ -334,7 +337,7 @@ void TestLabelSheets::partsDroppedInOrder()
                 resistor.leadLeft >= labelPadding && resistor.leadRight <= width - labelPadding);
         }
     }
-    QCOMPARE(found, fullest);
+    QCOMPARE(first, best);
 }
 
 QTEST_APPLESS_MAIN(TestLabelSheets)

@@ -24,20 +24,21 @@ constexpr int micrometresPerInch = 25'400;
 // A point of type in micrometres.
 constexpr double pointSize = 25'400.0 / 72;
 
-QFont labelFont(LabelText role)
+QFont labelFont(LabelText role, int sizePercent)
 {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setStyleHint(QFont::SansSerif);
     font.setHintingPreference(QFont::PreferNoHinting);
+    // The smallest sizes that read at arm's length; larger where the label has room.
     const double points = role == LabelText::Value ? 11 : role == LabelText::Name ? 6 : 6.5;
-    font.setPixelSize(static_cast<int>(std::lround(points * pointSize)));
+    font.setPixelSize(static_cast<int>(std::lround(points * pointSize * sizePercent / 100)));
     font.setBold(role == LabelText::Value);
     return font;
 }
 
-Measure measureText(std::string_view text, LabelText role)
+Measure measureText(std::string_view text, LabelText role, int sizePercent)
 {
-    const QFontMetricsF metrics(labelFont(role));
+    const QFontMetricsF metrics(labelFont(role, sizePercent));
     const QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     return { static_cast<int>(std::ceil(metrics.horizontalAdvance(shown))),
         static_cast<int>(std::ceil(metrics.height())) };
@@ -48,13 +49,13 @@ QRectF rectOf(const CellRect &rect)
     return QRectF(rect.corner.x, rect.corner.y, rect.size.x, rect.size.y);
 }
 
-void paintResistor(QPainter &painter, const resistor::PlacedResistor &resistor)
+void paintResistor(QPainter &painter, const resistor::PlacedResistor &resistor, int sizePercent)
 {
     const QRectF body = rectOf(resistor.body);
-    painter.setPen(QPen(QColor(0x70, 0x70, 0x70), 300));
+    painter.setPen(QPen(QColor(0x70, 0x70, 0x70), 3 * sizePercent));
     painter.drawLine(QPointF(resistor.leadLeft, body.center().y()),
         QPointF(resistor.leadRight, body.center().y()));
-    painter.setPen(QPen(Qt::black, 150));
+    painter.setPen(QPen(Qt::black, 1.5 * sizePercent));
     painter.setBrush(Qt::white);
     painter.drawRoundedRect(body, body.height() / 3, body.height() / 3);
     // Thin borders, so that white, silver and yellow bands stand out on white paper too.
@@ -68,11 +69,11 @@ void paintResistor(QPainter &painter, const resistor::PlacedResistor &resistor)
 void paintLabel(QPainter &painter, const resistor::LabelLayout &layout)
 {
     for (const resistor::PlacedResistor &resistor : layout.resistors) {
-        paintResistor(painter, resistor);
+        paintResistor(painter, resistor, layout.sizePercent);
     }
     painter.setPen(Qt::black);
     for (const resistor::PlacedText &text : layout.texts) {
-        painter.setFont(labelFont(text.role));
+        painter.setFont(labelFont(text.role, layout.sizePercent));
         painter.drawText(rectOf(text.rect), Qt::AlignCenter, QString::fromStdString(text.text));
     }
 }
@@ -94,23 +95,22 @@ QPageLayout pageOf(const resistor::SheetGeometry &sheet)
 
 } // namespace
 
-std::optional<resistor::LabelDetail> fittingDetail(const LabelSheetJob &job)
+std::optional<resistor::LabelFit> bestFit(const LabelSheetJob &job)
 {
-    for (const resistor::LabelDetail detail : resistor::detailLevels) {
+    for (const resistor::LabelFit &fit : resistor::fitsToTry()) {
         const bool allFit = std::all_of(
             job.labels.begin(), job.labels.end(), [&](const resistor::LabelContent &label) {
-                return resistor::layOutLabel(label, detail, job.sheet.label, measureText)
-                    .has_value();
+                return resistor::layOutLabel(label, fit, job.sheet.label, measureText).has_value();
             });
         if (allFit) {
-            return detail;
+            return fit;
         }
     }
     return std::nullopt;
 }
 
 std::optional<std::string> writeLabelsPdf(
-    const LabelSheetJob &job, resistor::LabelDetail detail, const QString &path)
+    const LabelSheetJob &job, resistor::LabelFit fit, const QString &path)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -140,7 +140,7 @@ std::optional<std::string> writeLabelsPdf(
                 }
                 const CellRect cell = resistor::cellRect(job.sheet, place.cell);
                 const auto layout = resistor::layOutLabel(
-                    job.labels[static_cast<std::size_t>(i)], detail, job.sheet.label, measureText);
+                    job.labels[static_cast<std::size_t>(i)], fit, job.sheet.label, measureText);
                 painter.save();
                 painter.translate(cell.corner.x, cell.corner.y);
                 if (layout) {

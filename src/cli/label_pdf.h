@@ -23,13 +23,13 @@ struct LabelSheetJob
     bool outline = false; // each cell's border, for a test print on plain paper
 };
 
-// The fullest detail at which every label fits its cell; nothing when one does not fit even
-// without names.
-std::optional<resistor::LabelDetail> fittingDetail(const LabelSheetJob &job);
+// The first of the core's fits at which every label fits its cell, so that all look alike; nothing
+// when one does not fit even without names.
+std::optional<resistor::LabelFit> bestFit(const LabelSheetJob &job);
 
 // Writes to a file beside the path and renames it into place, replacing what is there: a failed
 // write leaves nothing behind. The reason, when it fails.
 std::optional<std::string> writeLabelsPdf(
-    const LabelSheetJob &job, resistor::LabelDetail detail, const QString &path);
+    const LabelSheetJob &job, resistor::LabelFit fit, const QString &path);
 
 } // namespace commandLine

@@ -393,8 +393,8 @@ int writeLabels(const LabelsParser &command, const std::string &mark, Output &ou
         }
         job.labels.push_back(std::move(*content.content));
     }
-    const std::optional<resistor::LabelDetail> detail = fittingDetail(job);
-    if (!detail) {
+    const std::optional<resistor::LabelFit> fit = bestFit(job);
+    if (!fit) {
         throw Refusal { "на этикетке " + resistor::pairText(job.sheet.label, mark)
             + " мм не помещается значение с полосами даже без названий цветов" };
     }
@@ -403,13 +403,13 @@ int writeLabels(const LabelsParser &command, const std::string &mark, Output &ou
         throw Refusal { "файл " + inQuotes(path.toStdString())
             + " уже есть; --force перезапишет его" };
     }
-    if (const auto problem = writeLabelsPdf(job, *detail, path)) {
+    if (const auto problem = writeLabelsPdf(job, *fit, path)) {
         throw Refusal { "файл " + inQuotes(path.toStdString()) + " не записать: " + *problem };
     }
-    if (*detail != resistor::LabelDetail::Everything) {
+    if (fit->detail != resistor::LabelDetail::Everything) {
         output.error("labels",
             "этикетки " + resistor::pairText(job.sheet.label, mark) + " мм малы: нарисованы без "
-                + droppedText(*detail));
+                + droppedText(fit->detail));
     }
     return Success;
 }

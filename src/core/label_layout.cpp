@@ -12,14 +12,14 @@ namespace {
 
 // The drawn resistor, in micrometres: large enough to tell a band from its neighbour at arm's
 // length, small enough for a 12,7 mm label.
-constexpr int bodyHeight = 2800;
-constexpr int endCapWidth = 1200;
-constexpr int leadLength = 1500;
-constexpr int bandWidth = 1000;
+constexpr int smallestBodyHeight = 2800;
+constexpr int smallestEndCapWidth = 1200;
+constexpr int smallestLeadLength = 1500;
+constexpr int smallestBandWidth = 1000;
 constexpr int bareSlot = 1800; // a band and its gap, without names
 constexpr int nameGap = 700; // between neighbouring names
-constexpr int nameDrop = 300; // from the body down to its names
-constexpr int rowGap = 600;
+constexpr int smallestNameDrop = 300; // from the body down to its names
+constexpr int smallestRowGap = 600;
 
 struct Row
 {
@@ -28,22 +28,34 @@ struct Row
     std::function<void(LabelLayout &, Measure corner)> place;
 };
 
-Row textRow(const std::string &text, LabelText role, const TextMeasure &measure)
+// A drawing measure at a size.
+int scaled(int micrometres, int sizePercent)
 {
-    const Measure size = measure(text, role);
+    return micrometres * sizePercent / 100;
+}
+
+Row textRow(const std::string &text, LabelText role, int sizePercent, const TextMeasure &measure)
+{
+    const Measure size = measure(text, role, sizePercent);
     return { size.x, size.y, [text, role, size](LabelLayout &layout, Measure corner) {
                 layout.texts.push_back({ text, role, { corner, size } });
             } };
 }
 
-Row resistorRow(const std::vector<LabelBand> &bands, bool names, const TextMeasure &measure)
+Row resistorRow(
+    const std::vector<LabelBand> &bands, bool names, int sizePercent, const TextMeasure &measure)
 {
-    int slot = bareSlot;
+    const int bodyHeight = scaled(smallestBodyHeight, sizePercent);
+    const int endCapWidth = scaled(smallestEndCapWidth, sizePercent);
+    const int leadLength = scaled(smallestLeadLength, sizePercent);
+    const int bandWidth = scaled(smallestBandWidth, sizePercent);
+    const int nameDrop = scaled(smallestNameDrop, sizePercent);
+    int slot = scaled(bareSlot, sizePercent);
     int nameHeight = 0;
     if (names) {
         for (const LabelBand &band : bands) {
-            const Measure size = measure(band.abbreviation, LabelText::Name);
-            slot = std::max(slot, size.x + nameGap);
+            const Measure size = measure(band.abbreviation, LabelText::Name, sizePercent);
+            slot = std::max(slot, size.x + scaled(nameGap, sizePercent));
             nameHeight = std::max(nameHeight, size.y);
         }
     }
@@ -139,21 +151,39 @@ std::string_view droppedPart(LabelDetail detail)
     }
 }
 
-std::optional<LabelLayout> layOutLabel(
-    const LabelContent &content, LabelDetail detail, Measure cell, const TextMeasure &measure)
+const std::vector<LabelFit> &fitsToTry()
 {
+    static const std::vector<LabelFit> fits = [] {
+        std::vector<LabelFit> all;
+        for (const int percent : { 200, 160, 130 }) {
+            all.push_back({ LabelDetail::Everything, percent });
+        }
+        for (const LabelDetail detail : detailLevels) {
+            all.push_back({ detail, 100 });
+        }
+        return all;
+    }();
+    return fits;
+}
+
+std::optional<LabelLayout> layOutLabel(
+    const LabelContent &content, LabelFit fit, Measure cell, const TextMeasure &measure)
+{
+    const LabelDetail detail = fit.detail;
+    const int percent = fit.sizePercent;
     const bool names = detail != LabelDetail::WithoutNames;
-    std::vector<Row> rows { textRow(content.valueText, LabelText::Value, measure) };
+    std::vector<Row> rows { textRow(content.valueText, LabelText::Value, percent, measure) };
     const std::size_t bandSets
         = detail == LabelDetail::Everything || detail == LabelDetail::WithoutCodes
         ? content.bandSets.size()
         : std::min<std::size_t>(content.bandSets.size(), 1);
     for (std::size_t i = 0; i < bandSets; ++i) {
-        rows.push_back(resistorRow(content.bandSets[i], names, measure));
+        rows.push_back(resistorRow(content.bandSets[i], names, percent, measure));
     }
     if (detail == LabelDetail::Everything && !content.codes.empty()) {
-        rows.push_back(textRow(content.codes, LabelText::Codes, measure));
+        rows.push_back(textRow(content.codes, LabelText::Codes, percent, measure));
     }
+    const int rowGap = scaled(smallestRowGap, percent);
     const Measure inner { cell.x - 2 * labelPadding, cell.y - 2 * labelPadding };
     int height = -rowGap;
     for (const Row &row : rows) {
@@ -166,6 +196,7 @@ std::optional<LabelLayout> layOutLabel(
         return std::nullopt;
     }
     LabelLayout layout;
+    layout.sizePercent = percent;
     int top = labelPadding + (inner.y - height) / 2;
     for (const Row &row : rows) {
         row.place(layout, { labelPadding + (inner.x - row.width) / 2, top });

@@ -60,9 +60,19 @@ inline constexpr std::array<LabelDetail, 4> detailLevels = { LabelDetail::Everyt
 // "названий цветов".
 std::string_view droppedPart(LabelDetail detail);
 
+// Type and drawing at a percentage of their smallest readable size.
+struct LabelFit
+{
+    LabelDetail detail = LabelDetail::Everything;
+    int sizePercent = 100;
+};
+// Best first: everything at each size, largest first, then the parts dropped in their order at
+// the smallest size; nothing is shrunk below it.
+const std::vector<LabelFit> &fitsToTry();
+
 enum class LabelText { Value, Name, Codes };
-// The size a text takes in the painter's font for its role, in micrometres.
-using TextMeasure = std::function<Measure(std::string_view text, LabelText role)>;
+// The size a text takes in the painter's font for its role at a size, in micrometres.
+using TextMeasure = std::function<Measure(std::string_view text, LabelText role, int sizePercent)>;
 
 // Content stays this far inside the cell's edges.
 constexpr int labelPadding = 1000;
@@ -90,12 +100,13 @@ struct PlacedResistor
 
 struct LabelLayout
 {
+    int sizePercent = 100;
     std::vector<PlacedText> texts;
     std::vector<PlacedResistor> resistors;
 };
 
-// Nothing when the level does not fit the cell.
+// Nothing when the content does not fit the cell so.
 std::optional<LabelLayout> layOutLabel(
-    const LabelContent &content, LabelDetail detail, Measure cell, const TextMeasure &measure);
+    const LabelContent &content, LabelFit fit, Measure cell, const TextMeasure &measure);
 
 } // namespace resistor
