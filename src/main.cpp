@@ -91,8 +91,11 @@ int main(int argc, char *argv[])
                 closed.input ? nullptr : stdin, closed.output ? nullptr : stdout, stderr);
         };
         if (commandLine::paintsPages(argc, argv)) {
-            // Fonts and painting, off any screen: labels are made without a display too.
+#ifndef Q_OS_WIN
+            // Fonts and painting, off any screen: labels are made without a display too. Windows
+            // always has its own platform, and the static program carries no other.
             qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
             qtHandler = qInstallMessageHandler(keepSeriousMessages);
             QGuiApplication application(argc, argv);
             return run();
