@@ -1,6 +1,7 @@
-// The readers of label sheets: pairs of millimetres, pages, grids and preset names. Every pair read
-// is written and read again to the same micrometres, with each decimal mark; a size is above zero
-// and a margin not below; a text refused says why in one line.
+// The readers of label sheets: pairs of millimetres, pages, grids, preset names and the lengths of
+// the label-template database. Every pair or length read is written and read again to the same
+// micrometres, with each decimal mark; a size is above zero and a margin not below; a text refused
+// says why in one line.
 
 #include "fuzz_checks.h"
 #include "label_sheet.h"
@@ -47,6 +48,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         require(readGrid(written).measure == grid.measure, "a grid written reads back", written);
     } else {
         fuzzing::requireMessage(grid.message, "a grid refused says why in one line");
+    }
+    if (const std::optional<int> length = templateLength(text)) {
+        require(
+            *length >= 0 && *length < 1'000'000, "a template length lies within its bounds", text);
+        const std::string written = millimetreText(*length, ".") + "mm";
+        require(templateLength(written) == length, "a template length written reads back", written);
     }
     if (const SheetPreset *preset = presetNamed(text)) {
         require(presetNamed(preset->name) == preset, "a preset's own name finds it", text);

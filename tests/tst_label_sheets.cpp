@@ -65,6 +65,8 @@ private slots:
     void pairsReadBack();
     void gridsAndPages_data();
     void gridsAndPages();
+    void templateLengths_data();
+    void templateLengths();
     void presets_data();
     void presets();
     void faults_data();
@@ -158,6 +160,34 @@ void TestLabelSheets::gridsAndPages()
     QFETCH(bool, grid);
     QFETCH(std::string, read);
     QCOMPARE(shown(grid ? readGrid(text) : readPage(text, ",")), read);
+}
+
+void TestLabelSheets::templateLengths_data()
+{
+    QTest::addColumn<std::string>("text");
+    QTest::addColumn<int>("micrometres"); // -1: refused
+
+    QTest::newRow("millimetres") << std::string("7.25mm") << 7'250;
+    QTest::newRow("centimetres") << std::string("2.5cm") << 25'000;
+    QTest::newRow("inches, rounded") << std::string("0.28125in") << 7'144;
+    QTest::newRow("points") << std::string("15.5906pt") << 5'500;
+    QTest::newRow("bare points") << std::string("612") << 215'900;
+    QTest::newRow("next to nothing") << std::string("3.93386e-16pt") << 0;
+    QTest::newRow("exponent up") << std::string("1.5e1mm") << 15'000;
+    QTest::newRow("a metre") << std::string("1000mm") << -1;
+    QTest::newRow("negative") << std::string("-1mm") << -1;
+    QTest::newRow("far too large") << std::string("1e5mm") << -1;
+    QTest::newRow("unit alone") << std::string("mm") << -1;
+    QTest::newRow("two points") << std::string("1.2.3mm") << -1;
+    QTest::newRow("space before the unit") << std::string("5 mm") << -1;
+    QTest::newRow("unknown unit") << std::string("5px") << -1;
+}
+
+void TestLabelSheets::templateLengths()
+{
+    QFETCH(std::string, text);
+    QFETCH(int, micrometres);
+    QCOMPARE(templateLength(text).value_or(-1), micrometres);
 }
 
 void TestLabelSheets::presets_data()

@@ -320,6 +320,67 @@ ReadMeasure readGrid(std::string_view text)
     return { Measure { *columns, *rows }, {} };
 }
 
+std::optional<int> templateLength(std::string_view text)
+{
+    struct Unit
+    {
+        std::string_view name;
+        std::int64_t micrometres; // per `per` units
+        std::int64_t per;
+    };
+    constexpr std::array<Unit, 5> units = { { { "mm", 1000, 1 }, { "cm", 10'000, 1 },
+        { "in", 25'400, 1 }, { "pt", 25'400, 72 }, { "", 25'400, 72 } } };
+    const auto unit = std::find_if(units.begin(), units.end(), [&](const Unit &candidate) {
+        return text.size() >= candidate.name.size()
+            && text.substr(text.size() - candidate.name.size()) == candidate.name;
+    });
+    std::string_view number = text.substr(0, text.size() - unit->name.size());
+    int exponent = 0;
+    if (const std::size_t e = number.find_first_of("eE"); e != std::string_view::npos) {
+        const std::string_view power = number.substr(e + 1);
+        const bool negative = !power.empty() && power.front() == '-';
+        const std::string_view digits
+            = power.substr(negative || (!power.empty() && power.front() == '+'));
+        if (digits.empty() || digits.size() > 3
+            || digits.find_first_not_of("0123456789") != std::string_view::npos) {
+            return std::nullopt;
+        }
+        exponent = std::stoi(std::string(digits)) * (negative ? -1 : 1);
+        number = number.substr(0, e);
+    }
+    std::int64_t mantissa = 0;
+    int fractionDigits = -1;
+    bool anyDigit = false;
+    for (const char c : number) {
+        if (c == '.' && fractionDigits < 0) {
+            fractionDigits = 0;
+        } else if (c >= '0' && c <= '9' && mantissa < 100'000'000'000) {
+            mantissa = mantissa * 10 + (c - '0');
+            fractionDigits += fractionDigits >= 0 ? 1 : 0;
+            anyDigit = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    exponent -= std::max(fractionDigits, 0);
+    if (!anyDigit || exponent > 3) {
+        return std::nullopt;
+    }
+    // Below a billionth of a micrometre a mantissa of eleven digits stays under half of one.
+    if (exponent < -17) {
+        return 0;
+    }
+    // mantissa × 10^exponent units, each micrometres / per micrometres, to the nearest.
+    const std::int64_t numerator
+        = mantissa * unit->micrometres * (exponent > 0 ? powerOfTen(exponent) : 1);
+    const std::int64_t denominator = unit->per * (exponent < 0 ? powerOfTen(-exponent) : 1);
+    const std::int64_t micrometres = (numerator + denominator / 2) / denominator;
+    if (micrometres > largestMicrometres) {
+        return std::nullopt;
+    }
+    return static_cast<int>(micrometres);
+}
+
 std::string millimetreText(int micrometres, std::string_view decimalMark)
 {
     const std::string digits = decimalText(

@@ -101,6 +101,11 @@ ReadMeasure readPage(std::string_view text, std::string_view decimalMark);
 // "3x7": columns and rows, 1 … 100 each.
 ReadMeasure readGrid(std::string_view text);
 
+// A length as the label-template database writes it: a decimal number, perhaps with an exponent,
+// and a unit of mm, cm, in or pt (none: points) → micrometres, rounded to the nearest; nothing for
+// anything else, below zero or from a metre up.
+std::optional<int> templateLength(std::string_view text);
+
 // "45,7×25,4": each number exactly, without trailing zeros; reads back through the readers.
 std::string millimetreText(int micrometres, std::string_view decimalMark);
 std::string pairText(Measure measure, std::string_view decimalMark);
