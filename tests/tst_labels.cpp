@@ -36,11 +36,16 @@ struct Run
     int status = -1;
 };
 
-Run run(const QString &executable, const QStringList &arguments, const QByteArray &input = {})
+// templates: the label-template folder the program reads, empty for the system's.
+Run run(const QString &executable, const QStringList &arguments, const QByteArray &input = {},
+    const QString &templates = {})
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("ru_RU.UTF-8"));
+    if (!templates.isEmpty()) {
+        environment.insert(QStringLiteral("KOLTSEMER_LABEL_TEMPLATES"), templates);
+    }
     process.setProcessEnvironment(environment);
     process.start(executable, arguments);
     process.write(input);
@@ -72,7 +77,8 @@ QList<Page> textPages(const QString &pdf)
     const auto number = [&xml](const char *name) {
         return xml.attributes().value(QLatin1String(name)).toDouble();
     };
-    while (xml.readNextStartElement() || !xml.atEnd()) {
+    while (!xml.atEnd()) {
+        xml.readNext();
         if (!xml.isStartElement()) {
             continue;
         }
@@ -147,6 +153,8 @@ SheetGeometry typedSheet(const QStringList &arguments)
     return sheet;
 }
 
+const QString templates = QStringLiteral(KOLTSEMER_TEST_TEMPLATES);
+
 const QStringList customSheet = { "--page", "200x250", "--grid", "2x5", "--label", "80x40",
     "--margins", "15x20", "--pitch", "90x45", "--offset", "0,5x-1,5" };
 
@@ -165,6 +173,8 @@ private slots:
     void refusedWithoutFile_data();
     void refusedWithoutFile();
     void overwrittenOnlyWhenTold();
+    void sheetsOfTheTemplateDatabase();
+    void templateSheetAsTyped();
 
 private:
     QTemporaryDir m_directory;
@@ -444,6 +454,67 @@ void TestLabels::overwrittenOnlyWhenTold()
     QVERIFY(!QDir(m_directory.filePath(QStringLiteral("missing"))).exists());
     const QStringList left = QDir(m_directory.path()).entryList({ "*kept*" }, QDir::Files);
     QCOMPARE(left, QStringList { "kept.pdf" });
+}
+
+void TestLabels::sheetsOfTheTemplateDatabase()
+{
+    // A rectangular grid each, one part the same as another, inches and points; round labels,
+    // two blocks and cells that overlap left out; a broken file read up to its fault, and said so
+    // once.
+    const Run listed = run(program, { "labels", "--sheets" }, {}, templates);
+    QCOMPARE(listed.status, 0);
+    QStringList names;
+    for (const QString &line : QString::fromUtf8(listed.out).split('\n', Qt::SkipEmptyParts)) {
+        names.append(line.section(QStringLiteral("  "), 0, 0));
+    }
+    QCOMPARE(names,
+        (QStringList { "a4-3x7", "a4-3x8", "a4-3x11", "a4-4x10", "letter-3x10", "letter-4x20",
+            "Othermaker B1", "Testmaker T100", "Testmaker U30", "Testmaker T100-E" }));
+    QVERIFY(listed.out.contains("Testmaker U30     лист 215,9×279,4, 3×10 этикеток "
+                                "66,675×25,4, отступы 4,763×12,7, шаг 69,85×25,4 (мм)"));
+    QCOMPARE(listed.err.count(QLatin1Char('\n')), 1);
+    QVERIFY2(listed.err.contains(QStringLiteral("broken-templates.xml (строка 9")),
+        qPrintable(listed.err));
+    // Without the database, the presets and one line.
+    const Run without = run(program, { "labels", "--sheets" }, {}, m_directory.filePath("none"));
+    QCOMPARE(without.status, 0);
+    QCOMPARE(without.out.count('\n'), 6);
+    QCOMPARE(without.err.count(QLatin1Char('\n')), 1);
+    QVERIFY(without.err.contains(QStringLiteral("glabels-data")));
+}
+
+void TestLabels::templateSheetAsTyped()
+{
+    // A sheet of the database, by an equivalent part in other case and spacing, draws every word
+    // where its measures typed out draw it.
+    const QStringList values { "labels", "--series", "E12", "--from", "10", "--to", "100" };
+    const QString named = pdfPath(QStringLiteral("named"));
+    const Run byName = run(program,
+        values + QStringList { "--sheet", "testmaker   t100-e", "-o", named }, {}, templates);
+    QVERIFY2(byName.status == 0, qPrintable(byName.err));
+    const QString typed = pdfPath(QStringLiteral("typed"));
+    QCOMPARE(run(program,
+                 values
+                     + QStringList { "--grid", "2x4", "--label", "90x60", "--margins", "12x20",
+                         "--pitch", "96x64", "-o", typed })
+                 .status,
+        0);
+    const QList<Page> namedPages = textPages(named);
+    const QList<Page> typedPages = textPages(typed);
+    QCOMPARE(namedPages.size(), 2);
+    QCOMPARE(namedPages.size(), typedPages.size());
+    for (int page = 0; page < namedPages.size(); ++page) {
+        QCOMPARE(namedPages[page].size, typedPages[page].size);
+        QCOMPARE(namedPages[page].words.size(), typedPages[page].words.size());
+        for (int i = 0; i < namedPages[page].words.size(); ++i) {
+            QCOMPARE(namedPages[page].words[i].text, typedPages[page].words[i].text);
+            QCOMPARE(namedPages[page].words[i].box, typedPages[page].words[i].box);
+        }
+    }
+    const Run unknown = run(program,
+        values + QStringList { "--sheet", "Testmaker R20", "-o", named, "--force" }, {}, templates);
+    QCOMPARE(unknown.status, 2);
+    QVERIFY(unknown.err.contains(QStringLiteral("--sheet «Testmaker R20»: нет такого листа")));
 }
 
 QTEST_GUILESS_MAIN(TestLabels)

@@ -5,6 +5,7 @@
 #include "decimal_mark.h"
 #include "encoding.h"
 #include "label_pdf.h"
+#include "label_templates.h"
 #include "standard_values.h"
 
 #include <QFileInfo>
@@ -31,7 +32,9 @@ const char labelsHelp[]
       "  --series     ряд E3 … E192: его значения от --from до --to включительно\n"
       "               (по умолчанию от 10 Ом до 1 МОм)\n"
       "  --stock      файл запаса, как у combine --stock: значения в порядке файла\n"
-      "  --sheet      готовый лист по имени; --sheets перечисляет их с размерами\n"
+      "  --sheet      готовый лист по имени или лист базы шаблонов glabels-data\n"
+      "               по марке и артикулу («МАРКА АРТИКУЛ»); --sheets перечисляет\n"
+      "               все с размерами\n"
       "  --page       бумага: A4 (по умолчанию), Letter или ШИРИНАxВЫСОТА\n"
       "  --grid       СТОЛБЦЫxСТРОКИ этикеток на листе\n"
       "  --label      ШИРИНАxВЫСОТА этикетки\n"
@@ -169,6 +172,22 @@ resistor::SheetGeometry typedSheet(const LabelsParser &command, const std::strin
     return sheet;
 }
 
+// A preset, or else a sheet of the template database.
+resistor::SheetGeometry namedSheet(const LabelsParser &command)
+{
+    const std::string name = text(command.parser, command.sheet);
+    if (const resistor::SheetPreset *preset = resistor::presetNamed(name)) {
+        return preset->geometry;
+    }
+    const TemplateDatabase database = readTemplateDatabase();
+    if (const LabelTemplate *found = templateNamed(database, name)) {
+        return found->geometry;
+    }
+    throw refusal(command.parser, command.sheet,
+        "нет такого листа; koltsemer labels --sheets перечислит все"
+            + (database.note.empty() ? std::string() : " (" + database.note + ")"));
+}
+
 resistor::SheetGeometry chosenSheet(const LabelsParser &command, const std::string &mark)
 {
     const QCommandLineParser &parser = command.parser;
@@ -181,13 +200,7 @@ resistor::SheetGeometry chosenSheet(const LabelsParser &command, const std::stri
                     + " с --sheet не нужен" };
             }
         }
-        const resistor::SheetPreset *preset = resistor::presetNamed(text(parser, command.sheet));
-        if (!preset) {
-            throw refusal(parser, command.sheet,
-                "нет такого листа; koltsemer labels --sheets "
-                "перечислит все");
-        }
-        sheet = preset->geometry;
+        sheet = namedSheet(command);
     } else {
         sheet = typedSheet(command, mark);
     }
@@ -339,20 +352,41 @@ int skipOf(const LabelsParser &command, int cells)
     return skip;
 }
 
-std::string presetsText(const std::string &mark)
+std::string sheetLine(std::string name, std::size_t nameWidth, const resistor::SheetGeometry &sheet,
+    const std::string &mark)
 {
+    name.resize(std::max(name.size(), nameWidth) + 2, ' ');
+    return name + "лист " + resistor::pairText(sheet.page, mark) + ", "
+        + std::to_string(sheet.columns) + "×" + std::to_string(sheet.rows) + " этикеток "
+        + resistor::pairText(sheet.label, mark) + ", отступы "
+        + resistor::pairText(sheet.margins, mark) + ", шаг " + resistor::pairText(sheet.pitch, mark)
+        + " (мм)\n";
+}
+
+// The presets, then the template database's sheets; what of it could not be read, on standard
+// error.
+int listSheets(const std::string &mark, Output &output)
+{
+    const TemplateDatabase database = readTemplateDatabase();
+    std::size_t nameWidth = 0;
+    for (const resistor::SheetPreset &preset : resistor::sheetPresets()) {
+        nameWidth = std::max(nameWidth, preset.name.size());
+    }
+    for (const LabelTemplate &sheet : database.templates) {
+        nameWidth = std::max(nameWidth, sheet.name.size());
+    }
     std::string text;
     for (const resistor::SheetPreset &preset : resistor::sheetPresets()) {
-        const resistor::SheetGeometry &sheet = preset.geometry;
-        std::string name(preset.name);
-        name.resize(std::max<std::size_t>(name.size(), 13), ' ');
-        text += name + "лист " + resistor::pairText(sheet.page, mark) + ", "
-            + std::to_string(sheet.columns) + "×" + std::to_string(sheet.rows) + " этикеток "
-            + resistor::pairText(sheet.label, mark) + ", отступы "
-            + resistor::pairText(sheet.margins, mark) + ", шаг "
-            + resistor::pairText(sheet.pitch, mark) + " (мм)\n";
+        text += sheetLine(std::string(preset.name), nameWidth, preset.geometry, mark);
     }
-    return text;
+    for (const LabelTemplate &sheet : database.templates) {
+        text += sheetLine(sheet.name, nameWidth, sheet.geometry, mark);
+    }
+    output.write(text);
+    if (!database.note.empty()) {
+        output.error("labels", database.note);
+    }
+    return Success;
 }
 
 std::string droppedText(resistor::LabelDetail detail)
@@ -424,8 +458,7 @@ int runLabels(const QStringList &arguments, std::FILE *, Output &output)
     }
     const std::string mark = decimalMark();
     if (command.parser.isSet(command.sheets)) {
-        output.write(presetsText(mark));
-        return Success;
+        return listSheets(mark, output);
     }
     // Fonts need a Gui application; main() makes one for this command, a caller in a process of
     // its own may not have.
