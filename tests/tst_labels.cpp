@@ -174,6 +174,8 @@ private slots:
     void refusedWithoutFile();
     void overwrittenOnlyWhenTold();
     void sheetsOfTheTemplateDatabase();
+    void stockAndTypedValuesInOrder_data();
+    void stockAndTypedValuesInOrder();
     void templateSheetAsTyped();
 
 private:
@@ -515,6 +517,48 @@ void TestLabels::templateSheetAsTyped()
         values + QStringList { "--sheet", "Testmaker R20", "-o", named, "--force" }, {}, templates);
     QCOMPARE(unknown.status, 2);
     QVERIFY(unknown.err.contains(QStringLiteral("--sheet «Testmaker R20»: нет такого листа")));
+}
+
+void TestLabels::stockAndTypedValuesInOrder_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("cells"); // the lines of the first cells, joined by |
+
+    const QString stock = QStringLiteral(KOLTSEMER_TEST_TEMPLATES "/../label_stock.txt");
+    QTest::newRow("stock, each value once") << QStringList { "--stock", stock, "--bands", "4" }
+                                            << QStringList { "4,7 кОм|Жёл Фио Кра Зол|472 4701",
+                                                   "1 кОм|Кор Чёр Кра Зол|102 1001 01B 01H",
+                                                   "100 Ом|Кор Чёр Кор Зол|101 1000 100R 01A" };
+    QTest::newRow("typed, five bands at 1%")
+        << QStringList { "2R2", "1M", "--bands", "5", "--tolerance", "1%" }
+        << QStringList { "2,2 Ом|Кра Кра Чёр Сере Кор|2R2 2R20",
+               "1 МОм|Кор Чёр Чёр Жёл Кор|105 1004 01E" };
+}
+
+void TestLabels::stockAndTypedValuesInOrder()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, cells);
+    const QString pdf = pdfPath(QStringLiteral("order"));
+    const Run made = run(
+        program, QStringList { "labels", "--sheet", "a4-3x8", "--force", "-o", pdf } + arguments);
+    QVERIFY2(made.status == 0, qPrintable(made.err));
+    const SheetGeometry geometry = presetNamed("a4-3x8")->geometry;
+    const QList<Page> pages = textPages(pdf);
+    QCOMPARE(pages.size(), 1);
+    QStringList found;
+    for (int cell = 0; cell < geometry.cells(); ++cell) {
+        QList<Word> words;
+        for (const Word &word : pages.first().words) {
+            if (inPoints(cellRect(geometry, cell)).contains(word.box.center())) {
+                words.append(word);
+            }
+        }
+        if (!words.isEmpty()) {
+            found.append(linesOf(words).join(QLatin1Char('|')));
+        }
+    }
+    QCOMPARE(found, cells);
 }
 
 QTEST_GUILESS_MAIN(TestLabels)

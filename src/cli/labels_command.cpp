@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 
+#include <set>
+
 namespace commandLine {
 
 namespace {
@@ -31,7 +33,8 @@ const char labelsHelp[]
       "этикетку, на которой не поместится и это, программа не рисует.\n"
       "  --series     ряд E3 … E192: его значения от --from до --to включительно\n"
       "               (по умолчанию от 10 Ом до 1 МОм)\n"
-      "  --stock      файл запаса, как у combine --stock: значения в порядке файла\n"
+      "  --stock      файл запаса, как у combine --stock: каждое значение один раз,\n"
+      "               в порядке файла\n"
       "  --sheet      готовый лист по имени или лист базы шаблонов glabels-data\n"
       "               по марке и артикулу («МАРКА АРТИКУЛ»); --sheets перечисляет\n"
       "               все с размерами\n"
@@ -284,8 +287,12 @@ Values chosenValues(const LabelsParser &command, const std::string &mark, Output
         if (!stock) {
             throw Refusal {};
         }
+        // A drawer to a value: a value the file names again gets no second label.
+        std::set<resistor::Milliohms> seen;
         for (const resistor::StockItem &item : *stock) {
-            chosen.values.push_back(item.value);
+            if (seen.insert(item.value).second) {
+                chosen.values.push_back(item.value);
+            }
         }
     } else {
         for (const QString &value : typed) {
