@@ -153,7 +153,9 @@ SheetGeometry typedSheet(const QStringList &arguments)
     return sheet;
 }
 
-const QString templates = QStringLiteral(KOLTSEMER_TEST_TEMPLATES);
+// A template database of invented sheets, one file broken, and a stock file.
+const QString templates = QStringLiteral(KOLTSEMER_LABEL_FIXTURES "/templates");
+const QString stockFile = QStringLiteral(KOLTSEMER_LABEL_FIXTURES "/stock.txt");
 
 const QStringList customSheet = { "--page", "200x250", "--grid", "2x5", "--label", "80x40",
     "--margins", "15x20", "--pitch", "90x45", "--offset", "0,5x-1,5" };
@@ -524,8 +526,7 @@ void TestLabels::stockAndTypedValuesInOrder_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QStringList>("cells"); // the lines of the first cells, joined by |
 
-    const QString stock = QStringLiteral(KOLTSEMER_TEST_TEMPLATES "/../label_stock.txt");
-    QTest::newRow("stock, each value once") << QStringList { "--stock", stock, "--bands", "4" }
+    QTest::newRow("stock, each value once") << QStringList { "--stock", stockFile, "--bands", "4" }
                                             << QStringList { "4,7 кОм|Жёл Фио Кра Зол|472 4701",
                                                    "1 кОм|Кор Чёр Кра Зол|102 1001 01B 01H",
                                                    "100 Ом|Кор Чёр Кор Зол|101 1000 100R 01A" };

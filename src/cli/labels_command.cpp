@@ -92,6 +92,8 @@ struct LabelsParser
     }
 };
 
+// Thrown by the readers below and caught in runLabels: any bad input ends the command with its
+// one line and status 2, before a file is touched.
 struct Refusal
 {
     std::string message;
