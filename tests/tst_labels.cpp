@@ -196,26 +196,34 @@ void TestLabels::valuesInTheirCells_data()
 {
     QTest::addColumn<QStringList>("sheet");
     QTest::addColumn<int>("skip");
+    QTest::addColumn<QString>("note"); // standard error: the parts a small label drops
 
+    const QString small = QStringLiteral(
+        "koltsemer labels: этикетки 44,45×12,7 мм малы: нарисованы без кодов SMD и второй "
+        "раскраски\n");
     for (const SheetPreset &preset : sheetPresets()) {
+        const QString name = QString::fromLatin1(preset.name.data());
         QTest::newRow(preset.name.data())
-            << QStringList { "--sheet", QString::fromLatin1(preset.name.data()) } << 0;
+            << QStringList { "--sheet", name } << 0 << (name == "letter-4x20" ? small : QString());
     }
-    QTest::newRow("letter-4x20, 30 skipped") << QStringList { "--sheet", "letter-4x20" } << 30;
-    QTest::newRow("custom") << customSheet << 0;
-    QTest::newRow("custom, 7 skipped") << customSheet << 7;
+    QTest::newRow("letter-4x20, 30 skipped")
+        << QStringList { "--sheet", "letter-4x20" } << 30 << small;
+    QTest::newRow("custom") << customSheet << 0 << QString();
+    QTest::newRow("custom, 7 skipped") << customSheet << 7 << QString();
 }
 
 void TestLabels::valuesInTheirCells()
 {
     QFETCH(QStringList, sheet);
     QFETCH(int, skip);
+    QFETCH(QString, note);
     const QString pdf = pdfPath(QString::fromLatin1(QTest::currentDataTag()));
     const Run made = run(program,
         QStringList { "labels", "--series", "E12", "--from", "10", "--to", "1M", "--skip",
             QString::number(skip), "-o", pdf }
             + sheet);
     QVERIFY2(made.status == 0, qPrintable(made.err));
+    QCOMPARE(made.err, note);
     const SheetGeometry geometry = typedSheet(sheet);
     const std::vector<Milliohms> values = e12Values();
     const int cells = geometry.cells();
