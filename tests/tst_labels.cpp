@@ -179,6 +179,7 @@ private slots:
     void stockAndTypedValuesInOrder_data();
     void stockAndTypedValuesInOrder();
     void templateSheetAsTyped();
+    void systemTemplateDatabase();
 
 private:
     QTemporaryDir m_directory;
@@ -568,6 +569,24 @@ void TestLabels::stockAndTypedValuesInOrder()
         }
     }
     QCOMPARE(found, cells);
+}
+
+void TestLabels::systemTemplateDatabase()
+{
+    // Debian's own database: its thousand and more rectangular sheets listed, and every 25th of
+    // them takes labels by the name the list gives.
+    const Run listed = run(program, { "labels", "--sheets" });
+    QCOMPARE(listed.status, 0);
+    QVERIFY2(listed.err.isEmpty(), qPrintable(listed.err));
+    const QStringList lines = QString::fromUtf8(listed.out).split('\n', Qt::SkipEmptyParts);
+    QVERIFY2(lines.size() > 1000, qPrintable(QString::number(lines.size())));
+    const QString pdf = pdfPath(QStringLiteral("system"));
+    for (int i = int(sheetPresets().size()); i < lines.size(); i += 25) {
+        const QString name = lines[i].section(QStringLiteral("  "), 0, 0);
+        const Run made = run(program, { "labels", "4K7", "--sheet", name, "--force", "-o", pdf });
+        QVERIFY2(made.status == 0 || made.err.contains(QStringLiteral("не помещается")),
+            qPrintable(name + QStringLiteral(": ") + made.err));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestLabels)
