@@ -115,7 +115,6 @@ LabelContentResult labelContent(
     Milliohms value, BandChoice choice, int tolerancePosition, std::string_view decimalMark)
 {
     LabelContent content;
-    content.value = value;
     content.valueText = valueText(value, decimalMark);
     content.codes = codesOf(value);
     std::optional<Encoding> refusal;

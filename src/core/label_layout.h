@@ -36,7 +36,6 @@ struct LabelBand
 
 struct LabelContent
 {
-    Milliohms value = 0;
     std::string valueText; // "4,7 кОм"
     std::vector<std::vector<LabelBand>> bandSets; // in reading order; four bands before five
     std::string codes; // every SMD code of the value, "472 4701"
