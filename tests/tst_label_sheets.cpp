@@ -334,6 +334,7 @@ void TestLabelSheets::partsDroppedInOrder_data()
     QTest::newRow("one band set") << 70'000 << 15'000 << std::string("2 100");
     QTest::newRow("no names") << 70'000 << 10'000 << std::string("3 100");
     QTest::newRow("too narrow for names") << 22'000 << 42'300 << std::string("3 100");
+    QTest::newRow("the value alone") << 14'000 << 8'000 << std::string("4 100");
     QTest::newRow("value alone does not fit") << 70'000 << 5'900 << std::string("none");
     QTest::newRow("value too wide") << 9'000 << 42'300 << std::string("none");
 }

@@ -29,8 +29,8 @@ const char labelsHelp[]
       "(«Кор» — коричневый, «Сере» — серебристый) и коды SMD значения. Этикетки идут\n"
       "в порядке значений слева направо, сверху вниз, лист за листом; страница PDF —\n"
       "лист бумаги в натуральную величину. Если этикетка мала, с неё уходят сначала коды\n"
-      "SMD, затем вторая раскраска, затем названия цветов, о чём одна строка в stderr;\n"
-      "этикетку, на которой не поместится и это, программа не рисует.\n"
+      "SMD, затем вторая раскраска, затем названия цветов, затем полосы, о чём одна\n"
+      "строка в stderr; этикетку меньше текста значения программа не рисует.\n"
       "  --series     ряд E3 … E192: его значения от --from до --to включительно\n"
       "               (по умолчанию от 10 Ом до 1 МОм)\n"
       "  --stock      файл запаса, как у combine --stock: каждое значение один раз,\n"
@@ -439,7 +439,7 @@ int writeLabels(const LabelsParser &command, const std::string &mark, Output &ou
     const std::optional<resistor::LabelFit> fit = bestFit(job);
     if (!fit) {
         throw Refusal { "на этикетке " + resistor::pairText(job.sheet.label, mark)
-            + " мм не помещается значение с полосами даже без названий цветов" };
+            + " мм не помещается даже текст значения" };
     }
     const QString path = parser.value(command.output);
     if (QFileInfo::exists(path) && !parser.isSet(command.force)) {

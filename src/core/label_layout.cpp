@@ -145,6 +145,8 @@ std::string_view droppedPart(LabelDetail detail)
         return "второй раскраски";
     case LabelDetail::WithoutNames:
         return "названий цветов";
+    case LabelDetail::ValueOnly:
+        return "полос";
     default:
         return {};
     }
@@ -172,8 +174,8 @@ std::optional<LabelLayout> layOutLabel(
     const int percent = fit.sizePercent;
     const bool names = detail != LabelDetail::WithoutNames;
     std::vector<Row> rows { textRow(content.valueText, LabelText::Value, percent, measure) };
-    const std::size_t bandSets
-        = detail == LabelDetail::Everything || detail == LabelDetail::WithoutCodes
+    const std::size_t bandSets = detail == LabelDetail::ValueOnly ? 0
+        : detail == LabelDetail::Everything || detail == LabelDetail::WithoutCodes
         ? content.bandSets.size()
         : std::min<std::size_t>(content.bandSets.size(), 1);
     for (std::size_t i = 0; i < bandSets; ++i) {

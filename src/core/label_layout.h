@@ -8,8 +8,8 @@
 //
 // Sizes of type come from the painter, which knows its fonts; everything else is fixed here, so a
 // part is never shrunk: a label too small for all of it drops whole parts in one order (the codes,
-// then the second band count, then the colour names), and one too small for the value alone is
-// refused.
+// then the second band count, then the colour names, and last the bands), and one too small for
+// the value alone is refused.
 
 #include "label_sheet.h"
 #include "milliohms.h"
@@ -52,11 +52,12 @@ LabelContentResult labelContent(
     Milliohms value, BandChoice choice, int tolerancePosition, std::string_view decimalMark);
 
 // How much of the content a label shows, fullest first: each level drops one more part.
-enum class LabelDetail { Everything, WithoutCodes, OneBandCount, WithoutNames };
-inline constexpr std::array<LabelDetail, 4> detailLevels = { LabelDetail::Everything,
-    LabelDetail::WithoutCodes, LabelDetail::OneBandCount, LabelDetail::WithoutNames };
+enum class LabelDetail { Everything, WithoutCodes, OneBandCount, WithoutNames, ValueOnly };
+inline constexpr std::array<LabelDetail, 5> detailLevels
+    = { LabelDetail::Everything, LabelDetail::WithoutCodes, LabelDetail::OneBandCount,
+          LabelDetail::WithoutNames, LabelDetail::ValueOnly };
 // What a level leaves out on top of the level above it: "кодов SMD", "второй раскраски",
-// "названий цветов".
+// "названий цветов", "полос".
 std::string_view droppedPart(LabelDetail detail);
 
 // Type and drawing at a percentage of their smallest readable size.
