@@ -1,6 +1,6 @@
-// Start-up: a sub-command is answered with Qt Core alone and no window; otherwise the
-// application, its title, the main window shown, the about and reference windows created once for
-// the whole run, then the event loop until the main window closes.
+// Start-up: a sub-command is answered with Qt Core alone (labels with Qt Gui, offscreen) and no
+// window; otherwise the application, its title, the main window shown, the about and reference
+// windows created once for the whole run, then the event loop until the main window closes.
 
 #include "about.h"
 #include "command_line.h"
@@ -56,6 +56,15 @@ void releaseStartupMessages()
     heldMessages.clear();
 }
 
+// The painting command's notes from Qt about its surroundings (no runtime directory, a font
+// substituted) are no part of its answer, which is one line on standard error at most.
+void keepSeriousMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if ((type == QtCriticalMsg || type == QtFatalMsg) && qtHandler) {
+        qtHandler(type, context, message);
+    }
+}
+
 std::vector<std::string_view> rawArguments(int argc, char *argv[])
 {
 #ifdef Q_OS_WIN
@@ -77,9 +86,22 @@ int main(int argc, char *argv[])
 #ifdef _WIN32
         console::attachToParent();
 #endif
+        const auto run = [&] {
+            return commandLine::run(QCoreApplication::arguments(), rawArguments(argc, argv),
+                closed.input ? nullptr : stdin, closed.output ? nullptr : stdout, stderr);
+        };
+        if (commandLine::paintsPages(argc, argv)) {
+#ifndef Q_OS_WIN
+            // Fonts and painting, off any screen: labels are made without a display too. Windows
+            // always has its own platform, and the static program carries no other.
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
+            qtHandler = qInstallMessageHandler(keepSeriousMessages);
+            QGuiApplication application(argc, argv);
+            return run();
+        }
         QCoreApplication application(argc, argv);
-        return commandLine::run(QCoreApplication::arguments(), rawArguments(argc, argv),
-            closed.input ? nullptr : stdin, closed.output ? nullptr : stdout, stderr);
+        return run();
     }
 
     qtHandler = qInstallMessageHandler(holdStartupMessage);

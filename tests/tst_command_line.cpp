@@ -584,7 +584,7 @@ void TestCommandLine::commands_data()
         QStringLiteral("koltsemer " KOLTSEMER_VERSION "\n"), {}, 0 };
     QTest::newRow("unknown command") << CommandRow { words("decdoe red red red"), {}, {},
         QStringLiteral("koltsemer: неизвестная команда «decdoe»; бывают decode, encode, "
-                       "check, smd и combine, koltsemer --help покажет все\n"),
+                       "check, smd, combine и labels, koltsemer --help покажет все\n"),
         2 };
 }
 

@@ -55,6 +55,8 @@ struct CombineSettings
     bool all = false; // every part count's best, closest first
 };
 
+} // namespace
+
 std::optional<resistor::Series> seriesNamed(std::string text)
 {
     // A Cyrillic Е typed for the Latin one.
@@ -70,6 +72,8 @@ std::optional<resistor::Series> seriesNamed(std::string text)
     }
     return std::nullopt;
 }
+
+namespace {
 
 std::string_view trimmed(std::string_view text)
 {
@@ -114,20 +118,21 @@ std::optional<resistor::StockItem> stockLine(
     return resistor::StockItem { *parsed.value, count };
 }
 
-bool readStock(
-    const QString &path, const std::string &mark, CombineSettings &settings, Output &output)
+} // namespace
+
+std::optional<std::vector<resistor::StockItem>> readStock(
+    const QString &path, const std::string &mark, std::string_view command, Output &output)
 {
     const std::string name = inQuotes(path.toStdString());
     // Qt would warn of an empty name on standard error by itself, in a line of its own.
     if (path.isEmpty()) {
-        output.error("combine", "--stock «»: нужно имя файла запаса");
-        return false;
+        output.error(command, "--stock «»: нужно имя файла запаса");
+        return std::nullopt;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        output.error(
-            "combine", "файл " + name + " не открыть: " + file.errorString().toStdString());
-        return false;
+        output.error(command, "файл " + name + " не открыть: " + file.errorString().toStdString());
+        return std::nullopt;
     }
     // A real stock is a few kilobytes: anything far larger (or endless, as a device) is refused
     // before it is held in memory.
@@ -142,16 +147,17 @@ bool readStock(
         content.append(piece.constData(), static_cast<std::size_t>(piece.size()));
     }
     if (size > largestStockFile || static_cast<qint64>(content.size()) > largestStockFile) {
-        output.error("combine",
+        output.error(command,
             "файл " + name + " больше " + std::to_string(largestStockFile >> 20)
                 + " МиБ: это не запас резисторов");
-        return false;
+        return std::nullopt;
     }
     if (file.error() != QFileDevice::NoError) {
         output.error(
-            "combine", "файл " + name + " не прочитать: " + file.errorString().toStdString());
-        return false;
+            command, "файл " + name + " не прочитать: " + file.errorString().toStdString());
+        return std::nullopt;
     }
+    std::vector<resistor::StockItem> stock;
     std::set<resistor::Milliohms> distinct;
     std::string_view rest = content;
     for (int lineNumber = 1; !rest.empty(); ++lineNumber) {
@@ -165,25 +171,27 @@ bool readStock(
         std::string problem;
         const std::optional<resistor::StockItem> item = stockLine(line, mark, problem);
         if (!item) {
-            output.error("combine",
+            output.error(command,
                 "файл " + name + ", строка " + std::to_string(lineNumber) + ": " + problem);
-            return false;
+            return std::nullopt;
         }
         distinct.insert(item->value);
         if (distinct.size() > resistor::largestStock) {
-            output.error("combine",
+            output.error(command,
                 "файл " + name + ", строка " + std::to_string(lineNumber) + ": в запасе больше "
                     + std::to_string(resistor::largestStock) + " разных значений");
-            return false;
+            return std::nullopt;
         }
-        settings.stock.push_back(*item);
+        stock.push_back(*item);
     }
     if (distinct.empty()) {
-        output.error("combine", "файл " + name + ": в нём нет ни одного значения");
-        return false;
+        output.error(command, "файл " + name + ": в нём нет ни одного значения");
+        return std::nullopt;
     }
-    return true;
+    return stock;
 }
+
+namespace {
 
 std::string networkLine(
     const resistor::CombinedNetwork &found, resistor::Milliohms target, const std::string &mark)
@@ -265,9 +273,11 @@ struct CombineParser
         }
         if (parser.isSet(stock)) {
             settings.series.reset();
-            if (!readStock(parser.value(stock), mark, settings, output)) {
+            auto items = readStock(parser.value(stock), mark, "combine", output);
+            if (!items) {
                 return std::nullopt;
             }
+            settings.stock = std::move(*items);
         }
         if (parser.isSet(parts)) {
             const std::string text = parser.value(parts).toStdString();

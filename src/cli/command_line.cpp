@@ -40,6 +40,8 @@ const Command commands[] = {
     { "smd", "  smd КОД…           значение по коду SMD (472, 4701, 01C)\n", runSmd },
     { "combine", "  combine ЗНАЧЕНИЕ   сеть из 2, 3 или 4 резисторов ряда или запаса\n",
         runCombine },
+    { "labels", "  labels … -o ФАЙЛ   этикетки для ящиков с резисторами, PDF на лист этикеток\n",
+        runLabels },
 };
 
 std::string mainHelp()
@@ -97,6 +99,11 @@ bool wantsCommandLine(int argc, char *argv[])
     }
     const std::string_view first = argv[1];
     return isHelpOrVersion(first) || (!first.empty() && first.front() != '-');
+}
+
+bool paintsPages(int argc, char *argv[])
+{
+    return argc >= 2 && std::string_view(argv[1]) == "labels";
 }
 
 namespace {

@@ -21,6 +21,8 @@ namespace commandLine {
 // A sub-command, an unknown word where one belongs, --help or --version: no window wanted.
 // Other options are left to the window toolkit.
 bool wantsCommandLine(int argc, char *argv[]);
+// A command that paints (labels): it needs Qt Gui, though no display.
+bool paintsPages(int argc, char *argv[]);
 
 // arguments: the program's, decoded; rawArguments: the same as the system gave them, so that text
 // that is not UTF-8 is reported instead of read as something else. A null in or out is a closed

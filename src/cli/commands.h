@@ -5,6 +5,7 @@
 // the output; it returns the exit status.
 
 #include "line_runner.h"
+#include "networks.h"
 
 #include <QStringList>
 
@@ -19,9 +20,16 @@ int runCheck(const QStringList &arguments, std::FILE *in, Output &output); // de
 int runEncode(const QStringList &arguments, std::FILE *in, Output &output); // encode_command.cpp
 int runSmd(const QStringList &arguments, std::FILE *in, Output &output); // smd_command.cpp
 int runCombine(const QStringList &arguments, std::FILE *in, Output &output); // combine_command.cpp
+int runLabels(const QStringList &arguments, std::FILE *in, Output &output); // labels_command.cpp
 
 // encode --smd: a typed value → its SMD codes in every scheme (smd_command.cpp).
 Answer smdCodesAnswer(std::string_view valueText, const std::string &mark);
+
+// A series as --series names it, "E24" or "е24" (combine_command.cpp).
+std::optional<resistor::Series> seriesNamed(std::string text);
+// A stock file as combine --stock reads it; an error names the command (combine_command.cpp).
+std::optional<std::vector<resistor::StockItem>> readStock(
+    const QString &path, const std::string &mark, std::string_view command, Output &output);
 
 // How colours are written, for the help of the program and of decode and check.
 extern const char coloursHelp[];

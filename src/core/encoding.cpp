@@ -1,6 +1,7 @@
 #include "encoding.h"
 
 #include "milliohms.h"
+#include "utf8_text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -238,6 +239,31 @@ void addDigits(Encoding &encoding, int mantissa, int figures)
 }
 
 } // namespace
+
+std::optional<std::uint32_t> paintColour(std::string_view colour)
+{
+    const auto found = std::find(allColours.begin(), allColours.end(), colour);
+    if (found == allColours.end()) {
+        return std::nullopt;
+    }
+    return paintColours[static_cast<std::size_t>(found - allColours.begin())];
+}
+
+std::string colourAbbreviation(std::string_view colour)
+{
+    const std::u32string name = decodeUtf8(colour).value_or(std::u32string());
+    for (std::size_t length = 3; length < name.size(); ++length) {
+        const std::u32string_view beginning = std::u32string_view(name).substr(0, length);
+        const bool shared = std::any_of(allColours.begin(), allColours.end(), [&](auto other) {
+            const std::u32string otherName = decodeUtf8(other).value_or(std::u32string());
+            return otherName != name && otherName.compare(0, length, beginning) == 0;
+        });
+        if (!shared) {
+            return encodeUtf8(beginning);
+        }
+    }
+    return std::string(colour);
+}
 
 const std::vector<BoxRole> &boxRoles(int bandCount)
 {

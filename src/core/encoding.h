@@ -16,6 +16,7 @@
 #include "value_text.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,6 +41,15 @@ inline constexpr std::array<std::string_view, 7> coefficientColours
 
 // Every colour name, in the order of the multiplier list (silver .. white).
 inline constexpr const std::array<std::string_view, 12> &allColours = multiplierColours;
+// How each colour of allColours is drawn, 0xRRGGBB, in the same order: on screen and on paper.
+inline constexpr std::array<std::uint32_t, 12> paintColours = { 0xc4c8cc, 0xc89b22, 0x101010,
+    0x7b3f10, 0xd81010, 0xff8000, 0xffe000, 0x109a30, 0x185ce0, 0x8030c8, 0x787878, 0xffffff };
+
+// The drawing colour of a name of allColours; nothing for any other text.
+std::optional<std::uint32_t> paintColour(std::string_view colour);
+// The shortest beginning of a colour name, three letters at least, that begins no other name
+// ("Кор", "Сере", "Серы"): a box, and decode, complete it back to the name.
+std::string colourAbbreviation(std::string_view colour);
 
 // What a box of the main window stands for, and the list it holds for that.
 enum class BoxRole { FirstDigit, SecondDigit, ThirdDigit, Multiplier, Tolerance, Coefficient };

@@ -1,6 +1,7 @@
 #include "resistor_drawing.h"
 
-#include <QHash>
+#include "encoding.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -50,21 +51,8 @@ ResistorDrawing::ResistorDrawing(QWidget *parent) : QWidget(parent)
 
 QColor ResistorDrawing::paintColour(const QString &colourName)
 {
-    static const QHash<QString, QColor> colours = {
-        { QStringLiteral("Серебристый"), QColor(0xc4, 0xc8, 0xcc) },
-        { QStringLiteral("Золотистый"), QColor(0xc8, 0x9b, 0x22) },
-        { QStringLiteral("Чёрный"), QColor(0x10, 0x10, 0x10) },
-        { QStringLiteral("Коричневый"), QColor(0x7b, 0x3f, 0x10) },
-        { QStringLiteral("Красный"), QColor(0xd8, 0x10, 0x10) },
-        { QStringLiteral("Оранжевый"), QColor(0xff, 0x80, 0x00) },
-        { QStringLiteral("Жёлтый"), QColor(0xff, 0xe0, 0x00) },
-        { QStringLiteral("Зелёный"), QColor(0x10, 0x9a, 0x30) },
-        { QStringLiteral("Голубой"), QColor(0x18, 0x5c, 0xe0) },
-        { QStringLiteral("Фиолетовый"), QColor(0x80, 0x30, 0xc8) },
-        { QStringLiteral("Серый"), QColor(0x78, 0x78, 0x78) },
-        { QStringLiteral("Белый"), QColor(0xff, 0xff, 0xff) },
-    };
-    return colours.value(colourName);
+    const auto rgb = resistor::paintColour(colourName.toStdString());
+    return rgb ? QColor::fromRgb(*rgb) : QColor();
 }
 
 void ResistorDrawing::setBands(const QList<Band> &bands)

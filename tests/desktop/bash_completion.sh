@@ -20,9 +20,10 @@ expect() {
     fi
 }
 
-expect "koltsemer " "decode encode check smd combine --help --version"
+expect "koltsemer " "decode encode check smd combine labels --help --version"
 expect "koltsemer de" "decode"
 expect "koltsemer c" "check combine"
+expect "koltsemer l" "labels"
 expect "koltsemer decode b" "black brown blue"
 expect "koltsemer check Ж" "Жёлтый"
 expect "koltsemer encode 4K7 --" "--bands --tolerance --tcr --smd --help"
@@ -33,4 +34,8 @@ expect "koltsemer encode 4K7 --tcr 1" "100 15 10 1"
 expect "koltsemer combine 4k3 --" "--series --stock --parts --tolerance --all --exclude --help"
 expect "koltsemer combine 4k3 --series E1" "E12 E192"
 expect "koltsemer combine 4k3 --parts " "2 3 4"
+expect "koltsemer labels --series E12 --sheet a4" "a4-3x7 a4-3x8 a4-3x11 a4-4x10"
+expect "koltsemer labels --bands " "4 5 both"
+expect "koltsemer labels --label " ""
+expect "koltsemer labels --o" "--offset --outline --output"
 exit "$failed"

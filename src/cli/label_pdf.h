@@ -1,0 +1,35 @@
+#pragma once
+
+// Labels painted into a PDF whose page is the paper at 100 %, one micrometre to a device pixel, so
+// the core's cells are painted where it puts them. The one place the command line uses Qt Gui; it
+// needs a QGuiApplication (the offscreen platform will do).
+
+#include "label_layout.h"
+#include "label_sheet.h"
+
+#include <QString>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace commandLine {
+
+struct LabelSheetJob
+{
+    resistor::SheetGeometry sheet;
+    std::vector<resistor::LabelContent> labels;
+    int skip = 0; // cells of the first page left empty
+    bool outline = false; // each cell's border, for a test print on plain paper
+};
+
+// The first of the core's fits at which every label fits its cell, so that all look alike; nothing
+// when one does not fit even without names.
+std::optional<resistor::LabelFit> bestFit(const LabelSheetJob &job);
+
+// Writes to a file beside the path and renames it into place, replacing what is there: a failed
+// write leaves nothing behind. The reason, when it fails.
+std::optional<std::string> writeLabelsPdf(
+    const LabelSheetJob &job, resistor::LabelFit fit, const QString &path);
+
+} // namespace commandLine

@@ -1,0 +1,488 @@
+// labels: values (a series over a range, a stock file, or typed) and a sheet (a preset or its
+// measures) → a PDF of drawer labels, one value to a cell, in order across and down the pages.
+
+#include "commands.h"
+#include "decimal_mark.h"
+#include "encoding.h"
+#include "label_pdf.h"
+#include "label_templates.h"
+#include "standard_values.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+
+#include <set>
+
+namespace commandLine {
+
+namespace {
+
+const char labelsHelp[]
+    = "Использование: koltsemer labels [ЗНАЧЕНИЕ…] [--series E12 [--from 10] [--to 1M] |\n"
+      "                        --stock ФАЙЛ] [--sheet ИМЯ | --grid 3x7 --label 70x42,3\n"
+      "                        [--page A4] [--margins 0x0,45] [--pitch 70x42,3]]\n"
+      "                        [--offset 0x0] [--skip N] [--bands 4|5|both]\n"
+      "                        [--tolerance ДОПУСК] [--outline] [--force] -o ФАЙЛ.pdf\n"
+      "       koltsemer labels --sheets\n"
+      "Рисует в PDF этикетки для ящиков с резисторами: на каждой значение крупно, резистор\n"
+      "с полосами для четырёх и пяти полос, под каждой полосой начало названия её цвета\n"
+      "(«Кор» — коричневый, «Сере» — серебристый) и коды SMD значения. Этикетки идут\n"
+      "в порядке значений слева направо, сверху вниз, лист за листом; страница PDF —\n"
+      "лист бумаги в натуральную величину. Если этикетка мала, с неё уходят сначала коды\n"
+      "SMD, затем вторая раскраска, затем названия цветов, затем полосы, о чём одна\n"
+      "строка в stderr; этикетку меньше текста значения программа не рисует.\n"
+      "  --series     ряд E3 … E192: его значения от --from до --to включительно\n"
+      "               (по умолчанию от 10 Ом до 1 МОм)\n"
+      "  --stock      файл запаса, как у combine --stock: каждое значение один раз,\n"
+      "               в порядке файла\n"
+      "  --sheet      готовый лист по имени или лист базы шаблонов glabels-data\n"
+      "               по марке и артикулу («МАРКА АРТИКУЛ»); --sheets перечисляет\n"
+      "               все с размерами\n"
+      "  --page       бумага: A4 (по умолчанию), Letter или ШИРИНАxВЫСОТА\n"
+      "  --grid       СТОЛБЦЫxСТРОКИ этикеток на листе\n"
+      "  --label      ШИРИНАxВЫСОТА этикетки\n"
+      "  --margins    от угла листа до угла первой этикетки, СЛЕВАxСВЕРХУ\n"
+      "               (по умолчанию этикетки посередине листа)\n"
+      "  --pitch      от угла этикетки до угла соседней, ПОПЕРЁКxВНИЗ\n"
+      "               (по умолчанию размер этикетки, без зазоров)\n"
+      "  --offset     сдвиг всего листа для принтера, ВПРАВОxВНИЗ, можно меньше нуля\n"
+      "  --skip       оставить пустыми первые N этикеток первого листа\n"
+      "  --bands      4, 5 или both — обе раскраски, где значение показывают обе\n"
+      "               (по умолчанию)\n"
+      "  --tolerance  допуск на полосе: 20%, 10%, 5%, 2%, 1%, 0,5%, 0,25%, 0,1%, 0,05%;\n"
+      "               по умолчанию допуск ряда, для запаса и значений 5%\n"
+      "  --outline    рамка каждой этикетки — для пробной печати на простой бумаге\n"
+      "  --force      перезаписать файл, если он есть\n"
+      "  -o, --output файл PDF\n"
+      "Размеры — в миллиметрах, пара через x или ×, в числах запятая или точка: 45,7x25,4.\n"
+      "Пример: koltsemer labels --series E12 --from 10 --to 1M --sheet a4-3x7 -o e12.pdf\n";
+
+constexpr int largestLabelCount = 10'000;
+
+using resistor::Measure;
+using resistor::SheetMeasure;
+
+struct LabelsParser
+{
+    QCommandLineParser parser;
+    QCommandLineOption series { QStringLiteral("series"), QString(), QStringLiteral("E") };
+    QCommandLineOption from { QStringLiteral("from"), QString(), QStringLiteral("value") };
+    QCommandLineOption to { QStringLiteral("to"), QString(), QStringLiteral("value") };
+    QCommandLineOption stock { QStringLiteral("stock"), QString(), QStringLiteral("file") };
+    QCommandLineOption sheet { QStringLiteral("sheet"), QString(), QStringLiteral("name") };
+    QCommandLineOption sheets { QStringLiteral("sheets") };
+    QCommandLineOption page { QStringLiteral("page"), QString(), QStringLiteral("size") };
+    QCommandLineOption grid { QStringLiteral("grid"), QString(), QStringLiteral("cells") };
+    QCommandLineOption label { QStringLiteral("label"), QString(), QStringLiteral("size") };
+    QCommandLineOption margins { QStringLiteral("margins"), QString(), QStringLiteral("pair") };
+    QCommandLineOption pitch { QStringLiteral("pitch"), QString(), QStringLiteral("pair") };
+    QCommandLineOption offset { QStringLiteral("offset"), QString(), QStringLiteral("pair") };
+    QCommandLineOption skip { QStringLiteral("skip"), QString(), QStringLiteral("n") };
+    QCommandLineOption bands { QStringLiteral("bands"), QString(), QStringLiteral("n") };
+    QCommandLineOption tolerance { QStringLiteral("tolerance"), QString(), QStringLiteral("t") };
+    QCommandLineOption outline { QStringLiteral("outline") };
+    QCommandLineOption force { QStringLiteral("force") };
+    QCommandLineOption output { { QStringLiteral("o"), QStringLiteral("output") }, QString(),
+        QStringLiteral("file") };
+
+    LabelsParser()
+    {
+        parser.addOptions({ series, from, to, stock, sheet, sheets, page, grid, label, margins,
+            pitch, offset, skip, bands, tolerance, outline, force, output });
+    }
+};
+
+// Thrown by the readers below and caught in runLabels: any bad input ends the command with its
+// one line and status 2, before a file is touched.
+struct Refusal
+{
+    std::string message;
+};
+
+std::string text(const QCommandLineParser &parser, const QCommandLineOption &option)
+{
+    return parser.value(option).toStdString();
+}
+
+std::string optionWord(const QCommandLineOption &option)
+{
+    return "--" + option.names().constLast().toStdString();
+}
+
+// The option and its text, then the problem: "--label «45x»: …".
+Refusal refusal(
+    const QCommandLineParser &parser, const QCommandLineOption &option, const std::string &problem)
+{
+    return { optionWord(option) + " " + inQuotes(text(parser, option)) + ": " + problem };
+}
+
+Measure readPair(const LabelsParser &command, const QCommandLineOption &option, resistor::Sign sign,
+    const std::string &mark)
+{
+    const resistor::ReadMeasure read
+        = resistor::readMillimetrePair(text(command.parser, option), sign, mark);
+    if (!read.measure) {
+        throw refusal(command.parser, option, read.message);
+    }
+    return *read.measure;
+}
+
+const QCommandLineOption &optionOf(const LabelsParser &command, SheetMeasure measure)
+{
+    switch (measure) {
+    case SheetMeasure::Page:
+        return command.page;
+    case SheetMeasure::Grid:
+        return command.grid;
+    case SheetMeasure::Label:
+        return command.label;
+    case SheetMeasure::Margins:
+        return command.margins;
+    case SheetMeasure::Pitch:
+        return command.pitch;
+    default:
+        return command.offset;
+    }
+}
+
+resistor::SheetGeometry typedSheet(const LabelsParser &command, const std::string &mark)
+{
+    const QCommandLineParser &parser = command.parser;
+    if (!parser.isSet(command.grid) || !parser.isSet(command.label)) {
+        throw Refusal { "нужен лист: --sheet ИМЯ (koltsemer labels --sheets) или --grid и "
+                        "--label" };
+    }
+    resistor::SheetGeometry sheet;
+    sheet.page = { 210'000, 297'000 };
+    if (parser.isSet(command.page)) {
+        const resistor::ReadMeasure read = resistor::readPage(text(parser, command.page), mark);
+        if (!read.measure) {
+            throw refusal(parser, command.page, read.message);
+        }
+        sheet.page = *read.measure;
+    }
+    const resistor::ReadMeasure grid = resistor::readGrid(text(parser, command.grid));
+    if (!grid.measure) {
+        throw refusal(parser, command.grid, grid.message);
+    }
+    sheet.columns = grid.measure->x;
+    sheet.rows = grid.measure->y;
+    sheet.label = readPair(command, command.label, resistor::Sign::Positive, mark);
+    sheet.pitch = parser.isSet(command.pitch)
+        ? readPair(command, command.pitch, resistor::Sign::Positive, mark)
+        : sheet.label;
+    sheet.margins = parser.isSet(command.margins)
+        ? readPair(command, command.margins, resistor::Sign::NotNegative, mark)
+        : resistor::centredMargins(sheet);
+    return sheet;
+}
+
+// A preset, or else a sheet of the template database.
+resistor::SheetGeometry namedSheet(const LabelsParser &command)
+{
+    const std::string name = text(command.parser, command.sheet);
+    if (const resistor::SheetPreset *preset = resistor::presetNamed(name)) {
+        return preset->geometry;
+    }
+    const TemplateDatabase database = readTemplateDatabase();
+    if (const LabelTemplate *found = templateNamed(database, name)) {
+        return found->geometry;
+    }
+    throw refusal(command.parser, command.sheet,
+        "нет такого листа; koltsemer labels --sheets перечислит все"
+            + (database.note.empty() ? std::string() : " (" + database.note + ")"));
+}
+
+resistor::SheetGeometry chosenSheet(const LabelsParser &command, const std::string &mark)
+{
+    const QCommandLineParser &parser = command.parser;
+    resistor::SheetGeometry sheet;
+    if (parser.isSet(command.sheet)) {
+        for (const QCommandLineOption *measure :
+            { &command.page, &command.grid, &command.label, &command.margins, &command.pitch }) {
+            if (parser.isSet(*measure)) {
+                throw Refusal { "либо --sheet, либо размеры листа: " + optionWord(*measure)
+                    + " с --sheet не нужен" };
+            }
+        }
+        sheet = namedSheet(command);
+    } else {
+        sheet = typedSheet(command, mark);
+    }
+    if (parser.isSet(command.offset)) {
+        sheet.offset = readPair(command, command.offset, resistor::Sign::Any, mark);
+    }
+    if (const auto fault = resistor::checkSheet(sheet, mark)) {
+        const QCommandLineOption &option = optionOf(command, fault->measure);
+        if (parser.isSet(option)) {
+            throw refusal(parser, option, fault->message);
+        }
+        // A measure left to its default: the one typed with it is at fault.
+        throw Refusal { optionWord(option) + " не задан, а " + fault->message };
+    }
+    return sheet;
+}
+
+resistor::Milliohms valueOf(const std::string &typed, const std::string &mark)
+{
+    const resistor::ParsedValue parsed = resistor::parseValue(typed, mark);
+    if (!parsed.ok()) {
+        throw Refusal { inQuotes(typed) + ": " + parsed.message };
+    }
+    if (*parsed.value <= 0) {
+        throw Refusal { inQuotes(typed) + ": на этикетку — значения больше 0 Ом" };
+    }
+    return *parsed.value;
+}
+
+resistor::Milliohms boundOf(const LabelsParser &command, const QCommandLineOption &option,
+    resistor::Milliohms fallback, const std::string &mark)
+{
+    if (!command.parser.isSet(option)) {
+        return fallback;
+    }
+    const resistor::ParsedValue parsed = resistor::parseValue(text(command.parser, option), mark);
+    if (!parsed.ok()) {
+        throw refusal(command.parser, option, parsed.message);
+    }
+    return *parsed.value;
+}
+
+struct Values
+{
+    std::vector<resistor::Milliohms> values;
+    std::optional<resistor::Series> series;
+};
+
+Values chosenValues(const LabelsParser &command, const std::string &mark, Output &output)
+{
+    const QCommandLineParser &parser = command.parser;
+    const QStringList typed = parser.positionalArguments();
+    const int sources = int(parser.isSet(command.series)) + int(parser.isSet(command.stock))
+        + int(!typed.isEmpty());
+    if (sources != 1) {
+        throw Refusal { sources == 0 ? "нужны значения: --series, --stock или сами значения"
+                                     : "значения — из одного места: --series, --stock или "
+                                       "аргументы" };
+    }
+    if ((parser.isSet(command.from) || parser.isSet(command.to)) && !parser.isSet(command.series)) {
+        throw Refusal { "--from и --to задают диапазон ряда: нужен --series" };
+    }
+    Values chosen;
+    if (parser.isSet(command.series)) {
+        chosen.series = seriesNamed(text(parser, command.series));
+        if (!chosen.series) {
+            throw refusal(parser, command.series, "бывает E3, E6, E12, E24, E48, E96 или E192");
+        }
+        constexpr resistor::Milliohms ohm = resistor::milliohmsPerOhm;
+        const resistor::DecadeRange range { boundOf(command, command.from, 10 * ohm, mark),
+            boundOf(command, command.to, 1'000'000 * ohm, mark) };
+        if (range.lowest > range.highest) {
+            throw Refusal { "--from больше --to" };
+        }
+        chosen.values = resistor::seriesValues(*chosen.series, range);
+        if (chosen.values.empty()) {
+            throw Refusal { "между --from и --to нет значений ряда" };
+        }
+    } else if (parser.isSet(command.stock)) {
+        const auto stock = readStock(parser.value(command.stock), mark, "labels", output);
+        if (!stock) {
+            throw Refusal {};
+        }
+        // A drawer to a value: a value the file names again gets no second label.
+        std::set<resistor::Milliohms> seen;
+        for (const resistor::StockItem &item : *stock) {
+            if (seen.insert(item.value).second) {
+                chosen.values.push_back(item.value);
+            }
+        }
+    } else {
+        for (const QString &value : typed) {
+            chosen.values.push_back(valueOf(value.toStdString(), mark));
+        }
+    }
+    if (chosen.values.size() > std::size_t { largestLabelCount }) {
+        throw Refusal { std::to_string(chosen.values.size()) + " этикеток: больше "
+            + std::to_string(largestLabelCount) + " за раз программа не рисует" };
+    }
+    return chosen;
+}
+
+resistor::BandChoice bandChoice(const LabelsParser &command)
+{
+    if (!command.parser.isSet(command.bands)) {
+        return resistor::BandChoice::Both;
+    }
+    const std::string choice = text(command.parser, command.bands);
+    if (choice == "4" || choice == "5" || choice == "both") {
+        return choice == "4" ? resistor::BandChoice::Four
+            : choice == "5"  ? resistor::BandChoice::Five
+                             : resistor::BandChoice::Both;
+    }
+    throw refusal(command.parser, command.bands, "бывает 4, 5 или both");
+}
+
+int tolerancePositionOf(
+    const LabelsParser &command, std::optional<resistor::Series> series, const std::string &mark)
+{
+    const QCommandLineParser &parser = command.parser;
+    if (parser.isSet(command.tolerance)) {
+        const std::string typed = text(parser, command.tolerance);
+        const std::optional<int> position = resistor::tolerancePosition(typed);
+        if (!position || typed.find_first_not_of(' ') == std::string::npos) {
+            throw refusal(
+                parser, command.tolerance, "бывает 20%, " + resistor::toleranceChoicesText(mark));
+        }
+        return *position;
+    }
+    const int hundredths
+        = resistor::seriesToleranceHundredths(series.value_or(resistor::Series::E24));
+    for (int position = 0; position < int(resistor::toleranceColours.size()); ++position) {
+        if (resistor::toleranceHundredths(position) == hundredths) {
+            return position;
+        }
+    }
+    return resistor::noTolerance;
+}
+
+int skipOf(const LabelsParser &command, int cells)
+{
+    if (!command.parser.isSet(command.skip)) {
+        return 0;
+    }
+    const std::string typed = text(command.parser, command.skip);
+    const bool digits = !typed.empty() && typed.size() <= 4
+        && typed.find_first_not_of("0123456789") == std::string::npos;
+    const int skip = digits ? std::stoi(typed) : -1;
+    if (skip < 0 || skip >= cells) {
+        throw refusal(command.parser, command.skip,
+            "целое от 0 до " + std::to_string(cells - 1) + ": столько этикеток на листе");
+    }
+    return skip;
+}
+
+std::string sheetLine(std::string name, std::size_t nameWidth, const resistor::SheetGeometry &sheet,
+    const std::string &mark)
+{
+    name.resize(std::max(name.size(), nameWidth) + 2, ' ');
+    return name + "лист " + resistor::pairText(sheet.page, mark) + ", "
+        + std::to_string(sheet.columns) + "×" + std::to_string(sheet.rows) + " этикеток "
+        + resistor::pairText(sheet.label, mark) + ", отступы "
+        + resistor::pairText(sheet.margins, mark) + ", шаг " + resistor::pairText(sheet.pitch, mark)
+        + " (мм)\n";
+}
+
+// The presets, then the template database's sheets; what of it could not be read, on standard
+// error.
+int listSheets(const std::string &mark, Output &output)
+{
+    const TemplateDatabase database = readTemplateDatabase();
+    std::size_t nameWidth = 0;
+    for (const resistor::SheetPreset &preset : resistor::sheetPresets()) {
+        nameWidth = std::max(nameWidth, preset.name.size());
+    }
+    for (const LabelTemplate &sheet : database.templates) {
+        nameWidth = std::max(nameWidth, sheet.name.size());
+    }
+    std::string text;
+    for (const resistor::SheetPreset &preset : resistor::sheetPresets()) {
+        text += sheetLine(std::string(preset.name), nameWidth, preset.geometry, mark);
+    }
+    for (const LabelTemplate &sheet : database.templates) {
+        text += sheetLine(sheet.name, nameWidth, sheet.geometry, mark);
+    }
+    output.write(text);
+    if (!database.note.empty()) {
+        output.error("labels", database.note);
+    }
+    return Success;
+}
+
+std::string droppedText(resistor::LabelDetail detail)
+{
+    std::string text;
+    for (const resistor::LabelDetail level : resistor::detailLevels) {
+        const std::string_view part = resistor::droppedPart(level);
+        if (!part.empty()) {
+            text += (text.empty() ? "" : level == detail ? " и " : ", ") + std::string(part);
+        }
+        if (level == detail) {
+            break;
+        }
+    }
+    return text;
+}
+
+int writeLabels(const LabelsParser &command, const std::string &mark, Output &output)
+{
+    const QCommandLineParser &parser = command.parser;
+    if (!parser.isSet(command.output) || parser.value(command.output).isEmpty()) {
+        throw Refusal { "куда писать: -o ФАЙЛ.pdf" };
+    }
+    const Values values = chosenValues(command, mark, output);
+    LabelSheetJob job;
+    job.sheet = chosenSheet(command, mark);
+    job.skip = skipOf(command, job.sheet.cells());
+    job.outline = parser.isSet(command.outline);
+    const resistor::BandChoice choice = bandChoice(command);
+    const int tolerance = tolerancePositionOf(command, values.series, mark);
+    for (const resistor::Milliohms value : values.values) {
+        resistor::LabelContentResult content
+            = resistor::labelContent(value, choice, tolerance, mark);
+        if (!content.content) {
+            throw Refusal { content.message
+                + "; другое число полос — --bands, допуск — "
+                  "--tolerance" };
+        }
+        job.labels.push_back(std::move(*content.content));
+    }
+    const std::optional<resistor::LabelFit> fit = bestFit(job);
+    if (!fit) {
+        throw Refusal { "на этикетке " + resistor::pairText(job.sheet.label, mark)
+            + " мм не помещается даже текст значения" };
+    }
+    const QString path = parser.value(command.output);
+    if (QFileInfo::exists(path) && !parser.isSet(command.force)) {
+        throw Refusal { "файл " + inQuotes(path.toStdString())
+            + " уже есть; --force перезапишет его" };
+    }
+    if (const auto problem = writeLabelsPdf(job, *fit, path)) {
+        throw Refusal { "файл " + inQuotes(path.toStdString()) + " не записать: " + *problem };
+    }
+    if (fit->detail != resistor::LabelDetail::Everything) {
+        output.error("labels",
+            "этикетки " + resistor::pairText(job.sheet.label, mark) + " мм малы: нарисованы без "
+                + droppedText(fit->detail));
+    }
+    return Success;
+}
+
+} // namespace
+
+int runLabels(const QStringList &arguments, std::FILE *, Output &output)
+{
+    LabelsParser command;
+    if (const auto done = parseCommand(command.parser, arguments, "labels", labelsHelp, output)) {
+        return *done;
+    }
+    const std::string mark = decimalMark();
+    if (command.parser.isSet(command.sheets)) {
+        return listSheets(mark, output);
+    }
+    // Fonts need a Gui application; main() makes one for this command, a caller in a process of
+    // its own may not have.
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        output.error("labels", "нечем рисовать: команде нужно приложение Qt Gui");
+        return InputOutputError;
+    }
+    try {
+        return writeLabels(command, mark, output);
+    } catch (const Refusal &refused) {
+        if (!refused.message.empty()) {
+            output.error("labels", refused.message);
+        }
+        return UsageError;
+    }
+}
+
+} // namespace commandLine
