@@ -1,6 +1,7 @@
-// "Подбор" on the screens users have (CTest runs it on a 1366×768 screen and on 2400×1600 at
-// scale 2): wholly inside the available area in every state, its typing part in view, and holding
-// its place and size while the user types.
+// "Подбор" on the screens users have (CTest runs it on a 1366×768 screen, on 1920×1080 at 150 %
+// and 125 %, and on 2400×1600 at scale 2): wholly inside the available area in every state and
+// clear of the main window, its typing part in view, and holding its place and size while the
+// user types.
 
 #include "colour_box.h"
 #include "network_panel.h"
@@ -78,6 +79,9 @@ void TestPodborOnScreen::checkWhole(const char *when)
 {
     const QRect available = m_podbor->screen()->availableGeometry();
     QVERIFY2(available.contains(m_podbor->frameGeometry()), when);
+    // Beside the main window, which stays whole too: none of its controls is covered.
+    QVERIFY2(available.contains(m_form->frameGeometry()), when);
+    QVERIFY2(!m_podbor->frameGeometry().intersects(m_form->frameGeometry()), when);
     // The typing part is never scrolled or squeezed away; the lower part keeps a useful room.
     for (const char *name : { "valueEdit", "drawing", "resultText", "verdictText" }) {
         const auto *part = m_podbor->findChild<QWidget *>(QLatin1String(name));

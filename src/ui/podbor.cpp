@@ -173,7 +173,7 @@ void TPodbor::showAndRaise()
     ui->valueEdit->selectAll();
 }
 
-void TPodbor::placeBeside(const QWidget *window, const QList<QRect> &keepClear)
+void TPodbor::placeBeside(QWidget *window, const QList<QRect> &keepClear)
 {
     const QScreen *screen = window->screen();
     if (!screen) {
@@ -183,8 +183,13 @@ void TPodbor::placeBeside(const QWidget *window, const QList<QRect> &keepClear)
     const QMargins frame = frameMargins(this, window);
     fitScreen(screen->availableGeometry(), frame);
     const QSize frameSize = size().grownBy(frame);
-    move(
-        besidePosition(window->frameGeometry(), keepClear, frameSize, screen->availableGeometry()));
+    const QRect neighbour = window->frameGeometry();
+    const Placement placement
+        = besidePlacement(neighbour, keepClear, frameSize, screen->availableGeometry());
+    if (placement.neighbour != neighbour.topLeft()) {
+        window->move(window->pos() + placement.neighbour - neighbour.topLeft());
+    }
+    move(placement.companion);
 }
 
 // The window holds still while the user types: its height is the design's, or what the screen

@@ -47,9 +47,9 @@ public:
 
     // Shows the window, or brings it to the front when it is open already.
     void showAndRaise();
-    // Beside the window when the screen has room, else where it covers the fewest of keepClear
-    // (global rectangles), always wholly on the screen.
-    void placeBeside(const QWidget *window, const QList<QRect> &keepClear);
+    // Beside the window, which moves along to make the room where the screen has it, else where
+    // it covers the fewest of keepClear (global rectangles), always wholly on the screen.
+    void placeBeside(QWidget *window, const QList<QRect> &keepClear);
     // The main window's current reading.
     void checkReading(const decoding::BandSelection &selection);
 
