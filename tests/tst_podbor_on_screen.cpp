@@ -1,7 +1,8 @@
 // "Подбор" on the screens users have (CTest runs it on a 1366×768 screen, on 1920×1080 at 150 %
 // and 125 %, and on 2400×1600 at scale 2): wholly inside the available area in every state and
-// clear of the main window, its typing part in view, and holding its place and size while the
-// user types.
+// clear of the main window, its typing part in view, as high as what it shows (no blank stretch
+// inside or below), and while the user types, growing as parts appear but never shrinking or
+// moving sideways.
 
 #include "colour_box.h"
 #include "network_panel.h"
@@ -15,6 +16,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 class TestPodborOnScreen : public QObject
@@ -26,10 +28,13 @@ private slots:
     void cleanup();
     void wholeAndStillWhileTyping_data();
     void wholeAndStillWhileTyping();
+    void noBlankStretches_data();
+    void noBlankStretches();
 
 private:
     void readFromTheWrongEnd();
     void checkWhole(const char *when);
+    void typeValue(const QString &typed);
 
     std::unique_ptr<TForm1> m_form;
     TPodbor *m_podbor = nullptr;
@@ -85,6 +90,9 @@ void TestPodborOnScreen::checkWhole(const char *when)
     // The typing part is never scrolled or squeezed away; the lower part keeps a useful room.
     for (const char *name : { "valueEdit", "drawing", "resultText", "verdictText" }) {
         const auto *part = m_podbor->findChild<QWidget *>(QLatin1String(name));
+        if (part->isHidden()) {
+            continue;
+        }
         const QRect inWindow(part->mapTo(m_podbor, QPoint(0, 0)), part->size());
         QVERIFY2(m_podbor->rect().contains(inWindow), name);
         QVERIFY2(part->height() >= part->minimumSizeHint().height(), name);
@@ -112,19 +120,104 @@ void TestPodborOnScreen::wholeAndStillWhileTyping()
     QFETCH(bool, networks);
 
     checkWhole("opened");
-    const QRect frame = m_podbor->frameGeometry();
+    QRect frame = m_podbor->frameGeometry();
     auto *field = m_podbor->findChild<QLineEdit *>(QStringLiteral("valueEdit"));
     field->setFocus();
+    const auto holdsStill = [&] {
+        QApplication::processEvents();
+        const QRect now = m_podbor->frameGeometry();
+        QCOMPARE(now.left(), frame.left());
+        QVERIFY(now.height() >= frame.height());
+        // It moves only up, and only when it would otherwise leave the screen.
+        QVERIFY(now.top() <= frame.top());
+        QVERIFY(now.top() == frame.top()
+            || now.bottom() == m_podbor->screen()->availableGeometry().bottom());
+        frame = now;
+    };
     for (const QChar c : typed) {
         typeText(field, QString(c));
-        QCOMPARE(m_podbor->frameGeometry(), frame);
+        holdsStill();
     }
     auto *panel = m_podbor->findChild<NetworkPanel *>();
     QTRY_VERIFY_WITH_TIMEOUT(!panel->searching(), 20000);
-    QApplication::processEvents();
+    holdsStill();
     QCOMPARE(panel->isVisible(), networks);
-    QCOMPARE(m_podbor->frameGeometry(), frame);
+    for (int k = 0; k < typed.size(); ++k) {
+        QTest::keyClick(field, Qt::Key_Backspace);
+        holdsStill();
+    }
     checkWhole("typed");
+}
+
+// Types into the field, waits for the networks and leaves the field.
+void TestPodborOnScreen::typeValue(const QString &typed)
+{
+    auto *field = m_podbor->findChild<QLineEdit *>(QStringLiteral("valueEdit"));
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    typeText(field, typed);
+    auto *panel = m_podbor->findChild<NetworkPanel *>();
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->searching(), 20000);
+    m_podbor->findChild<QWidget *>(QStringLiteral("bandCountBox"))->setFocus();
+    QApplication::processEvents();
+}
+
+void TestPodborOnScreen::noBlankStretches_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("wrongEnd"); // the main window read from the wrong end, or empty
+
+    QTest::newRow("empty field, empty main window") << "" << false;
+    QTest::newRow("empty field") << "" << true;
+    QTest::newRow("standard value") << "4K7" << true;
+    QTest::newRow("rejected text, empty main window") << "4,7 жжж" << false;
+    QTest::newRow("networks") << "4,4 кОм" << true;
+    QTest::newRow("code with a second reading, empty main window") << "472" << false;
+}
+
+// Every part shows what it has: no room held for what is not there, within the groups or below
+// them, the window as high as its contents where the screen allows.
+void TestPodborOnScreen::noBlankStretches()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, wrongEnd);
+
+    if (!wrongEnd) {
+        QTest::mouseClick(m_form->findChild<QRadioButton *>(QStringLiteral("rb1")), Qt::LeftButton);
+    }
+    typeValue(typed);
+    // At most a layout's spacing and a group's margin between one thing shown and the next.
+    constexpr int widest = 14;
+    const auto blankIn = [](const QWidget *group) {
+        QList<std::pair<int, int>> spans;
+        for (const QWidget *part : group->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (part->isVisible() && !part->isWindow()) {
+                spans.append({ part->geometry().top(), part->geometry().bottom() });
+            }
+        }
+        std::sort(spans.begin(), spans.end());
+        int blank = 0;
+        int reached = spans.isEmpty() ? 0 : spans.first().first;
+        for (const auto &[top, bottom] : spans) {
+            blank = qMax(blank, top - reached - 1);
+            reached = qMax(reached, bottom);
+        }
+        return qMax(blank, group->height() - 1 - reached);
+    };
+    for (const char *name : { "encodeGroup", "checkGroup", "networks" }) {
+        const auto *group = m_podbor->findChild<QWidget *>(QLatin1String(name));
+        if (group->isVisible()) {
+            QVERIFY2(blankIn(group) <= widest, name);
+        }
+    }
+    const QRect available = m_podbor->screen()->availableGeometry();
+    const auto *lower = m_podbor->findChild<QScrollArea *>(QStringLiteral("lowerArea"));
+    if (m_podbor->frameGeometry().height() < available.height()) {
+        QVERIFY(lower->verticalScrollBar()->maximum() == 0);
+        QVERIFY(blankIn(lower->widget()) <= widest);
+        QVERIFY(lower->widget()->height() - lower->widget()->sizeHint().height() <= widest);
+    }
 }
 
 QTEST_MAIN(TestPodborOnScreen)

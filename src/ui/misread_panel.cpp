@@ -55,10 +55,6 @@ MisreadPanel::MisreadPanel(QWidget *parent)
     setFocusProxy(ui->misreadLinks);
     ui->misreadLinks->installEventFilter(this);
     makeLinksTabStops(ui->misreadLinks);
-    // Like the window's empty labels, it keeps its room when hidden, so that nothing jumps.
-    QSizePolicy policy = sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    setSizePolicy(policy);
     connect(ui->misreadLinks, &QLabel::linkActivated, this, &MisreadPanel::linkActivated);
     connect(ui->misreadLinks, &QLabel::linkHovered, this, &MisreadPanel::linkHovered);
     hide();

@@ -20,6 +20,7 @@
 
 #include "analise_lines_v1_1.h"
 #include "encoding.h"
+#include "resistor_drawing.h"
 #include "standard_values.h"
 
 #include <QDialog>
@@ -57,6 +58,8 @@ Q_SIGNALS:
     void toMainWindow(const decoding::BandSelection &selection);
 
 protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
 
@@ -72,9 +75,13 @@ private:
     void showUnrepresentable();
     void showZeroOhmLink();
     void clearEncoding();
+    void drawBands(const QList<ResistorDrawing::Band> &bands);
     void setLabel(QLabel *label, const QString &text);
     void fitScreen(const QRect &available, const QMargins &frame);
     void keepWhole(const QMargins &frame);
+    int contentHeight() const;
+    int messageWidth() const;
+    int partsWidth() const;
     int bandCount() const;
     int tolerancePosition() const;
     int coefficientPosition() const;
@@ -94,7 +101,8 @@ private:
     NetworkPanel *m_networks = nullptr; // «Составить из», for values outside the series
     MisreadPanel *m_misread = nullptr; // under the check's verdict: readings a misread colour hides
     SmdMarkings *m_smdMarkings = nullptr;
-    int m_designedHeight = 0;
+    QMargins m_frame; // the window's frame, as last known or estimated
+    QMetaObject::Connection m_leavingField;
     // The window it was placed beside, whose frame stands in for its own until it is framed.
     QPointer<const QWidget> m_neighbour;
     bool m_framed = false; // since it last showed
