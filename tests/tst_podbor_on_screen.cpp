@@ -18,6 +18,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolTip>
 
 class TestPodborOnScreen : public QObject
 {
@@ -30,6 +31,7 @@ private slots:
     void wholeAndStillWhileTyping();
     void noBlankStretches_data();
     void noBlankStretches();
+    void misreadTipHidesNeitherMarksNorLinks();
 
 private:
     void readFromTheWrongEnd();
@@ -218,6 +220,57 @@ void TestPodborOnScreen::noBlankStretches()
         QVERIFY(blankIn(lower->widget()) <= widest);
         QVERIFY(lower->widget()->height() - lower->widget()->sizeHint().height() <= widest);
     }
+}
+
+// The tip of a misread-colour link, pointed at or reached with Tab, leaves the marks under the
+// bands and every line of links in view.
+void TestPodborOnScreen::misreadTipHidesNeitherMarksNorLinks()
+{
+    auto *links = m_podbor->findChild<QLabel *>(QStringLiteral("misreadLinks"));
+    const auto *drawing = m_podbor->findChild<QWidget *>(QStringLiteral("misreadDrawing"));
+    const auto globalRect = [](const QWidget *widget) {
+        return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    };
+    const auto tip = [] {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        const auto found = std::find_if(windows.cbegin(), windows.cend(),
+            [](QWidget *window) { return window->inherits("QTipLabel") && window->isVisible(); });
+        return found == windows.cend() ? nullptr : *found;
+    };
+    QStringList tipsSeen;
+    const auto checkTip = [&] {
+        const QWidget *shown = tip();
+        if (!shown || tipsSeen.contains(QToolTip::text())) {
+            return;
+        }
+        tipsSeen << QToolTip::text();
+        QVERIFY2(
+            !shown->frameGeometry().intersects(globalRect(drawing)), qPrintable(tipsSeen.last()));
+        QVERIFY2(
+            !shown->frameGeometry().intersects(globalRect(links)), qPrintable(tipsSeen.last()));
+        QVERIFY2(m_podbor->screen()->geometry().contains(shown->frameGeometry()),
+            qPrintable(tipsSeen.last()));
+    };
+    m_podbor->findChild<QScrollArea *>(QStringLiteral("lowerArea"))->ensureWidgetVisible(links);
+    links->repaint();
+    for (int y = 1; y < links->height(); y += 3) {
+        for (int x = 0; x < links->width(); x += 3) {
+            QTest::mouseMove(links, QPoint(x, y));
+            checkTip();
+        }
+    }
+    const int pointedAt = tipsSeen.size();
+    QCOMPARE(pointedAt, links->text().count(QStringLiteral("<a ")));
+    tipsSeen.clear();
+    QTest::mouseMove(m_podbor, QPoint(1, 1));
+    // Tab pressed on the part before lands here; its release comes to the links.
+    links->setFocus(Qt::TabFocusReason);
+    QTest::keyRelease(links, Qt::Key_Tab);
+    for (int k = 0; k < pointedAt; ++k) {
+        checkTip();
+        QTest::keyClick(links, Qt::Key_Tab);
+    }
+    QCOMPARE(tipsSeen.size(), pointedAt);
 }
 
 QTEST_MAIN(TestPodborOnScreen)

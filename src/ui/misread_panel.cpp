@@ -5,9 +5,10 @@
 #include "resistor_drawing.h"
 #include "ui_misread_panel.h"
 
-#include <QCursor>
+#include <QApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QScreen>
 #include <QToolTip>
 
 #include <algorithm>
@@ -117,7 +118,7 @@ void MisreadPanel::linkActivated(const QString &link)
 
 void MisreadPanel::linkHovered(const QString &link)
 {
-    pointAt(indexOf(link), QCursor::pos());
+    pointAt(indexOf(link));
 }
 
 void MisreadPanel::linkFocused()
@@ -127,7 +128,7 @@ void MisreadPanel::linkFocused()
     const auto after = std::upper_bound(m_linkStarts.begin(), m_linkStarts.end(), at);
     const int index
         = at < 0 || after == m_linkStarts.begin() ? -1 : int(after - m_linkStarts.begin()) - 1;
-    pointAt(index, links->mapToGlobal(links->rect().bottomLeft()));
+    pointAt(index);
 }
 
 bool MisreadPanel::eventFilter(QObject *watched, QEvent *event)
@@ -139,7 +140,7 @@ bool MisreadPanel::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void MisreadPanel::pointAt(int index, const QPoint &tipAt)
+void MisreadPanel::pointAt(int index)
 {
     if (index < 0) {
         ui->misreadDrawing->setMarkedBands(m_everyChangedBand);
@@ -147,5 +148,26 @@ void MisreadPanel::pointAt(int index, const QPoint &tipAt)
         return;
     }
     ui->misreadDrawing->setMarkedBands(bandsToRecheck(m_alternatives[std::size_t(index)]));
-    QToolTip::showText(tipAt, m_descriptions[std::size_t(index)], ui->misreadLinks);
+    showTipClear(m_descriptions[std::size_t(index)]);
+}
+
+// Under the whole panel, or over it where the screen has no room below: the tip hides neither
+// the marks under the bands nor a line of links. Qt offsets a tip by the cursor's height and
+// keeps the placing to itself, so the tip is moved once it shows.
+void MisreadPanel::showTipClear(const QString &text)
+{
+    const QRect panel(mapToGlobal(QPoint(0, 0)), size());
+    QToolTip::showText(panel.bottomLeft(), text, ui->misreadLinks);
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto tip = std::find_if(windows.cbegin(), windows.cend(),
+        [](const QWidget *window) { return window->inherits("QTipLabel") && window->isVisible(); });
+    if (tip == windows.cend()) {
+        return;
+    }
+    constexpr int gap = 2;
+    QPoint at(panel.left(), panel.bottom() + 1 + gap);
+    if (at.y() + (*tip)->height() > screen()->availableGeometry().bottom() + 1) {
+        at.setY(panel.top() - gap - (*tip)->height());
+    }
+    (*tip)->move(at);
 }
