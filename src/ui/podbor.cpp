@@ -24,8 +24,6 @@
 #include <QScreen>
 #include <QSignalBlocker>
 
-#include <climits>
-
 namespace {
 
 constexpr int longestMessageLines = 4;
@@ -183,8 +181,8 @@ TPodbor::TPodbor(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TPo
     setTabOrder(m_misread->focusProxy(), ui->reverseText);
     connect(m_misread, &MisreadPanel::readingChosen, this, &TPodbor::toMainWindow);
     clearEncoding();
-    // Once the user is done typing, the window sheds what it held for the field.
     ui->lowerPart->installEventFilter(this);
+    // Once the user is done typing, the window sheds what it held for the field.
     m_leavingField = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old) {
         if (old == ui->valueEdit && isVisible()) {
             keepWhole(m_frame);
