@@ -1,6 +1,7 @@
 // Where "Подбор" opens beside the main window, on the screens users have, with the frames a
-// window manager puts round both windows: wholly on the screen, beside the main window when both
-// fit, otherwise over as few of its colour boxes as any place on the screen could manage.
+// window manager puts round both windows: both wholly on the screen, side by side wherever the
+// screen is wide enough for both (the main window moving along only as far as it must, and only
+// sideways), otherwise over as few of its colour boxes as any place on the screen could manage.
 
 #include "placement.h"
 
@@ -49,12 +50,17 @@ void TestPlacement::besideOrOverTheFewestBoxes_data()
     QTest::addColumn<bool>("beside");
 
     const QMargins frame(1, 29, 1, 1);
-    QTest::newRow("1366×768 with a panel") << Screen { { 0, 0, 1366, 740 }, frame } << false;
-    QTest::newRow("2400×1600 at scale 2") << Screen { { 0, 0, 1200, 772 }, frame } << false;
+    QTest::newRow("1366×768 with a panel") << Screen { { 0, 0, 1366, 740 }, frame } << true;
+    QTest::newRow("1920×1080 at 150 %: 1280×720 with a panel")
+        << Screen { { 0, 0, 1280, 692 }, frame } << true;
+    QTest::newRow("1920×1080 at 125 %: 1536×864 with a panel")
+        << Screen { { 0, 0, 1536, 836 }, frame } << true;
+    QTest::newRow("2400×1600 at scale 2") << Screen { { 0, 0, 1200, 772 }, frame } << true;
     QTest::newRow("1920×1080") << Screen { { 0, 0, 1920, 1050 }, frame } << true;
     QTest::newRow("1280×1024, panel on the left")
-        << Screen { { 48, 0, 1232, 1024 }, QMargins(4, 24, 4, 4) } << false;
-    QTest::newRow("no frames") << Screen { { 0, 0, 1366, 768 }, QMargins() } << false;
+        << Screen { { 48, 0, 1232, 1024 }, QMargins(4, 24, 4, 4) } << true;
+    QTest::newRow("no frames") << Screen { { 0, 0, 1366, 768 }, QMargins() } << true;
+    QTest::newRow("800×600: too narrow for both") << Screen { { 0, 0, 800, 600 }, frame } << false;
 }
 
 void TestPlacement::besideOrOverTheFewestBoxes()
@@ -75,10 +81,27 @@ void TestPlacement::besideOrOverTheFewestBoxes()
             screen.available.height() - screen.frame.top() - screen.frame.bottom()));
     const QSize frameSize = podborSize.grownBy(screen.frame);
 
-    const QRect placed(besidePosition(mainFrame, boxes, frameSize, screen.available), frameSize);
+    const Placement placement = besidePlacement(mainFrame, boxes, frameSize, screen.available);
+    const QRect placed(placement.companion, frameSize);
+    const QRect mainPlaced(placement.neighbour, mainFrame.size());
     QVERIFY(screen.available.contains(placed));
-    QCOMPARE(!placed.intersects(mainFrame), beside);
-
+    QVERIFY(screen.available.contains(mainPlaced));
+    QCOMPARE(!placed.intersects(mainPlaced), beside);
+    QCOMPARE(mainPlaced.top(), mainFrame.top());
+    if (beside) {
+        // The main window moves only where neither side has room, and by less than that room
+        // lacks.
+        const int roomLeft = mainFrame.left() - screen.available.left();
+        const int roomRight = screen.available.right() - mainFrame.right();
+        const int moved = qAbs(mainPlaced.left() - mainFrame.left());
+        if (qMax(roomLeft, roomRight) >= frameSize.width() + 8) {
+            QCOMPARE(moved, 0);
+        } else {
+            QVERIFY(moved <= frameSize.width() + 8 - qMax(roomLeft, roomRight));
+        }
+        return;
+    }
+    QCOMPARE(mainPlaced, mainFrame);
     // No place on the screen covers fewer boxes.
     int fewest = boxes.size();
     for (int x = screen.available.left(); x + frameSize.width() - 1 <= screen.available.right();

@@ -138,6 +138,7 @@ private slots:
     void everyOfferedLinkDraws();
     void zeroOhmLinkStaysHere();
     void threeBandsGoToTheMainWindowAndAreChecked();
+    void longMessageShowsWhole_data();
     void longMessageShowsWhole();
     void pastedLinesKeepTheFirst();
     void emptyLabelsAreSilent();
@@ -498,14 +499,39 @@ void TestPodbor::threeBandsGoToTheMainWindowAndAreChecked()
         qPrintable(text("reverseText")));
 }
 
+void TestPodbor::longMessageShowsWhole_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("advice"); // how the message ends
+
+    const QString example = QStringLiteral("например 4,7 кОм или 4K7");
+    QTest::newRow("a long word") << QStringLiteral("4,7 ") + QString(6, QChar(0x0436)) << example;
+    QTest::newRow("a long line of words") << QStringLiteral("4,7 ") + QString(150, QChar(0x0436))
+            + QStringLiteral(" жжж жжж") << example;
+    QTest::newRow("four hundred digits")
+        << QString(400, QLatin1Char('1'))
+        << QStringLiteral(
+               "не больше 15 значащих цифр и не точнее 1 мОм, например 4,7 кОм или 0,001 Ом");
+}
+
+// However long the text it quotes, the message shows whole in a few lines, the quote shortened
+// and the advice kept; the whole message is in its tooltip and read to a screen reader.
 void TestPodbor::longMessageShowsWhole()
 {
+    QFETCH(QString, pasted);
+    QFETCH(QString, advice);
+
     typeValue(QStringLiteral("4K7"));
     const int height = m_podbor->height();
-    // Three lines and more; the window keeps its size, the lower part gives way.
-    typeValue(QStringLiteral("4,7 ") + QString(6, QChar(0x0436)));
+    QApplication::clipboard()->setText(pasted);
+    QLineEdit *field = child<QLineEdit>("valueEdit");
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
     QLabel *message = child<QLabel>("valueMessage");
-    QVERIFY(text("valueMessage").endsWith(QStringLiteral("например 4,7 кОм или 4K7")));
+    QVERIFY(message->isVisible());
+    QVERIFY(text("valueMessage").remove(QChar(0x200b)).endsWith(advice));
+    QVERIFY(message->toolTip().contains(pasted.left(100)));
+    QVERIFY(message->accessibleName().endsWith(advice));
     // No word is wider than the label: the line breaks show all of it.
     static const QRegularExpression breaks(QStringLiteral("[ \\x{200b}]"));
     for (const QString &word : message->text().split(breaks)) {
@@ -513,8 +539,9 @@ void TestPodbor::longMessageShowsWhole()
             message->fontMetrics().horizontalAdvance(word) < message->width(), qPrintable(word));
     }
     QTRY_VERIFY(message->height() >= message->heightForWidth(message->width()));
-    QVERIFY(message->height() > 2 * message->fontMetrics().lineSpacing());
-    QCOMPARE(m_podbor->height(), height);
+    QVERIFY(message->height() <= 5 * message->fontMetrics().lineSpacing());
+    // The window only grows while the user types, and stays on the screen.
+    QVERIFY(m_podbor->height() >= height);
     const QRect screen = m_podbor->screen()->availableGeometry();
     QVERIFY(screen.contains(m_podbor->frameGeometry()));
 

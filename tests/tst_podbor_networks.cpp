@@ -165,9 +165,10 @@ void TestPodborNetworks::valueOutsideTheSeriesShowsItsNetworks()
     }
 }
 
-// The part and its rows appear in the lower part of the window, which keeps its height and
-// scrolls where the screen is short: every row can be brought into view, one row or three. The
-// first value is pasted, as a user pastes a value from a parts list.
+// The part and its rows appear in the lower part of the window, which grows for them while the
+// user types, never shrinking, up to the screen, and scrolls where the screen is short: every row
+// can be brought into view, one row or three. The first value is pasted, as a user pastes a value
+// from a parts list.
 void TestPodborNetworks::windowWithThePartFitsASmallScreen()
 {
     const int height = m_window->height();
@@ -177,8 +178,9 @@ void TestPodborNetworks::windowWithThePartFitsASmallScreen()
     QTest::keyClick(m_field, Qt::Key_V, Qt::ControlModifier);
     QVERIFY(answered.wait(10000) || answered.count() > 0);
     QTest::qWait(50);
-    QCOMPARE(m_window->height(), height);
+    QVERIFY(m_window->height() > height);
     QVERIFY(m_window->screen()->availableGeometry().contains(m_window->frameGeometry()));
+    const int grown = m_window->height();
     auto *lower = m_window->findChild<QScrollArea *>(QStringLiteral("lowerArea"));
     const auto everyRowInView = [&] {
         for (QLabel *row : rows()) {
@@ -193,7 +195,8 @@ void TestPodborNetworks::windowWithThePartFitsASmallScreen()
     showSevenAndAHalfFromE3(answered);
     QTest::qWait(50);
     QCOMPARE(rows().size(), 3);
-    QCOMPARE(m_window->height(), height);
+    QVERIFY(m_window->height() >= grown);
+    QVERIFY(m_window->screen()->availableGeometry().contains(m_window->frameGeometry()));
     everyRowInView();
 }
 

@@ -1,6 +1,8 @@
-// "Подбор" on the screens users have (CTest runs it on a 1366×768 screen and on 2400×1600 at
-// scale 2): wholly inside the available area in every state, its typing part in view, and holding
-// its place and size while the user types.
+// "Подбор" on the screens users have (CTest runs it on a 1366×768 screen, on 1920×1080 at 150 %
+// and 125 %, and on 2400×1600 at scale 2): wholly inside the available area in every state and
+// clear of the main window, its typing part in view, as high as what it shows (no blank stretch
+// inside or below), and while the user types, growing as parts appear but never shrinking or
+// moving sideways.
 
 #include "colour_box.h"
 #include "network_panel.h"
@@ -14,7 +16,9 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
+#include <QToolTip>
 
 class TestPodborOnScreen : public QObject
 {
@@ -25,10 +29,14 @@ private slots:
     void cleanup();
     void wholeAndStillWhileTyping_data();
     void wholeAndStillWhileTyping();
+    void noBlankStretches_data();
+    void noBlankStretches();
+    void misreadTipHidesNeitherMarksNorLinks();
 
 private:
     void readFromTheWrongEnd();
     void checkWhole(const char *when);
+    void typeValue(const QString &typed);
 
     std::unique_ptr<TForm1> m_form;
     TPodbor *m_podbor = nullptr;
@@ -78,9 +86,15 @@ void TestPodborOnScreen::checkWhole(const char *when)
 {
     const QRect available = m_podbor->screen()->availableGeometry();
     QVERIFY2(available.contains(m_podbor->frameGeometry()), when);
+    // Beside the main window, which stays whole too: none of its controls is covered.
+    QVERIFY2(available.contains(m_form->frameGeometry()), when);
+    QVERIFY2(!m_podbor->frameGeometry().intersects(m_form->frameGeometry()), when);
     // The typing part is never scrolled or squeezed away; the lower part keeps a useful room.
     for (const char *name : { "valueEdit", "drawing", "resultText", "verdictText" }) {
         const auto *part = m_podbor->findChild<QWidget *>(QLatin1String(name));
+        if (part->isHidden()) {
+            continue;
+        }
         const QRect inWindow(part->mapTo(m_podbor, QPoint(0, 0)), part->size());
         QVERIFY2(m_podbor->rect().contains(inWindow), name);
         QVERIFY2(part->height() >= part->minimumSizeHint().height(), name);
@@ -108,19 +122,155 @@ void TestPodborOnScreen::wholeAndStillWhileTyping()
     QFETCH(bool, networks);
 
     checkWhole("opened");
-    const QRect frame = m_podbor->frameGeometry();
+    QRect frame = m_podbor->frameGeometry();
     auto *field = m_podbor->findChild<QLineEdit *>(QStringLiteral("valueEdit"));
     field->setFocus();
+    const auto holdsStill = [&] {
+        QApplication::processEvents();
+        const QRect now = m_podbor->frameGeometry();
+        QCOMPARE(now.left(), frame.left());
+        QVERIFY(now.height() >= frame.height());
+        // It moves only up, and only when it would otherwise leave the screen.
+        QVERIFY(now.top() <= frame.top());
+        QVERIFY(now.top() == frame.top()
+            || now.bottom() == m_podbor->screen()->availableGeometry().bottom());
+        frame = now;
+    };
     for (const QChar c : typed) {
         typeText(field, QString(c));
-        QCOMPARE(m_podbor->frameGeometry(), frame);
+        holdsStill();
     }
     auto *panel = m_podbor->findChild<NetworkPanel *>();
     QTRY_VERIFY_WITH_TIMEOUT(!panel->searching(), 20000);
-    QApplication::processEvents();
+    holdsStill();
     QCOMPARE(panel->isVisible(), networks);
-    QCOMPARE(m_podbor->frameGeometry(), frame);
+    for (int k = 0; k < typed.size(); ++k) {
+        QTest::keyClick(field, Qt::Key_Backspace);
+        holdsStill();
+    }
     checkWhole("typed");
+}
+
+// Types into the field, waits for the networks and leaves the field.
+void TestPodborOnScreen::typeValue(const QString &typed)
+{
+    auto *field = m_podbor->findChild<QLineEdit *>(QStringLiteral("valueEdit"));
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    typeText(field, typed);
+    auto *panel = m_podbor->findChild<NetworkPanel *>();
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->searching(), 20000);
+    m_podbor->findChild<QWidget *>(QStringLiteral("bandCountBox"))->setFocus();
+    QApplication::processEvents();
+}
+
+void TestPodborOnScreen::noBlankStretches_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("wrongEnd"); // the main window read from the wrong end, or empty
+
+    QTest::newRow("empty field, empty main window") << "" << false;
+    QTest::newRow("empty field") << "" << true;
+    QTest::newRow("standard value") << "4K7" << true;
+    QTest::newRow("rejected text, empty main window") << "4,7 жжж" << false;
+    QTest::newRow("networks") << "4,4 кОм" << true;
+    QTest::newRow("code with a second reading, empty main window") << "472" << false;
+}
+
+// Every part shows what it has: no room held for what is not there, within the groups or below
+// them, the window as high as its contents where the screen allows.
+void TestPodborOnScreen::noBlankStretches()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, wrongEnd);
+
+    if (!wrongEnd) {
+        QTest::mouseClick(m_form->findChild<QRadioButton *>(QStringLiteral("rb1")), Qt::LeftButton);
+    }
+    typeValue(typed);
+    // At most a layout's spacing and a group's margin between one thing shown and the next.
+    constexpr int widest = 14;
+    const auto blankIn = [](const QWidget *group) {
+        QList<std::pair<int, int>> spans;
+        for (const QWidget *part : group->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (part->isVisible() && !part->isWindow()) {
+                spans.append({ part->geometry().top(), part->geometry().bottom() });
+            }
+        }
+        std::sort(spans.begin(), spans.end());
+        int blank = 0;
+        int reached = spans.isEmpty() ? 0 : spans.first().first;
+        for (const auto &[top, bottom] : spans) {
+            blank = qMax(blank, top - reached - 1);
+            reached = qMax(reached, bottom);
+        }
+        return qMax(blank, group->height() - 1 - reached);
+    };
+    for (const char *name : { "encodeGroup", "checkGroup", "networks" }) {
+        const auto *group = m_podbor->findChild<QWidget *>(QLatin1String(name));
+        if (group->isVisible()) {
+            QVERIFY2(blankIn(group) <= widest, name);
+        }
+    }
+    const QRect available = m_podbor->screen()->availableGeometry();
+    const auto *lower = m_podbor->findChild<QScrollArea *>(QStringLiteral("lowerArea"));
+    if (m_podbor->frameGeometry().height() < available.height()) {
+        QVERIFY(lower->verticalScrollBar()->maximum() == 0);
+        QVERIFY(blankIn(lower->widget()) <= widest);
+        QVERIFY(lower->widget()->height() - lower->widget()->sizeHint().height() <= widest);
+    }
+}
+
+// The tip of a misread-colour link, pointed at or reached with Tab, leaves the marks under the
+// bands and every line of links in view.
+void TestPodborOnScreen::misreadTipHidesNeitherMarksNorLinks()
+{
+    auto *links = m_podbor->findChild<QLabel *>(QStringLiteral("misreadLinks"));
+    const auto *drawing = m_podbor->findChild<QWidget *>(QStringLiteral("misreadDrawing"));
+    const auto globalRect = [](const QWidget *widget) {
+        return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    };
+    const auto tip = [] {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        const auto found = std::find_if(windows.cbegin(), windows.cend(),
+            [](QWidget *window) { return window->inherits("QTipLabel") && window->isVisible(); });
+        return found == windows.cend() ? nullptr : *found;
+    };
+    QStringList tipsSeen;
+    const auto checkTip = [&] {
+        const QWidget *shown = tip();
+        if (!shown || tipsSeen.contains(QToolTip::text())) {
+            return;
+        }
+        tipsSeen << QToolTip::text();
+        QVERIFY2(
+            !shown->frameGeometry().intersects(globalRect(drawing)), qPrintable(tipsSeen.last()));
+        QVERIFY2(
+            !shown->frameGeometry().intersects(globalRect(links)), qPrintable(tipsSeen.last()));
+        QVERIFY2(m_podbor->screen()->geometry().contains(shown->frameGeometry()),
+            qPrintable(tipsSeen.last()));
+    };
+    m_podbor->findChild<QScrollArea *>(QStringLiteral("lowerArea"))->ensureWidgetVisible(links);
+    links->repaint();
+    for (int y = 1; y < links->height(); y += 3) {
+        for (int x = 0; x < links->width(); x += 3) {
+            QTest::mouseMove(links, QPoint(x, y));
+            checkTip();
+        }
+    }
+    const int pointedAt = tipsSeen.size();
+    QCOMPARE(pointedAt, links->text().count(QStringLiteral("<a ")));
+    tipsSeen.clear();
+    QTest::mouseMove(m_podbor, QPoint(1, 1));
+    // Tab pressed on the part before lands here; its release comes to the links.
+    links->setFocus(Qt::TabFocusReason);
+    QTest::keyRelease(links, Qt::Key_Tab);
+    for (int k = 0; k < pointedAt; ++k) {
+        checkTip();
+        QTest::keyClick(links, Qt::Key_Tab);
+    }
+    QCOMPARE(tipsSeen.size(), pointedAt);
 }
 
 QTEST_MAIN(TestPodborOnScreen)

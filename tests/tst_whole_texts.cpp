@@ -1,6 +1,7 @@
-// Every text of every window shows whole in the room its control gives it, and every menu command
-// stays on the menu bar, with whatever font the fallbacks land on. CTest runs it with the
-// machine's fonts and once more with a fontconfig file that leaves DejaVu alone.
+// Every text of every window shows whole in the room its control gives it, every menu command
+// stays on the menu bar and no line of a memo wraps, with whatever font the fallbacks land on.
+// CTest runs it with the machine's fonts and once more with a fontconfig file that leaves DejaVu
+// alone.
 
 #include "about.h"
 #include "dopolnenie.h"
@@ -20,11 +21,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextDocumentLayout>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QToolButton>
 
@@ -142,6 +146,18 @@ QStringList cutShort(QWidget *window)
             const qreal need = metrics.horizontalAdvance(shown(group->title())) + 16;
             if (need > group->width()) {
                 fault(group, group->title(), need, group->width());
+            }
+        } else if (auto *memo = qobject_cast<QPlainTextEdit *>(widget)) {
+            // Each line of a memo is a row of its table, or a line its author broke by hand:
+            // laid out as the user sees it, none wraps.
+            auto *layout
+                = qobject_cast<QPlainTextDocumentLayout *>(memo->document()->documentLayout());
+            for (QTextBlock block = memo->document()->begin(); block.isValid();
+                 block = block.next()) {
+                layout->ensureBlockLayout(block);
+                if (block.layout()->lineCount() > 1) {
+                    fault(memo, block.text(), block.layout()->lineCount(), 1);
+                }
             }
         } else if (auto *label = qobject_cast<QLabel *>(widget)) {
             if (label->text().isEmpty()) {

@@ -10,7 +10,6 @@
 
 #include <QCloseEvent>
 #include <QFile>
-#include <QFontMetricsF>
 
 namespace {
 
@@ -83,10 +82,9 @@ void TForm2::showView(
         part->show();
     }
     ui->StaticText1->setText(heading);
-    // The heading of each view fits its panel, whatever font stands in for the designed one.
+    // The heading of each view fits its panel and the table's rows their width, whatever font
+    // stands in for the designed one.
     fitFontToRooms(this, m_designedFont);
-    // A memo's default tab stops: every eight average characters of its font.
-    ui->Memo1->setTabStopDistance(8 * QFontMetricsF(ui->Memo1->font()).averageCharWidth());
     setWindowTitle(caption);
     exec();
 }

@@ -11,10 +11,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #if KOLTSEMER_SWAPS_APPLICATION_FONT
 #include <QtGui/private/qguiapplication_p.h>
 #endif
@@ -26,6 +30,7 @@ constexpr qreal sizeStep = 0.25; // points
 constexpr qreal smallestSize = 6;
 // QLineEdit keeps this much between its contents rectangle and the text, each side.
 constexpr int lineEditMargin = 2;
+constexpr int tabStopCharacters = 8;
 
 QString withoutMnemonic(QString text)
 {
@@ -104,6 +109,41 @@ bool textFitsLabel(const QLabel *label)
     return QFontMetricsF(label->font()).horizontalAdvance(label->text()) <= room;
 }
 
+// A memo's default tab stops: every eight average characters of its font.
+void setMemoTabStops(QPlainTextEdit *memo)
+{
+    memo->setTabStopDistance(tabStopCharacters * QFontMetricsF(memo->font()).averageCharWidth());
+}
+
+// A memo's lines are the rows of a table: each fits the memo's width on one line, as its document
+// lays it out between its margins and the caret. Measured from the memo's own size, for the
+// viewport takes its size only once the window shows.
+bool linesFitMemo(const QPlainTextEdit *memo)
+{
+    if (memo->lineWrapMode() == QPlainTextEdit::NoWrap) {
+        return true;
+    }
+    const QTextDocument *document = memo->document();
+    const int scrollBar = memo->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn
+        ? memo->verticalScrollBar()->sizeHint().width()
+        : 0;
+    const qreal room = memo->contentsRect().width() - scrollBar - 2 * document->documentMargin()
+        - memo->cursorWidth();
+    QTextOption option = document->defaultTextOption();
+    option.setWrapMode(QTextOption::NoWrap);
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        QTextLayout layout(block.text(), memo->font());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        if (line.naturalTextWidth() > room) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // The bar lays its commands out at its own width; one that does not fit goes behind the
 // extension button, and its geometry is empty.
 bool commandsFitBar(QMenuBar *bar, int width)
@@ -137,6 +177,9 @@ bool textsFit(QWidget *window)
         }
         if (auto *label = qobject_cast<QLabel *>(widget)) {
             return textFitsLabel(label);
+        }
+        if (auto *memo = qobject_cast<QPlainTextEdit *>(widget)) {
+            return linesFitMemo(memo);
         }
         return true;
     });
@@ -205,11 +248,18 @@ void installFontFallbacks()
 
 void fitFontToRooms(QWidget *window, const QFont &designed)
 {
+    const QList<QPlainTextEdit *> memos = window->findChildren<QPlainTextEdit *>();
+    const auto setFont = [&](const QFont &font) {
+        window->setFont(font);
+        for (QPlainTextEdit *memo : memos) {
+            setMemoTabStops(memo);
+        }
+    };
     QFont font = designed;
-    window->setFont(font);
+    setFont(font);
     while (!textsFit(window) && font.pointSizeF() - sizeStep >= smallestSize) {
         font.setPointSizeF(font.pointSizeF() - sizeStep);
-        window->setFont(font);
+        setFont(font);
     }
 }
 

@@ -5,10 +5,13 @@
 #include "resistor_drawing.h"
 #include "ui_misread_panel.h"
 
-#include <QCursor>
+#include <QApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QScreen>
 #include <QToolTip>
+
+#include <algorithm>
 
 namespace {
 
@@ -56,10 +59,6 @@ MisreadPanel::MisreadPanel(QWidget *parent)
         return LinkSpeech { text,
             link >= 0 && link < int(m_changes.size()) ? m_changes[std::size_t(link)] : QString() };
     });
-    // Like the window's empty labels, it keeps its room when hidden, so that nothing jumps.
-    QSizePolicy policy = sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    setSizePolicy(policy);
     connect(ui->misreadLinks, &QLabel::linkActivated, this, &MisreadPanel::linkActivated);
     connect(ui->misreadLinks, &QLabel::linkHovered, this, &MisreadPanel::linkHovered);
     hide();
@@ -123,13 +122,12 @@ void MisreadPanel::linkActivated(const QString &link)
 
 void MisreadPanel::linkHovered(const QString &link)
 {
-    pointAt(indexOf(link), QCursor::pos());
+    pointAt(indexOf(link));
 }
 
 void MisreadPanel::linkFocused()
 {
-    QLabel *links = ui->misreadLinks;
-    pointAt(focusedLink(links), links->mapToGlobal(links->rect().bottomLeft()));
+    pointAt(focusedLink(ui->misreadLinks));
 }
 
 bool MisreadPanel::eventFilter(QObject *watched, QEvent *event)
@@ -141,7 +139,7 @@ bool MisreadPanel::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void MisreadPanel::pointAt(int index, const QPoint &tipAt)
+void MisreadPanel::pointAt(int index)
 {
     if (index < 0) {
         ui->misreadDrawing->setMarkedBands(m_everyChangedBand);
@@ -149,5 +147,26 @@ void MisreadPanel::pointAt(int index, const QPoint &tipAt)
         return;
     }
     ui->misreadDrawing->setMarkedBands(bandsToRecheck(m_alternatives[std::size_t(index)]));
-    QToolTip::showText(tipAt, m_descriptions[std::size_t(index)], ui->misreadLinks);
+    showTipClear(m_descriptions[std::size_t(index)]);
+}
+
+// Under the whole panel, or over it where the screen has no room below: the tip hides neither
+// the marks under the bands nor a line of links. Qt offsets a tip by the cursor's height and
+// keeps the placing to itself, so the tip is moved once it shows.
+void MisreadPanel::showTipClear(const QString &text)
+{
+    const QRect panel(mapToGlobal(QPoint(0, 0)), size());
+    QToolTip::showText(panel.bottomLeft(), text, ui->misreadLinks);
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto tip = std::find_if(windows.cbegin(), windows.cend(),
+        [](const QWidget *window) { return window->inherits("QTipLabel") && window->isVisible(); });
+    if (tip == windows.cend()) {
+        return;
+    }
+    constexpr int gap = 2;
+    QPoint at(panel.left(), panel.bottom() + 1 + gap);
+    if (at.y() + (*tip)->height() > screen()->availableGeometry().bottom() + 1) {
+        at.setY(panel.top() - gap - (*tip)->height());
+    }
+    (*tip)->move(at);
 }

@@ -44,7 +44,8 @@ private:
     void linkHovered(const QString &link);
     void linkFocused();
     // Marks the bands of one alternative and says what changes, or, for none, every band again.
-    void pointAt(int index, const QPoint &tipAt);
+    void pointAt(int index);
+    void showTipClear(const QString &text);
     int indexOf(const QString &link) const;
 
     std::unique_ptr<Ui::MisreadPanel> ui;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
+#include <optional>
 #include <tuple>
 
 namespace {
@@ -32,19 +34,32 @@ std::pair<int, qint64> cover(const QRect &frame, const QList<QRect> &keepClear)
 
 } // namespace
 
-QPoint besidePosition(const QRect &neighbour, const QList<QRect> &keepClear, const QSize &frameSize,
-    const QRect &available)
+namespace {
+
+// The companion's left edge beside the neighbour where it fits, or none.
+std::optional<int> besideLeft(const QRect &neighbour, int width, const QRect &available)
 {
-    const int top
-        = clamped(neighbour.top(), frameSize.height(), available.top(), available.height());
-    for (const int left :
-        { neighbour.right() + 1 + gap, neighbour.left() - gap - frameSize.width() }) {
-        if (left >= available.left() && left + frameSize.width() - 1 <= available.right()) {
-            return { left, top };
+    for (const int left : { neighbour.right() + 1 + gap, neighbour.left() - gap - width }) {
+        if (left >= available.left() && left + width - 1 <= available.right()) {
+            return left;
         }
     }
+    return std::nullopt;
+}
 
-    // No room beside it: try the screen's edges and the edges of each area to keep clear.
+// The neighbour's left edge moved as little as it takes to make the companion's room beside it.
+int leftMakingRoom(const QRect &neighbour, int width, const QRect &available)
+{
+    const int forRight = available.right() + 1 - width - gap - neighbour.width();
+    const int forLeft = available.left() + width + gap;
+    const int left = neighbour.left();
+    return std::abs(forRight - left) <= std::abs(forLeft - left) ? forRight : forLeft;
+}
+
+QPoint overFewest(const QRect &neighbour, const QList<QRect> &keepClear, const QSize &frameSize,
+    const QRect &available, int top)
+{
+    // Try the screen's edges and the edges of each area to keep clear.
     QList<int> lefts { available.left(), available.right() + 1 - frameSize.width() };
     QList<int> tops { top, available.top(), available.bottom() + 1 - frameSize.height() };
     for (const QRect &box : keepClear) {
@@ -71,6 +86,24 @@ QPoint besidePosition(const QRect &neighbour, const QList<QRect> &keepClear, con
         }
     }
     return best;
+}
+
+} // namespace
+
+Placement besidePlacement(const QRect &neighbour, const QList<QRect> &keepClear,
+    const QSize &frameSize, const QRect &available)
+{
+    const int top
+        = clamped(neighbour.top(), frameSize.height(), available.top(), available.height());
+    if (const auto left = besideLeft(neighbour, frameSize.width(), available)) {
+        return { neighbour.topLeft(), { *left, top } };
+    }
+    if (neighbour.width() + gap + frameSize.width() <= available.width()) {
+        const QRect moved = neighbour.translated(
+            leftMakingRoom(neighbour, frameSize.width(), available) - neighbour.left(), 0);
+        return { moved.topLeft(), { *besideLeft(moved, frameSize.width(), available), top } };
+    }
+    return { neighbour.topLeft(), overFewest(neighbour, keepClear, frameSize, available, top) };
 }
 
 QMargins frameMargins(const QWidget *window, const QWidget *neighbour)

@@ -1,9 +1,10 @@
 #pragma once
 
 // Where a companion window goes beside another: wholly inside the screen's available area, frame
-// included; to the right or left of the neighbour when it fits there, otherwise where it covers as
-// few of the areas to keep clear (the neighbour's input boxes) as possible, then as little of them
-// and of the neighbour.
+// included; to the right or left of the neighbour when it fits there; when the screen is wide
+// enough for both side by side, the neighbour moves along as little as it takes to make the room;
+// otherwise the neighbour stays and the companion goes where it covers as few of the areas to keep
+// clear (the neighbour's input boxes) as possible, then as little of them and of the neighbour.
 // All rectangles are frames in global coordinates.
 
 #include <QList>
@@ -14,8 +15,14 @@
 
 class QWidget;
 
-QPoint besidePosition(const QRect &neighbour, const QList<QRect> &keepClear, const QSize &frameSize,
-    const QRect &available);
+struct Placement
+{
+    QPoint neighbour; // the neighbour's frame's new top-left corner
+    QPoint companion;
+};
+
+Placement besidePlacement(const QRect &neighbour, const QList<QRect> &keepClear,
+    const QSize &frameSize, const QRect &available);
 
 // The window's frame margins; before its first showing the window manager has not framed it yet,
 // and the neighbour's frame is the best estimate.

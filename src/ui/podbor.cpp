@@ -18,6 +18,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QMenu>
 #include <QRegularExpression>
@@ -93,6 +95,45 @@ QString breakable(const QString &text)
     return result;
 }
 
+// However long the typed text a message quotes, the message leaves the window its room: the quote
+// is shortened in its middle until the whole fits a few lines, so that what to do always shows.
+QString withinLines(const QString &message, const QFontMetrics &metrics, int width)
+{
+    const auto fits = [&](const QString &text) {
+        const QRect needs
+            = metrics.boundingRect(QRect(0, 0, width, 1 << 16), Qt::TextWordWrap, breakable(text));
+        return needs.height()
+            <= longestMessageLines * qMax(metrics.height(), metrics.lineSpacing());
+    };
+    static const QRegularExpression quote(QStringLiteral("«([^»]*)»"));
+    const auto capped = [&](qsizetype cap) {
+        QString text = message;
+        QList<QRegularExpressionMatch> quotes;
+        for (auto match = quote.globalMatch(message); match.hasNext();) {
+            quotes.prepend(match.next());
+        }
+        for (const QRegularExpressionMatch &found : quotes) {
+            const QString quoted = found.captured(1);
+            if (quoted.size() > cap) {
+                text.replace(found.capturedStart(1), quoted.size(),
+                    quoted.left(cap - cap / 2) + QChar(0x2026) + quoted.right(cap / 2));
+            }
+        }
+        return text;
+    };
+    QString text = message;
+    for (qsizetype cap = message.size(); cap > 0 && !fits(text);) {
+        cap = cap * 3 / 4;
+        text = capped(cap);
+    }
+    return text;
+}
+
+int heightAt(const QWidget *part, int width)
+{
+    return part->hasHeightForWidth() ? part->heightForWidth(width) : part->sizeHint().height();
+}
+
 QString withoutTrailingSpaces(QString text)
 {
     while (text.endsWith(QLatin1Char(' '))) {
@@ -128,12 +169,9 @@ TPodbor::TPodbor(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TPo
     m_smdMarkings = new SmdMarkings(
         ui->smdReading, ui->smdMarkings, ui->copyButton->menu(),
         [this](resistor::Milliohms value) { return valueLink(value, bandOptions()); }, this);
-    // Empty labels are hidden, so that a screen reader neither reads them nor stops at them; they
-    // keep their room, so that nothing jumps.
+    // Empty labels are hidden, so that a screen reader neither reads them nor stops at them, and
+    // the window shows no room for them.
     for (QLabel *label : findChildren<QLabel *>()) {
-        QSizePolicy policy = label->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        label->setSizePolicy(policy);
         label->setVisible(!label->text().isEmpty());
     }
     m_networks = new NetworkPanel(this);
@@ -143,12 +181,14 @@ TPodbor::TPodbor(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TPo
     ui->checkLayout->insertWidget(ui->checkLayout->indexOf(ui->checkVerdict) + 1, m_misread);
     connect(m_misread, &MisreadPanel::readingChosen, this, &TPodbor::toMainWindow);
     orderTabStops();
-    m_designedHeight = height();
-    // However long the typed text it quotes, the message leaves the lower part its room; the
-    // whole of it is in the tooltip and read to a screen reader.
-    ui->valueMessage->setMaximumHeight(
-        longestMessageLines * ui->valueMessage->fontMetrics().lineSpacing());
     clearEncoding();
+    ui->lowerPart->installEventFilter(this);
+    // Once the user is done typing, the window sheds what it held for the field.
+    m_leavingField = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old) {
+        if (old == ui->valueEdit && isVisible()) {
+            keepWhole(m_frame);
+        }
+    });
 
     // The field keeps Ctrl+Z for its own edits; the window's steps have it otherwise.
     passIdleUndoKeysOn(ui->valueEdit, ui->valueEdit);
@@ -166,7 +206,11 @@ TPodbor::TPodbor(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TPo
     connect(ui->toMainButton, &QPushButton::clicked, this, &TPodbor::toMainButtonClick);
 }
 
-TPodbor::~TPodbor() = default;
+// The dialog hides as it goes, and the focus leaves the field when the design is gone already.
+TPodbor::~TPodbor()
+{
+    disconnect(m_leavingField);
+}
 
 // Tab goes down the window as it shows: the upper part, «Составить из», then the check. The lower
 // part scrolls to whatever takes the focus there.
@@ -200,25 +244,77 @@ void TPodbor::showAndRaise()
     ui->valueEdit->selectAll();
 }
 
-void TPodbor::placeBeside(const QWidget *window, const QList<QRect> &keepClear)
+void TPodbor::placeBeside(QWidget *window, const QList<QRect> &keepClear)
 {
     const QScreen *screen = window->screen();
     if (!screen) {
         return;
     }
     m_neighbour = window;
-    const QMargins frame = frameMargins(this, window);
-    fitScreen(screen->availableGeometry(), frame);
-    const QSize frameSize = size().grownBy(frame);
-    move(
-        besidePosition(window->frameGeometry(), keepClear, frameSize, screen->availableGeometry()));
+    m_frame = frameMargins(this, window);
+    fitScreen(screen->availableGeometry(), m_frame);
+    const QSize frameSize = size().grownBy(m_frame);
+    const QRect neighbour = window->frameGeometry();
+    const Placement placement
+        = besidePlacement(neighbour, keepClear, frameSize, screen->availableGeometry());
+    if (placement.neighbour != neighbour.topLeft()) {
+        window->move(window->pos() + placement.neighbour - neighbour.topLeft());
+    }
+    move(placement.companion);
 }
 
-// The window holds still while the user types: its height is the design's, or what the screen
-// has where that is less, and the lower part scrolls when its contents need more.
+// As high as its contents, up to what the screen has, the lower part scrolling beyond. While the
+// field has focus it only grows, so that it holds still as the user types.
 void TPodbor::fitScreen(const QRect &available, const QMargins &frame)
 {
-    setFixedHeight(qMin(m_designedHeight, available.height() - frame.top() - frame.bottom()));
+    // The upper part is as high as what it shows, never squeezed nor stretched: the lower part
+    // takes what the window has besides.
+    ui->encodeGroup->setFixedHeight(heightAt(ui->encodeGroup, partsWidth()));
+    const int room = available.height() - frame.top() - frame.bottom();
+    int wanted = qMin(contentHeight(), room);
+    if (ui->valueEdit->hasFocus()) {
+        wanted = qMax(wanted, qMin(height(), room));
+    }
+    setFixedHeight(wanted);
+}
+
+// The message's width in the group, known before it first shows.
+int TPodbor::messageWidth() const
+{
+    const QMargins margins = ui->encodeGroup->layout()->contentsMargins();
+    return ui->encodeGroup->contentsRect().width() - margins.left() - margins.right();
+}
+
+int TPodbor::partsWidth() const
+{
+    const QMargins margins = layout()->contentsMargins();
+    return width() - margins.left() - margins.right();
+}
+
+int TPodbor::contentHeight() const
+{
+    const QMargins margins = layout()->contentsMargins();
+    return margins.top() + heightAt(ui->encodeGroup, partsWidth()) + layout()->spacing()
+        + heightAt(ui->lowerPart, partsWidth()) + margins.bottom();
+}
+
+// A part shown or hidden asks for a new layout; the window fits it.
+bool TPodbor::event(QEvent *event)
+{
+    const bool handled = QDialog::event(event);
+    if (event->type() == QEvent::LayoutRequest && isVisible()) {
+        keepWhole(m_frame);
+    }
+    return handled;
+}
+
+// The lower part's layout is its own, inside the scroll area: its requests stop there.
+bool TPodbor::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->lowerPart && event->type() == QEvent::LayoutRequest && isVisible()) {
+        keepWhole(m_frame);
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 // Wholly on the screen it opens on, frame included: as estimated from the neighbour's frame when it
@@ -245,6 +341,7 @@ void TPodbor::keepWhole(const QMargins &frame)
     if (!shownOn) {
         return;
     }
+    m_frame = frame;
     const QRect available = shownOn->availableGeometry();
     fitScreen(available, frame);
     QRect outer(pos(), size().grownBy(frame));
@@ -253,6 +350,14 @@ void TPodbor::keepWhole(const QMargins &frame)
     if (outer.topLeft() != pos()) {
         move(outer.topLeft());
     }
+}
+
+// Without bands the drawing gives its place to what replaces it: the field's message, the reason
+// the value cannot be drawn.
+void TPodbor::drawBands(const QList<ResistorDrawing::Band> &bands)
+{
+    ui->drawing->setBands(bands);
+    ui->drawing->setVisible(!bands.isEmpty());
 }
 
 void TPodbor::setLabel(QLabel *label, const QString &text)
@@ -347,7 +452,8 @@ void TPodbor::valueEditChange(const QString &typed)
         ? resistor::ParsedValue {}
         : resistor::parseValueOrCode(text.toStdString(), decimalMark());
     const QString message = QString::fromStdString(parsed.message);
-    setLabel(ui->valueMessage, breakable(message));
+    setLabel(ui->valueMessage,
+        breakable(withinLines(message, ui->valueMessage->fontMetrics(), messageWidth())));
     ui->valueMessage->setAccessibleName(message);
     ui->valueMessage->setToolTip(message);
     m_value = parsed.value;
@@ -410,7 +516,7 @@ void TPodbor::showEncoding()
         showZeroOhmLink();
         return;
     }
-    ui->drawing->setBands(drawnBands(m_encoding.bands));
+    drawBands(drawnBands(m_encoding.bands));
     m_rkmCode = QString::fromStdString(resistor::rkmCode(*m_value));
     setLabel(ui->resultText, resultTextOf(m_encoding.selection));
     setLabel(ui->rangeText,
@@ -426,7 +532,7 @@ void TPodbor::showEncoding()
 // One black band: drawn and copied, but the main window has no boxes for it.
 void TPodbor::showZeroOhmLink()
 {
-    ui->drawing->setBands(drawnBands(m_encoding.bands));
+    drawBands(drawnBands(m_encoding.bands));
     m_rkmCode = QString::fromStdString(resistor::rkmCode(0));
     setLabel(ui->resultText, QString::fromStdString(resistor::valueText(0, decimalMark())));
     setLabel(ui->rangeText, QString());
@@ -467,7 +573,7 @@ void TPodbor::showUnrepresentable()
 
 void TPodbor::clearEncoding()
 {
-    ui->drawing->setBands({});
+    drawBands({});
     for (QLabel *label : { ui->resultText, ui->rangeText, ui->verdictText }) {
         setLabel(label, QString());
     }

@@ -21,6 +21,7 @@
 
 #include "analise_lines_v1_1.h"
 #include "encoding.h"
+#include "resistor_drawing.h"
 #include "standard_values.h"
 
 #include <QDialog>
@@ -48,9 +49,9 @@ public:
 
     // Shows the window, or brings it to the front when it is open already.
     void showAndRaise();
-    // Beside the window when the screen has room, else where it covers the fewest of keepClear
-    // (global rectangles), always wholly on the screen.
-    void placeBeside(const QWidget *window, const QList<QRect> &keepClear);
+    // Beside the window, which moves along to make the room where the screen has it, else where
+    // it covers the fewest of keepClear (global rectangles), always wholly on the screen.
+    void placeBeside(QWidget *window, const QList<QRect> &keepClear);
     // The main window's current reading.
     void checkReading(const decoding::BandSelection &selection);
 
@@ -58,6 +59,8 @@ Q_SIGNALS:
     void toMainWindow(const decoding::BandSelection &selection);
 
 protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
 
@@ -75,9 +78,13 @@ private:
     void showUnrepresentable();
     void showZeroOhmLink();
     void clearEncoding();
+    void drawBands(const QList<ResistorDrawing::Band> &bands);
     void setLabel(QLabel *label, const QString &text);
     void fitScreen(const QRect &available, const QMargins &frame);
     void keepWhole(const QMargins &frame);
+    int contentHeight() const;
+    int messageWidth() const;
+    int partsWidth() const;
     int bandCount() const;
     int tolerancePosition() const;
     int coefficientPosition() const;
@@ -103,7 +110,8 @@ private:
     NetworkPanel *m_networks = nullptr; // «Составить из», for values outside the series
     MisreadPanel *m_misread = nullptr; // under the check's verdict: readings a misread colour hides
     SmdMarkings *m_smdMarkings = nullptr;
-    int m_designedHeight = 0;
+    QMargins m_frame; // the window's frame, as last known or estimated
+    QMetaObject::Connection m_leavingField;
     // The window it was placed beside, whose frame stands in for its own until it is framed.
     QPointer<const QWidget> m_neighbour;
     bool m_framed = false; // since it last showed
