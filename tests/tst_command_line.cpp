@@ -214,9 +214,9 @@ void TestCommandLine::commands_data()
                1 };
     QTest::newRow("encode: the largest value needs a tolerance band")
         << CommandRow { words("encode 999G"), {}, {},
-               QStringLiteral("koltsemer encode: 999000 МОм не показать четырьмя полосами, а у "
+               QStringLiteral("koltsemer encode: 999 ГОм не показать четырьмя полосами, а у "
                               "пяти полос всегда есть полоса допуска — укажите допуск: "
-                              "--tolerance 1%; четырьмя полосами ближайшее — 99000 МОм\n"),
+                              "--tolerance 1%; четырьмя полосами ближайшее — 99 ГОм\n"),
                1 };
     QTest::newRow("encode: five bands need a tolerance band")
         << CommandRow { words("encode 4K7 --bands 5"), {}, {},
@@ -467,7 +467,7 @@ void TestCommandLine::commands_data()
         << CommandRow { words("combine 4K3 --series E6 --all"), {},
                QStringLiteral("3,3 кОм + 1 кОм = 4,3 кОм (0%)\n"
                               "2,2 кОм + 1 кОм + 1 кОм + 100 Ом = 4,3 кОм (0%)\n"
-                              "3,3 кОм + 1 кОм ‖ 1000 МОм ≈ 4,299999 кОм (−0,0000233%)\n"),
+                              "3,3 кОм + 1 кОм ‖ 1 ГОм ≈ 4,299999 кОм (−0,0000233%)\n"),
                {}, 0 };
     QTest::newRow("combine: more parts only while none above is within a tenth of 20%")
         << CommandRow { words("combine 3,14k --series E3"), {},
