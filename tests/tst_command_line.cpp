@@ -296,6 +296,14 @@ void TestCommandLine::commands_data()
                               "допустимы названия из списков окна, английские названия (black … "
                               "white, gold, silver) и коды BK … WH, GD, SR\n"),
                2 };
+    QTest::newRow("a line separator is quoted, the message stays one line")
+        << CommandRow { { QStringLiteral("decode"), QStringLiteral("red\u2028\u3000"),
+                            QStringLiteral("red"), QStringLiteral("red") },
+               {}, {},
+               QStringLiteral("koltsemer decode: полоса 1 «red\\u2028\\u3000»: нет такого цвета; "
+                              "допустимы названия из списков окна, английские названия (black … "
+                              "white, gold, silver) и коды BK … WH, GD, SR\n"),
+               2 };
     QTest::newRow("a zero-ohm link says the band options do not apply")
         << CommandRow { words("encode 0 --bands 5 --tolerance 1%"), {}, QStringLiteral("Чёрный\n"),
                QStringLiteral("koltsemer encode: перемычка в ноль ом — одна чёрная полоса, --bands "

@@ -7,6 +7,7 @@
 #include "encoding.h"
 #include "read_back.h"
 #include "standard_values.h"
+#include "utf8_text.h"
 #include "value_text.h"
 
 #include <QLocale>
@@ -87,6 +88,8 @@ private Q_SLOTS:
     void acceptedForms();
     void rejectedForms_data();
     void rejectedForms();
+    void invisibleCharactersQuoted_data();
+    void invisibleCharactersQuoted();
     void texts_data();
     void texts();
     void encodings_data();
@@ -248,6 +251,39 @@ void TestValues::rejectedForms()
     const ParsedValue parsed = parseValue(text);
     QVERIFY(!parsed.ok());
     QCOMPARE(parsed.message, message);
+}
+
+void TestValues::invisibleCharactersQuoted_data()
+{
+    QTest::addColumn<std::string>("text");
+    QTest::addColumn<std::string>("quoted");
+
+    QTest::newRow("Hangul fillers")
+        << std::string("4\u3164\u115f\uffa07") << std::string("4\\u3164\\u115F\\uFFA07");
+    QTest::newRow("line and paragraph separators keep the message on one line")
+        << std::string("4K7\u2028\u2029") << std::string("4K7\\u2028\\u2029");
+    QTest::newRow("spaces other than U+0020")
+        << std::string("4 \u00a0\u202f\u2000\u2005\u200a\u205f\u3000\u1680K")
+        << std::string("4 \\u00A0\\u202F\\u2000\\u2005\\u200A\\u205F\\u3000\\u1680K");
+    QTest::newRow("blank Braille pattern") << std::string("\u2800") << std::string("\\u2800");
+    QTest::newRow("joiners and selectors that draw nothing")
+        << std::string("R\u034f\u17b4\ufe0f") << std::string("R\\u034F\\u17B4\\uFE0F");
+    QTest::newRow("invisible characters above U+FFFF")
+        << std::string("1\U000E0041\U0001D173") << std::string("1\\U000E0041\\U0001D173");
+    QTest::newRow("a tab and a direction mark, as before")
+        << std::string("\t\u200e") << std::string("\\x09\\u200E");
+    QTest::newRow("visible text as it is: letters, accents, other scripts")
+        << std::string("4,7 кОм е\u0301 中 Ω") << std::string("4,7 кОм е\u0301 中 Ω");
+}
+
+// Messages quote what was typed: whatever draws nothing or is a space other than U+0020 shows as
+// its escape, so that the quote shows what is there.
+void TestValues::invisibleCharactersQuoted()
+{
+    QFETCH(std::string, text);
+    QFETCH(std::string, quoted);
+
+    QCOMPARE(visibleText(text), quoted);
 }
 
 void TestValues::texts_data()
