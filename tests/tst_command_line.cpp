@@ -627,8 +627,26 @@ void TestCommandLine::stockFiles_data()
                               "в «4,7 кг»: допустимы Ом, кОм, МОм, ГОм, мОм, Ω, R, K, M, G, "
                               "например 4,7 кОм или 4K7\n"),
                2 };
-    QTest::newRow("a count of none") << StockRow { "1k 0\n", { QStringLiteral("4k") }, {},
-        QStringLiteral("koltsemer combine: файл «%1», строка 1: число штук — целое от 1\n"), 2 };
+    const auto countRow = [](const char *line, const char *problem) {
+        return StockRow { QByteArray("4,7 кОм 2\n") + line + "\n", { QStringLiteral("4k") }, {},
+            QStringLiteral("koltsemer combine: файл «%1», строка 2: число штук ")
+                + QString::fromUtf8(problem) + QLatin1Char('\n'),
+            2 };
+    };
+    QTest::newRow("a count of none")
+        << countRow("1k 0", "«0» меньше 1: бывает целое от 1 до 999999");
+    QTest::newRow("a negative count")
+        << countRow("10 кОм -2", "«-2» меньше 1: бывает целое от 1 до 999999");
+    QTest::newRow("a count with a minus sign")
+        << countRow("10 кОм −2", "«−2» меньше 1: бывает целое от 1 до 999999");
+    QTest::newRow("a fractional count")
+        << countRow("10 кОм 2,5", "«2,5» с дробной частью: бывает целое от 1 до 999999");
+    QTest::newRow("a count of a million")
+        << countRow("10 кОм 1000000", "«1000000» больше 999999: бывает целое от 1 до 999999");
+    QTest::newRow("a count far beyond any counter") << countRow("10 кОм 99999999999999999999999",
+        "«99999999999999999999999» больше 999999: бывает целое от 1 до 999999");
+    QTest::newRow("a count with a plus sign")
+        << countRow("10 кОм +2", "«+2»: пишется без знака, целое от 1 до 999999");
     QTest::newRow("only comments") << StockRow { "# nothing yet\n", { QStringLiteral("4k") }, {},
         QStringLiteral("koltsemer combine: файл «%1»: в нём нет ни одного значения\n"), 2 };
     QTest::newRow("counts beyond any counter add up")
