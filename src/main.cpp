@@ -14,6 +14,7 @@
 
 #include <QList>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -76,6 +77,10 @@ int main(int argc, char *argv[])
     if (commandLine::wantsCommandLine(argc, argv)) {
 #ifdef _WIN32
         console::attachToParent();
+#else
+        // A reader that closes the pipe early is a closed output like any other: a failed write,
+        // said in one line and status 3, not an end by the signal.
+        std::signal(SIGPIPE, SIG_IGN);
 #endif
         QCoreApplication application(argc, argv);
         return commandLine::run(QCoreApplication::arguments(), rawArguments(argc, argv),

@@ -873,6 +873,7 @@ void TestCommandLine::closedStandardStreams_data()
         << ClosedStreamRow { QStringLiteral("2>&-"),
                { QStringLiteral("smd"), QStringLiteral("472") }, {},
                QStringLiteral("4,7 кОм (три цифры)\n"), {}, 0 };
+}, {}, {}, {}, 3 };
 }
 
 // The program started with a standard stream closed, as a shell leaves it with >&- or <&-: no
@@ -910,6 +911,10 @@ void TestCommandLine::failuresAreReported_data()
     QTest::newRow("output closed")
         << QStringLiteral("\"$0\" decode brown black red gold >&-; echo \"status $?\" >&2")
         << cannotWrite;
+    QTest::newRow("broken pipe") << QStringLiteral(
+        "{ yes 4k7 2>/dev/null | head -n 100000 | \"$0\" encode; "
+        "echo \"status $?\" >&2; } | head -n 1 >/dev/null")
+                                 << cannotWrite;
     QTest::newRow("broken pipe, SIGPIPE ignored")
         << QStringLiteral("trap '' PIPE; { yes 'brown black red gold' 2>/dev/null | \"$0\" decode; "
                           "echo \"status $?\" >&2; } | head -n 1 >/dev/null")
