@@ -84,7 +84,8 @@ int main(int argc, char *argv[])
 #endif
         QCoreApplication application(argc, argv);
         return commandLine::run(QCoreApplication::arguments(), rawArguments(argc, argv),
-            closed.input ? nullptr : stdin, closed.output ? nullptr : stdout, stderr);
+            closed.input ? nullptr : stdin, closed.output ? nullptr : stdout,
+            closed.error ? nullptr : stderr);
     }
 
     qtHandler = qInstallMessageHandler(holdStartupMessage);

@@ -873,7 +873,15 @@ void TestCommandLine::closedStandardStreams_data()
         << ClosedStreamRow { QStringLiteral("2>&-"),
                { QStringLiteral("smd"), QStringLiteral("472") }, {},
                QStringLiteral("4,7 кОм (три цифры)\n"), {}, 0 };
-}, {}, {}, {}, 3 };
+    const QStringList warned { QStringLiteral("encode"), QStringLiteral("0"),
+        QStringLiteral("--tolerance"), QStringLiteral("5%") };
+    QTest::newRow("a warning to a closed error stream") << ClosedStreamRow { QStringLiteral("2>&-"),
+        warned, {}, QStringLiteral("Чёрный\n"), {}, 3 };
+    QTest::newRow("a warning to a full error stream")
+        << ClosedStreamRow { QStringLiteral("2>/dev/full"), warned, {}, QStringLiteral("Чёрный\n"),
+               {}, 3 };
+    QTest::newRow("an error to a closed error stream") << ClosedStreamRow { QStringLiteral("2>&-"),
+        { QStringLiteral("smd"), QStringLiteral("4x") }, {}, {}, {}, 3 };
 }
 
 // The program started with a standard stream closed, as a shell leaves it with >&- or <&-: no
