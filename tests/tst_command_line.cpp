@@ -4,6 +4,7 @@
 
 #include "markings.h"
 #include "network_formula.h"
+#include "network_lines.h"
 #include "value_text.h"
 #include "version.h"
 
@@ -495,6 +496,26 @@ void TestCommandLine::commands_data()
                             QStringLiteral("--series"), QStringLiteral("e96"),
                             QStringLiteral("--parts"), QStringLiteral("3") },
                {}, QStringLiteral("5,9 кОм ‖ 6,98 кОм ≈ 3,1974 кОм (+0,00254%)\n"), {}, 0 };
+    QTest::newRow("combine a typed formula: the network typed is exact") << CommandRow {
+        { QStringLiteral("combine"), QStringLiteral("4K7 || 10K"), QStringLiteral("--series"),
+            QStringLiteral("E24"), QStringLiteral("--parts"), QStringLiteral("2") },
+        {}, QStringLiteral("4,7 кОм ‖ 10 кОм = 3,197… кОм (0%)\n"), {}, 0
+    };
+    QTest::newRow("combine a typed formula below the milliohm: 0% only where exact") << CommandRow {
+        { QStringLiteral("combine"), QStringLiteral("0,1||0,1||0,1"), QStringLiteral("--series"),
+            QStringLiteral("E12"), QStringLiteral("--all") },
+        {},
+        QStringLiteral("0,1 Ом ‖ 0,1 Ом ‖ 0,1 Ом = 0,03333… Ом (0%)\n"
+                       "0,12 Ом ‖ 0,12 Ом ‖ 0,15 Ом ‖ 0,15 Ом = 0,03333… Ом (0%)\n"
+                       "0,1 Ом ‖ 0,1 Ом = 0,05 Ом (+50%)\n"),
+        {}, 0
+    };
+    QTest::newRow("combine: figures below the milliohm until the value is not the target")
+        << CommandRow { words("combine 1 --series E3"), {},
+               QStringLiteral("1 Ом ‖ 1 ГОм ≈ 0,999999999 Ом (−0,0000001%)\n"), {}, 0 };
+    QTest::newRow("combine: four figures below an ohm")
+        << CommandRow { words("combine 0,93 --series E12"), {},
+               QStringLiteral("1 Ом ‖ 12 Ом ≈ 0,9231 Ом (−0,744%)\n"), {}, 0 };
     QTest::newRow("combine without a value left out, point as the mark")
         << CommandRow { words("combine 4.3k --series E12 --parts 2 --exclude 3.3k --exclude 1k"),
                {}, QStringLiteral("3.9 кОм + 390 Ом = 4.29 кОм (−0.233%)\n"), {}, 0,
@@ -694,9 +715,9 @@ void TestCommandLine::stockFiles()
 }
 
 // Every network printed for every E192 value from 1 Ом to 10 МОм, made of E24 parts: the formula
-// reads back as a network of at most four parts, the value after "=" or "≈" reads back through
-// the value reader as that network's value (exact after "=", rounded to its last figure after
-// "≈"), and the deviation is that value's from the target.
+// reads back as a network of at most four parts, the value after "=" is that network's value,
+// the one after "≈" is it rounded to its last figure, never the target, with the fewest figures
+// from four on that tell it from the target, and the deviation is that value's from the target.
 void TestCommandLine::printedNetworksReadBack()
 {
     QByteArray input;
@@ -729,22 +750,9 @@ void TestCommandLine::printedNetworksReadBack()
             QVERIFY2(network.network, answer.toUtf8());
             QVERIFY(resistor::partCount(*network.network) <= 4);
             const resistor::Fraction exactValue = resistor::networkValue(*network.network);
-            const resistor::ParsedValue read = resistor::parseValue(value, ",");
-            QVERIFY2(read.ok(), answer.toUtf8());
-            const resistor::Milliohms rounded = resistor::roundedMilliohms(exactValue);
-            const resistor::Fraction roundedValue { resistor::WideUnsigned(
-                                                        static_cast<std::uint64_t>(rounded)),
-                resistor::WideUnsigned(1) };
-            QCOMPARE(resistor::compare(roundedValue, exactValue) == 0, exact);
-            if (exact) {
-                QCOMPARE(*read.value, rounded);
-            } else {
-                // At least four figures, and as many as tell the value from the target.
-                const int digits = resistor::digitCount(static_cast<std::uint64_t>(*read.value));
-                const resistor::Milliohms step = resistor::powerOfTen(std::max(0, digits - 4));
-                QVERIFY2(2 * std::abs(*read.value - rounded) <= step, answer.toUtf8());
-                QVERIFY2(*read.value != targets[i] || *read.value == rounded, answer.toUtf8());
-            }
+            const std::string problem
+                = networkLines::valueProblem(exact ? "=" : "≈", value, exactValue, targets[i]);
+            QVERIFY2(problem.empty(), qPrintable(answer + QStringLiteral(": ") + problem.c_str()));
             QCOMPARE(deviation,
                 resistor::percentText(resistor::relativeDeviation(exactValue, targets[i]), ","));
             ++networks;

@@ -27,10 +27,12 @@ const char combineHelp[]
       "с большим числом частей печатается, только если она ближе всех строк выше, а те\n"
       "отклоняются больше чем на десятую долю допуска частей.\n"
       "‖ связывает сильнее, чем +: «1 кОм + 2 кОм ‖ 2 кОм» — это 2 кОм; скобки ставятся там,\n"
-      "где последовательное соединение стоит внутри параллельного. Значение сети, не кратное\n"
-      "1 мОм, стоит после «≈» с теми знаками (не меньше четырёх), что отличают его от цели.\n"
+      "где последовательное соединение стоит внутри параллельного. Значение сети, чьи\n"
+      "знаки не кончаются на показанных, стоит после «≈» с теми знаками (не меньше четырёх,\n"
+      "если нужно — и точнее 1 мОм), что отличают его от цели.\n"
       "ЗНАЧЕНИЕ: 4,7 кОм, 4K7, 470 (омы) или формула сети до 8 резисторов, например\n"
-      "«4K7 || 10K» (|| вместо ‖) — тогда ищутся сети с её значением.\n"
+      "«4K7 || 10K» (|| вместо ‖) — тогда ищутся сети с её точным значением; сеть, равная\n"
+      "ему, — «= 3,197… кОм (0%)»: четыре знака и многоточие.\n"
       "  --series     ряд: E3, E6, E12, E24 (по умолчанию), E48, E96 или E192,\n"
       "               значения от 0,1 Ом до 1 ГОм\n"
       "  --stock      файл запаса: по значению в строке, после него можно число штук\n"
@@ -243,8 +245,8 @@ bool readStock(
     return true;
 }
 
-std::string networkLine(
-    const resistor::CombinedNetwork &found, resistor::Milliohms target, const std::string &mark)
+std::string networkLine(const resistor::CombinedNetwork &found, const resistor::Fraction &target,
+    const std::string &mark)
 {
     return resistor::networkFormula(found.network, mark) + " "
         + resistor::networkValueText(found.value, target, mark) + " ("
@@ -258,9 +260,9 @@ Answer combineAnswer(std::string_view text, const CombineSettings &settings,
     if (!parsed.network) {
         return failure(UsageError, parsed.message);
     }
-    const resistor::Milliohms target
-        = resistor::roundedMilliohms(resistor::networkValue(*parsed.network));
-    if (target <= 0) {
+    // Exact: the networks of a typed formula's own value are searched for, not of a rounding.
+    const resistor::Fraction target = resistor::networkValue(*parsed.network);
+    if (target.numerator.isZero()) {
         return failure(Impossible, "из резисторов составляется значение больше 0 Ом");
     }
     const resistor::Combination combination = settings.series
