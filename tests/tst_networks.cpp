@@ -841,6 +841,10 @@ void TestNetworks::valueTexts_data()
     QTest::newRow("a third of a tenth of an ohm")
         << Milliohms { 100 } << Milliohms { 3 } << std::string("0,1 || 0,1 || 0,1") << 1000
         << std::string("= 0,03333… Ом") << std::string("от 0,0300 до 0,0367 Ом");
+    // 2,999999 МОм three times in parallel.
+    QTest::newRow("rounded up to a new figure: as many figures, not one more")
+        << Milliohms { 2'999'999'000 } << Milliohms { 3 } << std::string("4K7") << 500
+        << std::string("≈ 1,000 МОм") << std::string("от 950 до 1050 кОм");
     QTest::newRow("above a gigaohm in ГОм")
         << Milliohms { 2'200'000'000'000 } << Milliohms { 3 } << std::string("1G") << 500
         << std::string("≈ 733,3 МОм") << std::string("от 697 до 770 МОм");

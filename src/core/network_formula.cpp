@@ -94,11 +94,16 @@ std::string networkValueText(
     const bool onTarget = compare(value, target) == 0;
     const int leading = leadingExponent(value);
     for (int figures = fewestFigures;; ++figures) {
-        const int exponent = leading + 1 - figures;
+        int exponent = leading + 1 - figures;
         const Fraction scaled = scaledByPowerOfTen(value, exponent);
-        const WideUnsigned shown = nearestWhole(scaled);
+        WideUnsigned shown = nearestWhole(scaled);
         if (compare(scaled, Fraction(shown, 1)) == 0) {
             return "= " + shownValue(shown, exponent, Reading::Exact, decimalMark);
+        }
+        // 9999,7 rounds up to 10000: as many figures, the last one place higher.
+        if (static_cast<int>(decimalDigits(shown).size()) > figures) {
+            shown = wholePart({ shown, 10 });
+            ++exponent;
         }
         if (onTarget && figures == mostExactFigures) {
             const int cut = leading + 1 - fewestFigures;
