@@ -5,6 +5,7 @@
 
 #include "in_process.h"
 #include "network_formula.h"
+#include "network_lines.h"
 
 #include <algorithm>
 #include <set>
@@ -48,6 +49,9 @@ void partsOf(const Network &network, std::vector<Milliohms> &parts)
     }
 }
 
+// What every stock is asked for: 4K7.
+constexpr Milliohms target = 4'700'000;
+
 void checkNetworkLine(std::string_view line, const std::set<Milliohms> &named)
 {
     const bool exact = line.find(" = ") != std::string_view::npos;
@@ -63,20 +67,12 @@ void checkNetworkLine(std::string_view line, const std::set<Milliohms> &named)
         require(named.count(part) == 1, "every part is a value of the stock", line);
     }
     const std::string_view valueAndDeviation = line.substr(equals + sign.size());
-    const ParsedValue printed
-        = parseValue(valueAndDeviation.substr(0, valueAndDeviation.rfind(" (")));
-    require(printed.ok(), "the value printed reads back", line);
-    const Fraction value = networkValue(*formula.network);
-    const WideUnsigned shown(static_cast<std::uint64_t>(*printed.value));
-    const bool whole = compare(value, { shown, WideUnsigned(1) }) == 0;
-    // "≈" shows four figures or more: within half a step of the fourth, and of the milliohm.
-    const int digits = digitCount(static_cast<std::uint64_t>(roundedMilliohms(value)));
-    const WideUnsigned step(static_cast<std::uint64_t>(powerOfTen(std::max(digits - 4, 0))));
-    const WideUnsigned twice = shown * WideUnsigned(2);
-    require(compare(value, { twice + step, WideUnsigned(2) }) <= 0
-            && (twice < step || compare(value, { twice - step, WideUnsigned(2) }) >= 0),
-        "the value printed is the network's, to the figures shown", line);
-    require(whole == exact, "= for a whole milliohm, ≈ otherwise", line);
+    const std::string problem = networkLines::valueProblem(exact ? "=" : "≈",
+        valueAndDeviation.substr(0, valueAndDeviation.rfind(" (")), networkValue(*formula.network),
+        Fraction(target));
+    if (!problem.empty()) {
+        fuzzing::fail(problem.c_str(), line);
+    }
 }
 
 int stockFile = -1;

@@ -14,6 +14,7 @@
 
 #include <QList>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -85,10 +86,15 @@ int main(int argc, char *argv[])
     if (commandLine::wantsCommandLine(argc, argv)) {
 #ifdef _WIN32
         console::attachToParent();
+#else
+        // A reader that closes the pipe early is a closed output like any other: a failed write,
+        // said in one line and status 3, not an end by the signal.
+        std::signal(SIGPIPE, SIG_IGN);
 #endif
         const auto run = [&] {
             return commandLine::run(QCoreApplication::arguments(), rawArguments(argc, argv),
-                closed.input ? nullptr : stdin, closed.output ? nullptr : stdout, stderr);
+                closed.input ? nullptr : stdin, closed.output ? nullptr : stdout,
+                closed.error ? nullptr : stderr);
         };
         if (commandLine::paintsPages(argc, argv)) {
 #ifndef Q_OS_WIN

@@ -4,6 +4,7 @@
 
 #include "markings.h"
 #include "network_formula.h"
+#include "network_lines.h"
 #include "value_text.h"
 #include "version.h"
 
@@ -214,9 +215,9 @@ void TestCommandLine::commands_data()
                1 };
     QTest::newRow("encode: the largest value needs a tolerance band")
         << CommandRow { words("encode 999G"), {}, {},
-               QStringLiteral("koltsemer encode: 999000 МОм не показать четырьмя полосами, а у "
+               QStringLiteral("koltsemer encode: 999 ГОм не показать четырьмя полосами, а у "
                               "пяти полос всегда есть полоса допуска — укажите допуск: "
-                              "--tolerance 1%; четырьмя полосами ближайшее — 99000 МОм\n"),
+                              "--tolerance 1%; четырьмя полосами ближайшее — 99 ГОм\n"),
                1 };
     QTest::newRow("encode: five bands need a tolerance band")
         << CommandRow { words("encode 4K7 --bands 5"), {}, {},
@@ -293,6 +294,14 @@ void TestCommandLine::commands_data()
                             QStringLiteral("red"), QStringLiteral("red") },
                {}, {},
                QStringLiteral("koltsemer decode: полоса 1 «red\\u200E»: нет такого цвета; "
+                              "допустимы названия из списков окна, английские названия (black … "
+                              "white, gold, silver) и коды BK … WH, GD, SR\n"),
+               2 };
+    QTest::newRow("a line separator is quoted, the message stays one line")
+        << CommandRow { { QStringLiteral("decode"), QStringLiteral("red\u2028\u3000"),
+                            QStringLiteral("red"), QStringLiteral("red") },
+               {}, {},
+               QStringLiteral("koltsemer decode: полоса 1 «red\\u2028\\u3000»: нет такого цвета; "
                               "допустимы названия из списков окна, английские названия (black … "
                               "white, gold, silver) и коды BK … WH, GD, SR\n"),
                2 };
@@ -490,7 +499,7 @@ void TestCommandLine::commands_data()
         << CommandRow { words("combine 4K3 --series E6 --all"), {},
                QStringLiteral("3,3 кОм + 1 кОм = 4,3 кОм (0%)\n"
                               "2,2 кОм + 1 кОм + 1 кОм + 100 Ом = 4,3 кОм (0%)\n"
-                              "3,3 кОм + 1 кОм ‖ 1000 МОм ≈ 4,299999 кОм (−0,0000233%)\n"),
+                              "3,3 кОм + 1 кОм ‖ 1 ГОм ≈ 4,299999 кОм (−0,0000233%)\n"),
                {}, 0 };
     QTest::newRow("combine: more parts only while none above is within a tenth of 20%")
         << CommandRow { words("combine 3,14k --series E3"), {},
@@ -510,6 +519,26 @@ void TestCommandLine::commands_data()
                             QStringLiteral("--series"), QStringLiteral("e96"),
                             QStringLiteral("--parts"), QStringLiteral("3") },
                {}, QStringLiteral("5,9 кОм ‖ 6,98 кОм ≈ 3,1974 кОм (+0,00254%)\n"), {}, 0 };
+    QTest::newRow("combine a typed formula: the network typed is exact") << CommandRow {
+        { QStringLiteral("combine"), QStringLiteral("4K7 || 10K"), QStringLiteral("--series"),
+            QStringLiteral("E24"), QStringLiteral("--parts"), QStringLiteral("2") },
+        {}, QStringLiteral("4,7 кОм ‖ 10 кОм = 3,197… кОм (0%)\n"), {}, 0
+    };
+    QTest::newRow("combine a typed formula below the milliohm: 0% only where exact") << CommandRow {
+        { QStringLiteral("combine"), QStringLiteral("0,1||0,1||0,1"), QStringLiteral("--series"),
+            QStringLiteral("E12"), QStringLiteral("--all") },
+        {},
+        QStringLiteral("0,1 Ом ‖ 0,1 Ом ‖ 0,1 Ом = 0,03333… Ом (0%)\n"
+                       "0,12 Ом ‖ 0,12 Ом ‖ 0,15 Ом ‖ 0,15 Ом = 0,03333… Ом (0%)\n"
+                       "0,1 Ом ‖ 0,1 Ом = 0,05 Ом (+50%)\n"),
+        {}, 0
+    };
+    QTest::newRow("combine: figures below the milliohm until the value is not the target")
+        << CommandRow { words("combine 1 --series E3"), {},
+               QStringLiteral("1 Ом ‖ 1 ГОм ≈ 0,999999999 Ом (−0,0000001%)\n"), {}, 0 };
+    QTest::newRow("combine: four figures below an ohm")
+        << CommandRow { words("combine 0,93 --series E12"), {},
+               QStringLiteral("1 Ом ‖ 12 Ом ≈ 0,9231 Ом (−0,744%)\n"), {}, 0 };
     QTest::newRow("combine without a value left out, point as the mark")
         << CommandRow { words("combine 4.3k --series E12 --parts 2 --exclude 3.3k --exclude 1k"),
                {}, QStringLiteral("3.9 кОм + 390 Ом = 4.29 кОм (−0.233%)\n"), {}, 0,
@@ -642,8 +671,26 @@ void TestCommandLine::stockFiles_data()
                               "в «4,7 кг»: допустимы Ом, кОм, МОм, ГОм, мОм, Ω, R, K, M, G, "
                               "например 4,7 кОм или 4K7\n"),
                2 };
-    QTest::newRow("a count of none") << StockRow { "1k 0\n", { QStringLiteral("4k") }, {},
-        QStringLiteral("koltsemer combine: файл «%1», строка 1: число штук — целое от 1\n"), 2 };
+    const auto countRow = [](const char *line, const char *problem) {
+        return StockRow { QByteArray("4,7 кОм 2\n") + line + "\n", { QStringLiteral("4k") }, {},
+            QStringLiteral("koltsemer combine: файл «%1», строка 2: число штук ")
+                + QString::fromUtf8(problem) + QLatin1Char('\n'),
+            2 };
+    };
+    QTest::newRow("a count of none")
+        << countRow("1k 0", "«0» меньше 1: бывает целое от 1 до 999999");
+    QTest::newRow("a negative count")
+        << countRow("10 кОм -2", "«-2» меньше 1: бывает целое от 1 до 999999");
+    QTest::newRow("a count with a minus sign")
+        << countRow("10 кОм −2", "«−2» меньше 1: бывает целое от 1 до 999999");
+    QTest::newRow("a fractional count")
+        << countRow("10 кОм 2,5", "«2,5» с дробной частью: бывает целое от 1 до 999999");
+    QTest::newRow("a count of a million")
+        << countRow("10 кОм 1000000", "«1000000» больше 999999: бывает целое от 1 до 999999");
+    QTest::newRow("a count far beyond any counter") << countRow("10 кОм 99999999999999999999999",
+        "«99999999999999999999999» больше 999999: бывает целое от 1 до 999999");
+    QTest::newRow("a count with a plus sign")
+        << countRow("10 кОм +2", "«+2»: пишется без знака, целое от 1 до 999999");
     QTest::newRow("only comments") << StockRow { "# nothing yet\n", { QStringLiteral("4k") }, {},
         QStringLiteral("koltsemer combine: файл «%1»: в нём нет ни одного значения\n"), 2 };
     QTest::newRow("counts beyond any counter add up")
@@ -691,9 +738,9 @@ void TestCommandLine::stockFiles()
 }
 
 // Every network printed for every E192 value from 1 Ом to 10 МОм, made of E24 parts: the formula
-// reads back as a network of at most four parts, the value after "=" or "≈" reads back through
-// the value reader as that network's value (exact after "=", rounded to its last figure after
-// "≈"), and the deviation is that value's from the target.
+// reads back as a network of at most four parts, the value after "=" is that network's value,
+// the one after "≈" is it rounded to its last figure, never the target, with the fewest figures
+// from four on that tell it from the target, and the deviation is that value's from the target.
 void TestCommandLine::printedNetworksReadBack()
 {
     QByteArray input;
@@ -726,22 +773,9 @@ void TestCommandLine::printedNetworksReadBack()
             QVERIFY2(network.network, answer.toUtf8());
             QVERIFY(resistor::partCount(*network.network) <= 4);
             const resistor::Fraction exactValue = resistor::networkValue(*network.network);
-            const resistor::ParsedValue read = resistor::parseValue(value, ",");
-            QVERIFY2(read.ok(), answer.toUtf8());
-            const resistor::Milliohms rounded = resistor::roundedMilliohms(exactValue);
-            const resistor::Fraction roundedValue { resistor::WideUnsigned(
-                                                        static_cast<std::uint64_t>(rounded)),
-                resistor::WideUnsigned(1) };
-            QCOMPARE(resistor::compare(roundedValue, exactValue) == 0, exact);
-            if (exact) {
-                QCOMPARE(*read.value, rounded);
-            } else {
-                // At least four figures, and as many as tell the value from the target.
-                const int digits = resistor::digitCount(static_cast<std::uint64_t>(*read.value));
-                const resistor::Milliohms step = resistor::powerOfTen(std::max(0, digits - 4));
-                QVERIFY2(2 * std::abs(*read.value - rounded) <= step, answer.toUtf8());
-                QVERIFY2(*read.value != targets[i] || *read.value == rounded, answer.toUtf8());
-            }
+            const std::string problem
+                = networkLines::valueProblem(exact ? "=" : "≈", value, exactValue, targets[i]);
+            QVERIFY2(problem.empty(), qPrintable(answer + QStringLiteral(": ") + problem.c_str()));
             QCOMPARE(deviation,
                 resistor::percentText(resistor::relativeDeviation(exactValue, targets[i]), ","));
             ++networks;
@@ -870,6 +904,15 @@ void TestCommandLine::closedStandardStreams_data()
         << ClosedStreamRow { QStringLiteral("2>&-"),
                { QStringLiteral("smd"), QStringLiteral("472") }, {},
                QStringLiteral("4,7 кОм (три цифры)\n"), {}, 0 };
+    const QStringList warned { QStringLiteral("encode"), QStringLiteral("0"),
+        QStringLiteral("--tolerance"), QStringLiteral("5%") };
+    QTest::newRow("a warning to a closed error stream") << ClosedStreamRow { QStringLiteral("2>&-"),
+        warned, {}, QStringLiteral("Чёрный\n"), {}, 3 };
+    QTest::newRow("a warning to a full error stream")
+        << ClosedStreamRow { QStringLiteral("2>/dev/full"), warned, {}, QStringLiteral("Чёрный\n"),
+               {}, 3 };
+    QTest::newRow("an error to a closed error stream") << ClosedStreamRow { QStringLiteral("2>&-"),
+        { QStringLiteral("smd"), QStringLiteral("4x") }, {}, {}, {}, 3 };
 }
 
 // The program started with a standard stream closed, as a shell leaves it with >&- or <&-: no
@@ -907,6 +950,10 @@ void TestCommandLine::failuresAreReported_data()
     QTest::newRow("output closed")
         << QStringLiteral("\"$0\" decode brown black red gold >&-; echo \"status $?\" >&2")
         << cannotWrite;
+    QTest::newRow("broken pipe") << QStringLiteral(
+        "{ yes 4k7 2>/dev/null | head -n 100000 | \"$0\" encode; "
+        "echo \"status $?\" >&2; } | head -n 1 >/dev/null")
+                                 << cannotWrite;
     QTest::newRow("broken pipe, SIGPIPE ignored")
         << QStringLiteral("trap '' PIPE; { yes 'brown black red gold' 2>/dev/null | \"$0\" decode; "
                           "echo \"status $?\" >&2; } | head -n 1 >/dev/null")

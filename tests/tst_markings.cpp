@@ -141,7 +141,7 @@ void TestMarkings::readings_data()
     };
     read("three digits", "472", "4,7 кОм (три цифры)");
     read("three digits, no zeros added", "100", "10 Ом (три цифры)");
-    read("three digits, largest multiplier", "999", "99000 МОм (три цифры)");
+    read("three digits, largest multiplier", "999", "99 ГОм (три цифры)");
     read("R as the point", "4R7", "4,7 Ом (три цифры)");
     read("R first", "R47", "0,47 Ом (три цифры)");
     read("R first, one figure", "R05", "0,05 Ом (три цифры)");
@@ -149,7 +149,7 @@ void TestMarkings::readings_data()
     read("four digits, ten thousand", "1002", "10 кОм (четыре цифры)");
     read("four digits, R as the point", "10R0", "10 Ом (четыре цифры)");
     read("four digits, R first", "R010", "0,01 Ом (четыре цифры)");
-    read("four digits, largest", "9999", "999000 МОм (четыре цифры)");
+    read("four digits, largest", "9999", "999 ГОм (четыре цифры)");
     read("EIA-96 first entry", "01C", "10 кОм (EIA-96)");
     read("EIA-96 C", "68C", "49,9 кОм (EIA-96)");
     read("EIA-96 X", "68X", "49,9 Ом (EIA-96)");

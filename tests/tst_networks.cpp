@@ -718,15 +718,16 @@ void TestNetworks::sameNetworksWithoutPairTables_data()
     QTest::addColumn<std::vector<Milliohms>>("excluded");
 
     // Ranges no other test prepares, so that the first calls find no pair tables.
-    QTest::newRow("E3, the bands' decades") << Series::E3 << Milliohms { 100 }
-                                            << Milliohms { 1'000'000 } * kiloohm
-                                            << std::vector<Milliohms> {};
-    QTest::newRow("E12, 2 Ом … 2 МОм") << Series::E12 << 2 * ohm << 2'000 * kiloohm
-                                       << std::vector<Milliohms> {};
+    QTest::newRow("E3, the bands' decades")
+        << Series::E3 << Milliohms { 100 } << Milliohms { 1'000'000 } * kiloohm
+        << std::vector<Milliohms> {};
+    QTest::newRow("E12, 2 Ом … 2 МОм")
+        << Series::E12 << 2 * ohm << 2'000 * kiloohm << std::vector<Milliohms> {};
     QTest::newRow("E24, 3 Ом … 300 кОм without 10 Ом and 4,7 кОм")
-        << Series::E24 << 3 * ohm << 300 * kiloohm << std::vector<Milliohms> { 10 * ohm, 4700 * ohm };
-    QTest::newRow("E96, 20 Ом … 20 кОм") << Series::E96 << 20 * ohm << 20 * kiloohm
-                                         << std::vector<Milliohms> {};
+        << Series::E24 << 3 * ohm << 300 * kiloohm
+        << std::vector<Milliohms> { 10 * ohm, 4700 * ohm };
+    QTest::newRow("E96, 20 Ом … 20 кОм")
+        << Series::E96 << 20 * ohm << 20 * kiloohm << std::vector<Milliohms> {};
 }
 
 // Two and three parts are found without the pair tables until four parts have been searched
@@ -781,8 +782,8 @@ void TestNetworks::sameNetworksWithoutPairTables()
     rankedOnly.everyPartCount = false;
     for (std::size_t k = 0; k < targets.size(); ++k) {
         const QByteArray where = QByteArray::number(static_cast<qlonglong>(targets[k])) + " мОм";
-        QVERIFY2(formulas(combineFromSeries(targets[k], series, upToThree, range))
-                == withoutTables[k],
+        QVERIFY2(
+            formulas(combineFromSeries(targets[k], series, upToThree, range)) == withoutTables[k],
             where);
         const Combination every = combineFromSeries(targets[k], series, all, range);
         const Combination ranked = combineFromSeries(targets[k], series, rankedOnly, range);
@@ -794,45 +795,77 @@ void TestNetworks::valueTexts_data()
 {
     QTest::addColumn<Milliohms>("numerator");
     QTest::addColumn<Milliohms>("denominator");
-    QTest::addColumn<Milliohms>("target");
+    QTest::addColumn<std::string>("target"); // a formula, as typed
     QTest::addColumn<int>("toleranceHundredths");
     QTest::addColumn<std::string>("value");
     QTest::addColumn<std::string>("range");
 
-    QTest::newRow("exact") << Milliohms { 4'300'000 } << Milliohms { 1 } << 4300 * ohm << 500
-                           << std::string("= 4,3 кОм") << std::string("от 4,09 до 4,52 кОм");
+    QTest::newRow("exact") << Milliohms { 4'300'000 } << Milliohms { 1 } << std::string("4,3k")
+                           << 500 << std::string("= 4,3 кОм") << std::string("от 4,09 до 4,52 кОм");
     QTest::newRow("four figures tell it from the target")
-        << Milliohms { 6'271'356'001 } << Milliohms { 2000 } << 3140 * ohm << 500
+        << Milliohms { 6'271'356'001 } << Milliohms { 2000 } << std::string("3,14k") << 500
         << std::string("≈ 3,136 кОм") << std::string("от 2,98 до 3,29 кОм");
     QTest::newRow("more figures where four round to the target")
-        << Milliohms { 3'197'279 } << Milliohms { 1 } << Milliohms { 3'197'360 } << 100
+        << Milliohms { 3'197'279 } << Milliohms { 1 } << std::string("3197,36") << 100
         << std::string("= 3,197279 кОм") << std::string("от 3,165 до 3,229 кОм");
     QTest::newRow("five figures: the target differs in the fifth")
-        << Milliohms { 22'279'580'000 } << Milliohms { 6968 } << Milliohms { 3'197'279 } << 100
+        << Milliohms { 22'279'580'000 } << Milliohms { 6968 } << std::string("3197,279") << 100
         << std::string("≈ 3,1974 кОм") << std::string("от 3,165 до 3,229 кОм");
     QTest::newRow("seven figures, down to the milliohm")
-        << Milliohms { 4'299'999'012'345 } << Milliohms { 1'000'000 } << 4300 * ohm << 2000
+        << Milliohms { 4'299'999'012'345 } << Milliohms { 1'000'000 } << std::string("4,3k") << 2000
         << std::string("≈ 4,299999 кОм") << std::string("от 3,44 до 5,16 кОм");
     QTest::newRow("trailing zeros kept to the digit shown")
-        << Milliohms { 3'000'100'000 } << Milliohms { 3000 } << 1100 * ohm << 500
+        << Milliohms { 3'000'100'000 } << Milliohms { 3000 } << std::string("1,1k") << 500
         << std::string("≈ 1,000 кОм") << std::string("от 0,950 до 1,050 кОм");
     QTest::newRow("a range end in another unit keeps the value's")
-        << Milliohms { 999'000 } << Milliohms { 1 } << 999 * ohm << 2000 << std::string("= 999 Ом")
-        << std::string("от 800 до 1200 Ом");
+        << Milliohms { 999'000 } << Milliohms { 1 } << std::string("999") << 2000
+        << std::string("= 999 Ом") << std::string("от 800 до 1200 Ом");
+    // 1 Ом ‖ 1 ГОм for 1 Ом: rounded to the milliohm it would read as the target.
+    QTest::newRow("figures below the milliohm until it differs from the target")
+        << Milliohms { 1'000'000'000'000'000 } << Milliohms { 1'000'000'001'000 }
+        << std::string("1") << 2000 << std::string("≈ 0,999999999 Ом")
+        << std::string("от 0,80 до 1,20 Ом");
+    // 1 Ом ‖ 12 Ом for 0,93 Ом.
+    QTest::newRow("four figures below an ohm")
+        << Milliohms { 12'000 } << Milliohms { 13 } << std::string("0,93") << 1000
+        << std::string("≈ 0,9231 Ом") << std::string("от 0,831 до 1,015 Ом");
+    QTest::newRow("a value that ends below the milliohm is written exactly")
+        << Milliohms { 1 } << Milliohms { 2 } << std::string("1L") << 500
+        << std::string("= 0,0005 Ом") << std::string("от 0,000475 до 0,000525 Ом");
+    QTest::newRow("the value of the typed formula itself, which has no end")
+        << Milliohms { 47'000'000'000 } << Milliohms { 14'700 } << std::string("4K7 || 10K") << 500
+        << std::string("= 3,197… кОм") << std::string("от 3,04 до 3,36 кОм");
+    QTest::newRow("near a formula's value: the figures that tell it from that value")
+        << Milliohms { 3'197'280 } << Milliohms { 1 } << std::string("4K7 || 10K") << 500
+        << std::string("= 3,19728 кОм") << std::string("от 3,04 до 3,36 кОм");
+    QTest::newRow("a third of a tenth of an ohm")
+        << Milliohms { 100 } << Milliohms { 3 } << std::string("0,1 || 0,1 || 0,1") << 1000
+        << std::string("= 0,03333… Ом") << std::string("от 0,0300 до 0,0367 Ом");
+    // 2,999999 МОм three times in parallel.
+    QTest::newRow("rounded up to a new figure: as many figures, not one more")
+        << Milliohms { 2'999'999'000 } << Milliohms { 3 } << std::string("4K7") << 500
+        << std::string("≈ 1,000 МОм") << std::string("от 950 до 1050 кОм");
+    QTest::newRow("above a gigaohm in ГОм")
+        << Milliohms { 2'200'000'000'000 } << Milliohms { 3 } << std::string("1G") << 500
+        << std::string("≈ 733,3 МОм") << std::string("от 697 до 770 МОм");
 }
 
 void TestNetworks::valueTexts()
 {
     QFETCH(Milliohms, numerator);
     QFETCH(Milliohms, denominator);
-    QFETCH(Milliohms, target);
+    QFETCH(std::string, target);
     QFETCH(int, toleranceHundredths);
     QFETCH(std::string, value);
     QFETCH(std::string, range);
     const Fraction exact { WideUnsigned(static_cast<std::uint64_t>(numerator)),
         WideUnsigned(static_cast<std::uint64_t>(denominator)) };
-    QCOMPARE(networkValueText(exact, target, ","), value);
-    QCOMPARE(toleranceRangeText(exact, toleranceHundredths, ","), range);
+    const ParsedNetwork typed = parseNetworkFormula(target);
+    QVERIFY(typed.network.has_value());
+    QCOMPARE(QString::fromStdString(networkValueText(exact, networkValue(*typed.network), ",")),
+        QString::fromStdString(value));
+    QCOMPARE(QString::fromStdString(toleranceRangeText(exact, toleranceHundredths, ",")),
+        QString::fromStdString(range));
 }
 
 // The same value on two lines adds its counts; a line without a count lifts the limit.

@@ -215,7 +215,7 @@ void TestStandardValues::verdicts_data()
         << VerdictRow { 470, twoPercent, "E3 E6 E12 E24 E192", "E48", false, "0,14 Ом −70,21% (4)",
                "0,59 Ом +25,53% (4)", 4 };
     QTest::newRow("999 ГОм 5%: nothing above the largest value")
-        << VerdictRow { maximumValue, fivePercent, "", "E24", false, "910000 МОм −8,91%", "" };
+        << VerdictRow { maximumValue, fivePercent, "", "E24", false, "910 ГОм −8,91%", "" };
     QTest::newRow("zero-ohm link: no series")
         << VerdictRow { 0, tenPercent, "", "E12", false, "", "" };
 }
@@ -332,7 +332,7 @@ void TestStandardValues::ranges_data()
     QTest::newRow("unit of the nominal value")
         << 999 * ohm << tenPercent << std::string(",") << std::string("от 899,1 до 1098,9 Ом");
     QTest::newRow("largest") << maximumValue << tenPercent << std::string(",")
-                             << std::string("от 899100 до 1098900 МОм");
+                             << std::string("от 899,1 до 1098,9 ГОм");
     QTest::newRow("zero") << Milliohms { 0 } << noTolerance << std::string(",")
                           << std::string("от 0 до 0 Ом");
 }

@@ -7,6 +7,7 @@
 #include "encoding.h"
 #include "read_back.h"
 #include "standard_values.h"
+#include "utf8_text.h"
 #include "value_text.h"
 
 #include <QLocale>
@@ -87,6 +88,8 @@ private Q_SLOTS:
     void acceptedForms();
     void rejectedForms_data();
     void rejectedForms();
+    void invisibleCharactersQuoted_data();
+    void invisibleCharactersQuoted();
     void texts_data();
     void texts();
     void encodings_data();
@@ -205,8 +208,7 @@ void TestValues::rejectedForms_data()
                        "мОм, например 4,7 кОм или 0,001 Ом");
     QTest::newRow("a power of ten beyond any counter")
         << std::string("1e99999999999")
-        << std::string("Слишком большое значение «1e99999999999»: наибольшее — 999000 МОм, "
-                       "например 4,7 ГОм");
+        << std::string("Слишком большое значение «1e99999999999»: наибольшее — 999 ГОм");
     QTest::newRow("bare m") << std::string("4,7m")
                             << std::string("Непонятно, милли или мега: «m» в «4,7m»; пишите мОм "
                                            "или МОм, например 4,7 МОм");
@@ -226,10 +228,8 @@ void TestValues::rejectedForms_data()
         << std::string("1234567890,123456")
         << std::string("Слишком много цифр в «1234567890,123456»: не больше 15 значащих цифр и не "
                        "точнее 1 мОм, например 4,7 кОм или 0,001 Ом");
-    QTest::newRow("just above the largest")
-        << std::string("999001 МОм")
-        << std::string(
-               "Слишком большое значение «999001 МОм»: наибольшее — 999000 МОм, например 4,7 ГОм");
+    QTest::newRow("just above the largest") << std::string(
+        "999001 МОм") << std::string("Слишком большое значение «999001 МОм»: наибольшее — 999 ГОм");
     QTest::newRow("not UTF-8, shown byte by byte") << std::string("4K\xff"
                                                                   "7")
                                                    << std::string("Текст не в UTF-8: «4K\\xFF7»");
@@ -240,8 +240,7 @@ void TestValues::rejectedForms_data()
                        "кОм или 4K7");
     QTest::newRow("far above the largest")
         << std::string("5000000000000 ГОм")
-        << std::string("Слишком большое значение «5000000000000 ГОм»: наибольшее — 999000 МОм, "
-                       "например 4,7 ГОм");
+        << std::string("Слишком большое значение «5000000000000 ГОм»: наибольшее — 999 ГОм");
 }
 
 void TestValues::rejectedForms()
@@ -252,6 +251,39 @@ void TestValues::rejectedForms()
     const ParsedValue parsed = parseValue(text);
     QVERIFY(!parsed.ok());
     QCOMPARE(parsed.message, message);
+}
+
+void TestValues::invisibleCharactersQuoted_data()
+{
+    QTest::addColumn<std::string>("text");
+    QTest::addColumn<std::string>("quoted");
+
+    QTest::newRow("Hangul fillers")
+        << std::string("4\u3164\u115f\uffa07") << std::string("4\\u3164\\u115F\\uFFA07");
+    QTest::newRow("line and paragraph separators keep the message on one line")
+        << std::string("4K7\u2028\u2029") << std::string("4K7\\u2028\\u2029");
+    QTest::newRow("spaces other than U+0020")
+        << std::string("4 \u00a0\u202f\u2000\u2005\u200a\u205f\u3000\u1680K")
+        << std::string("4 \\u00A0\\u202F\\u2000\\u2005\\u200A\\u205F\\u3000\\u1680K");
+    QTest::newRow("blank Braille pattern") << std::string("\u2800") << std::string("\\u2800");
+    QTest::newRow("joiners and selectors that draw nothing")
+        << std::string("R\u034f\u17b4\ufe0f") << std::string("R\\u034F\\u17B4\\uFE0F");
+    QTest::newRow("invisible characters above U+FFFF")
+        << std::string("1\U000E0041\U0001D173") << std::string("1\\U000E0041\\U0001D173");
+    QTest::newRow("a tab and a direction mark, as before")
+        << std::string("\t\u200e") << std::string("\\x09\\u200E");
+    QTest::newRow("visible text as it is: letters, accents, other scripts")
+        << std::string("4,7 кОм е\u0301 中 Ω") << std::string("4,7 кОм е\u0301 中 Ω");
+}
+
+// Messages quote what was typed: whatever draws nothing or is a space other than U+0020 shows as
+// its escape, so that the quote shows what is there.
+void TestValues::invisibleCharactersQuoted()
+{
+    QFETCH(std::string, text);
+    QFETCH(std::string, quoted);
+
+    QCOMPARE(visibleText(text), quoted);
 }
 
 void TestValues::texts_data()
@@ -270,9 +302,12 @@ void TestValues::texts_data()
     QTest::newRow("kiloohms") << 4700 * ohm << std::string("4,7 кОм") << std::string("4K7");
     QTest::newRow("47K3") << 47300 * ohm << std::string("47,3 кОм") << std::string("47K3");
     QTest::newRow("megaohms") << 1500 * kiloohm << std::string("1,5 МОм") << std::string("1M5");
-    QTest::newRow("gigaohms in МОм")
-        << 2200 * megaohm << std::string("2200 МОм") << std::string("2G2");
-    QTest::newRow("largest") << maximumValue << std::string("999000 МОм") << std::string("999G");
+    QTest::newRow("just below a gigaohm")
+        << 999'999'999'999 << std::string("999,999999999 МОм") << std::string("999M999999999");
+    QTest::newRow("1000 МОм is 1 ГОм")
+        << 1000 * megaohm << std::string("1 ГОм") << std::string("1G");
+    QTest::newRow("gigaohms") << 2200 * megaohm << std::string("2,2 ГОм") << std::string("2G2");
+    QTest::newRow("largest") << maximumValue << std::string("999 ГОм") << std::string("999G");
 }
 
 void TestValues::texts()
@@ -336,7 +371,7 @@ void TestValues::encodings_data()
     QTest::newRow("below the smallest") << EncodingRow { 470, 5, onePercent, noCoefficient, 5, "",
         "0,47 Ом не показать пятью полосами: ближайшее — 1 Ом" };
     QTest::newRow("above the largest in four") << EncodingRow { 150000 * megaohm, 4, fivePercent,
-        noCoefficient, 4, "", "150000 МОм не показать четырьмя полосами: ближайшее — 99000 МОм" };
+        noCoefficient, 4, "", "150 ГОм не показать четырьмя полосами: ближайшее — 99 ГОм" };
     QTest::newRow("four figures") << EncodingRow { 4753 * ohm, autoBandCount, onePercent,
         noCoefficient, 5, "",
         "4,753 кОм не показать ни четырьмя, ни пятью полосами: ближайшие — 4,75 кОм и 4,76 кОм" };
@@ -353,8 +388,8 @@ void TestValues::encodings_data()
                "— укажите его; четырьмя полосами ближайшие — 4,7 кОм и 4,8 кОм" };
     QTest::newRow("auto without tolerance: the largest value")
         << EncodingRow { maximumValue, autoBandCount, noTolerance, noCoefficient, 5, "",
-               "999000 МОм не показать четырьмя полосами, а у пяти полос всегда есть полоса "
-               "допуска — укажите его; четырьмя полосами ближайшее — 99000 МОм" };
+               "999 ГОм не показать четырьмя полосами, а у пяти полос всегда есть полоса "
+               "допуска — укажите его; четырьмя полосами ближайшее — 99 ГОм" };
     QTest::newRow("auto without tolerance: not even with one")
         << EncodingRow { 1, autoBandCount, noTolerance, noCoefficient, 5, "",
                "0,001 Ом не показать четырьмя полосами: ближайшее — 0,1 Ом" };

@@ -27,14 +27,17 @@ const char combineHelp[]
       "с большим числом частей печатается, только если она ближе всех строк выше, а те\n"
       "отклоняются больше чем на десятую долю допуска частей.\n"
       "‖ связывает сильнее, чем +: «1 кОм + 2 кОм ‖ 2 кОм» — это 2 кОм; скобки ставятся там,\n"
-      "где последовательное соединение стоит внутри параллельного. Значение сети, не кратное\n"
-      "1 мОм, стоит после «≈» с теми знаками (не меньше четырёх), что отличают его от цели.\n"
+      "где последовательное соединение стоит внутри параллельного. Значение сети, чьи\n"
+      "знаки не кончаются на показанных, стоит после «≈» с теми знаками (не меньше четырёх,\n"
+      "если нужно — и точнее 1 мОм), что отличают его от цели.\n"
       "ЗНАЧЕНИЕ: 4,7 кОм, 4K7, 470 (омы) или формула сети до 8 резисторов, например\n"
-      "«4K7 || 10K» (|| вместо ‖) — тогда ищутся сети с её значением.\n"
+      "«4K7 || 10K» (|| вместо ‖) — тогда ищутся сети с её точным значением; сеть, равная\n"
+      "ему, — «= 3,197… кОм (0%)»: четыре знака и многоточие.\n"
       "  --series     ряд: E3, E6, E12, E24 (по умолчанию), E48, E96 или E192,\n"
       "               значения от 0,1 Ом до 1 ГОм\n"
       "  --stock      файл запаса: по значению в строке, после него можно число штук\n"
-      "               («4,7 кОм 2»); без числа — сколько понадобится; # — комментарий\n"
+      "               от 1 до 999999 («4,7 кОм 2»); без числа — сколько понадобится;\n"
+      "               # — комментарий\n"
       "  --parts      наибольшее число частей: 2, 3 или 4 (по умолчанию)\n"
       "  --tolerance  допуск частей: 20%, 10%, 5%, 2%, 1%, 0,5%, 0,25%, 0,1%, 0,05%;\n"
       "               по умолчанию — допуск ряда (E3 и E6 20%, E12 10%, E24 5%, E48 2%,\n"
@@ -84,10 +87,66 @@ std::string_view trimmed(std::string_view text)
     return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
 }
 
-bool isCount(std::string_view word)
+// The count a stock line may end with: a whole number of pieces, at most this.
+constexpr int largestCount = 999'999;
+
+// A word in the place of a count: digits, perhaps with a sign or a decimal mark. Nothing when it
+// is not one (it belongs to the value then); otherwise the count, or what is wrong with it.
+struct CountWord
 {
-    return !word.empty() && word.size() <= 6
-        && std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
+    std::optional<int> count;
+    std::string problem;
+};
+
+std::string_view leadingDigits(std::string_view text)
+{
+    const auto end
+        = std::find_if_not(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return text.substr(0, static_cast<std::size_t>(end - text.begin()));
+}
+
+// The prefix of text found among candidates, or nothing.
+std::string_view prefixAmong(
+    std::string_view text, std::initializer_list<std::string_view> candidates)
+{
+    for (const std::string_view candidate : candidates) {
+        if (text.substr(0, candidate.size()) == candidate) {
+            return candidate;
+        }
+    }
+    return {};
+}
+
+std::optional<CountWord> countWord(std::string_view word)
+{
+    const std::string_view sign = prefixAmong(word, { "+", "-", "−" });
+    std::string_view rest = word.substr(sign.size());
+    const std::string_view whole = leadingDigits(rest);
+    rest.remove_prefix(whole.size());
+    const std::string_view decimalMark = prefixAmong(rest, { ",", ".", "٫" });
+    rest.remove_prefix(decimalMark.size());
+    if (whole.empty() || leadingDigits(rest).size() != rest.size()
+        || decimalMark.empty() != rest.empty()) {
+        return std::nullopt;
+    }
+    const bool fractional = !decimalMark.empty();
+    long long value = 0;
+    for (const char digit : whole) {
+        value = std::min<long long>(value * 10 + (digit - '0'), largestCount + 1);
+    }
+    const std::string range = "целое от 1 до " + std::to_string(largestCount);
+    const std::string quoted = "число штук " + inQuotes(word);
+    if (sign == "+") {
+        return CountWord { std::nullopt, quoted + ": пишется без знака, " + range };
+    }
+    const std::string problem = fractional ? "с дробной частью"
+        : !sign.empty() || value == 0      ? "меньше 1"
+        : value > largestCount             ? "больше " + std::to_string(largestCount)
+                                           : std::string();
+    if (!problem.empty()) {
+        return CountWord { std::nullopt, quoted + " " + problem + ": бывает " + range };
+    }
+    return CountWord { static_cast<int>(value), {} };
 }
 
 // "4,7 кОм 2": a value, then optionally how many.
@@ -96,11 +155,12 @@ std::optional<resistor::StockItem> stockLine(
 {
     const std::size_t lastSpace = line.find_last_of(" \t");
     std::string_view valueText = line;
-    std::optional<int> count;
-    if (lastSpace != std::string_view::npos && isCount(line.substr(lastSpace + 1))
-        && !trimmed(line.substr(0, lastSpace)).empty()) {
-        count = std::stoi(std::string(line.substr(lastSpace + 1)));
-        valueText = trimmed(line.substr(0, lastSpace));
+    std::optional<CountWord> count;
+    if (lastSpace != std::string_view::npos && !trimmed(line.substr(0, lastSpace)).empty()) {
+        count = countWord(line.substr(lastSpace + 1));
+        if (count) {
+            valueText = trimmed(line.substr(0, lastSpace));
+        }
     }
     const resistor::ParsedValue parsed = resistor::parseValue(valueText, mark);
     if (!parsed.ok()) {
@@ -111,11 +171,11 @@ std::optional<resistor::StockItem> stockLine(
         problem = "в запасе нужны значения больше 0 Ом";
         return std::nullopt;
     }
-    if (count && *count == 0) {
-        problem = "число штук — целое от 1";
+    if (count && !count->count) {
+        problem = count->problem;
         return std::nullopt;
     }
-    return resistor::StockItem { *parsed.value, count };
+    return resistor::StockItem { *parsed.value, count ? count->count : std::nullopt };
 }
 
 } // namespace
@@ -193,8 +253,8 @@ std::optional<std::vector<resistor::StockItem>> readStock(
 
 namespace {
 
-std::string networkLine(
-    const resistor::CombinedNetwork &found, resistor::Milliohms target, const std::string &mark)
+std::string networkLine(const resistor::CombinedNetwork &found, const resistor::Fraction &target,
+    const std::string &mark)
 {
     return resistor::networkFormula(found.network, mark) + " "
         + resistor::networkValueText(found.value, target, mark) + " ("
@@ -208,9 +268,9 @@ Answer combineAnswer(std::string_view text, const CombineSettings &settings,
     if (!parsed.network) {
         return failure(UsageError, parsed.message);
     }
-    const resistor::Milliohms target
-        = resistor::roundedMilliohms(resistor::networkValue(*parsed.network));
-    if (target <= 0) {
+    // Exact: the networks of a typed formula's own value are searched for, not of a rounding.
+    const resistor::Fraction target = resistor::networkValue(*parsed.network);
+    if (target.numerator.isZero()) {
         return failure(Impossible, "из резисторов составляется значение больше 0 Ом");
     }
     const resistor::Combination combination = settings.series

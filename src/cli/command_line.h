@@ -25,8 +25,8 @@ bool wantsCommandLine(int argc, char *argv[]);
 bool paintsPages(int argc, char *argv[]);
 
 // arguments: the program's, decoded; rawArguments: the same as the system gave them, so that text
-// that is not UTF-8 is reported instead of read as something else. A null in or out is a closed
-// standard stream: reading or writing it is an input or output error.
+// that is not UTF-8 is reported instead of read as something else. A null in, out or err is a
+// closed standard stream: reading or writing it is an input or output error.
 int run(const QStringList &arguments, const std::vector<std::string_view> &rawArguments,
     std::FILE *in, std::FILE *out, std::FILE *err);
 

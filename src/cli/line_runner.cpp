@@ -33,7 +33,9 @@ void Output::error(std::string_view command, std::string_view text)
     std::string line = command.empty() ? "koltsemer: " : "koltsemer " + std::string(command) + ": ";
     line.append(text);
     line += '\n';
-    console::write(m_err, line);
+    if (!m_err || !console::write(m_err, line)) {
+        m_messageLost = true;
+    }
 }
 
 void Output::flush()
@@ -57,7 +59,7 @@ int Output::finish(int status)
 {
     flush();
     if (m_writeError == 0) {
-        return status;
+        return m_messageLost ? InputOutputError : status;
     }
     error({},
         "не удалось записать результат: "

@@ -34,7 +34,7 @@ Answer failure(int status, std::string error);
 class Output
 {
 public:
-    // A null out is a closed standard output: anything written to it is a failed write.
+    // A null out or err is a closed stream: anything written to it is a failed write.
     Output(std::FILE *out, std::FILE *err) : m_out(out), m_err(err) { }
     ~Output() { flush(); }
 
@@ -43,14 +43,16 @@ public:
     void error(std::string_view command, std::string_view text);
     void flush();
     bool failed() const { return m_writeError != 0; }
-    // Flushes; the status to exit with: `status`, or InputOutputError when a write failed.
+    // Flushes; the status to exit with: `status`, or InputOutputError when a write failed or a
+    // message could not reach standard error.
     int finish(int status);
 
 private:
     std::FILE *m_out;
-    std::FILE *m_err;
+    std::FILE *m_err; // null when closed
     std::string m_buffer;
     int m_writeError = 0; // errno of the first failed write
+    bool m_messageLost = false;
 };
 
 using Answering = std::function<Answer(std::string_view line)>;

@@ -203,7 +203,7 @@ int chosenBandCount(Milliohms value, int bandCount, int tolerance, int coefficie
 std::string argumentProblem(Milliohms value, int bandCount, int tolerance, int coefficient)
 {
     if (value < 0 || value > maximumValue) {
-        return "Значение вне пределов: от 0 до 999000 МОм";
+        return "Значение вне пределов: от 0 до " + valueText(maximumValue, ",");
     }
     if (bandCount != autoBandCount && (bandCount < 4 || bandCount > 6)) {
         return "Число полос " + std::to_string(bandCount) + ": бывает 4, 5 или 6";

@@ -2,24 +2,29 @@
 
 #include "milliohms.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace resistor {
 
-bool WideUnsigned::isZero() const
+void WideUnsigned::trim()
 {
-    for (const std::uint64_t limb : m_limbs) {
-        if (limb != 0) {
-            return false;
-        }
+    while (m_used > 0 && m_limbs[m_used - 1] == 0) {
+        --m_used;
     }
-    return true;
+}
+
+void WideUnsigned::setBit(int bit)
+{
+    m_limbs[bit / 64] |= std::uint64_t { 1 } << (bit % 64);
+    m_used = std::max(m_used, bit / 64 + 1);
 }
 
 double WideUnsigned::toDouble() const
 {
     double value = 0;
-    for (int i = limbCount - 1; i >= 0; --i) {
+    for (int i = m_used - 1; i >= 0; --i) {
         value = value * 18446744073709551616.0 + static_cast<double>(m_limbs[i]);
     }
     return value;
@@ -28,12 +33,19 @@ double WideUnsigned::toDouble() const
 WideUnsigned operator+(const WideUnsigned &a, const WideUnsigned &b)
 {
     WideUnsigned sum;
+    const int used = std::max(a.m_used, b.m_used);
     unsigned __int128 carry = 0;
-    for (int i = 0; i < WideUnsigned::limbCount; ++i) {
+    for (int i = 0; i < used; ++i) {
         carry += static_cast<unsigned __int128>(a.m_limbs[i]) + b.m_limbs[i];
         sum.m_limbs[i] = static_cast<std::uint64_t>(carry);
         carry >>= 64;
     }
+    sum.m_used = used;
+    if (carry != 0 && used < WideUnsigned::limbCount) {
+        sum.m_limbs[used] = static_cast<std::uint64_t>(carry);
+        sum.m_used = used + 1;
+    }
+    sum.trim();
     return sum;
 }
 
@@ -41,36 +53,49 @@ WideUnsigned operator-(const WideUnsigned &a, const WideUnsigned &b)
 {
     WideUnsigned difference;
     std::uint64_t borrow = 0;
-    for (int i = 0; i < WideUnsigned::limbCount; ++i) {
+    for (int i = 0; i < a.m_used; ++i) {
         const std::uint64_t subtrahend = b.m_limbs[i] + borrow;
         const bool wraps = subtrahend < borrow || a.m_limbs[i] < subtrahend;
         difference.m_limbs[i] = a.m_limbs[i] - subtrahend;
         borrow = wraps ? 1 : 0;
     }
+    difference.m_used = a.m_used;
+    difference.trim();
     return difference;
 }
 
 WideUnsigned operator*(const WideUnsigned &a, const WideUnsigned &b)
 {
     WideUnsigned product;
-    for (int i = 0; i < WideUnsigned::limbCount; ++i) {
+    for (int i = 0; i < a.m_used; ++i) {
         if (a.m_limbs[i] == 0) {
             continue;
         }
         unsigned __int128 carry = 0;
-        for (int j = 0; i + j < WideUnsigned::limbCount; ++j) {
-            carry += static_cast<unsigned __int128>(a.m_limbs[i]) * b.m_limbs[j]
-                + product.m_limbs[i + j];
-            product.m_limbs[i + j] = static_cast<std::uint64_t>(carry);
+        int k = i;
+        for (int j = 0; j < b.m_used && k < WideUnsigned::limbCount; ++j, ++k) {
+            carry
+                += static_cast<unsigned __int128>(a.m_limbs[i]) * b.m_limbs[j] + product.m_limbs[k];
+            product.m_limbs[k] = static_cast<std::uint64_t>(carry);
+            carry >>= 64;
+        }
+        for (; carry != 0 && k < WideUnsigned::limbCount; ++k) {
+            carry += product.m_limbs[k];
+            product.m_limbs[k] = static_cast<std::uint64_t>(carry);
             carry >>= 64;
         }
     }
+    product.m_used = std::min(a.m_used + b.m_used, WideUnsigned::limbCount);
+    product.trim();
     return product;
 }
 
 int compare(const WideUnsigned &a, const WideUnsigned &b)
 {
-    for (int i = WideUnsigned::limbCount - 1; i >= 0; --i) {
+    if (a.m_used != b.m_used) {
+        return a.m_used < b.m_used ? -1 : 1;
+    }
+    for (int i = a.m_used - 1; i >= 0; --i) {
         if (a.m_limbs[i] != b.m_limbs[i]) {
             return a.m_limbs[i] < b.m_limbs[i] ? -1 : 1;
         }
@@ -83,14 +108,14 @@ WideUnsigned::Division WideUnsigned::divide(
     const WideUnsigned &dividend, const WideUnsigned &divisor)
 {
     Division result;
-    for (int bit = limbCount * 64 - 1; bit >= 0; --bit) {
+    for (int bit = dividend.m_used * 64 - 1; bit >= 0; --bit) {
         result.remainder = result.remainder + result.remainder;
         if ((dividend.m_limbs[bit / 64] >> (bit % 64)) & 1) {
-            result.remainder.m_limbs[0] |= 1;
+            result.remainder.setBit(0);
         }
         if (!(result.remainder < divisor)) {
             result.remainder = result.remainder - divisor;
-            result.quotient.m_limbs[bit / 64] |= std::uint64_t { 1 } << (bit % 64);
+            result.quotient.setBit(bit);
         }
     }
     return result;
@@ -114,17 +139,12 @@ int compare(const Fraction &a, const Fraction &b)
 
 namespace {
 
-WideUnsigned wide(Milliohms value)
+// |value − target| · the product of their denominators.
+WideUnsigned distanceNumerator(const Fraction &value, const Fraction &target)
 {
-    return WideUnsigned(static_cast<std::uint64_t>(value));
-}
-
-// |value − target| · denominator of value, as a numerator over value's denominator.
-WideUnsigned distanceNumerator(const Fraction &value, Milliohms target)
-{
-    const WideUnsigned scaledTarget = wide(target) * value.denominator;
-    return value.numerator < scaledTarget ? scaledTarget - value.numerator
-                                          : value.numerator - scaledTarget;
+    const WideUnsigned scaledValue = value.numerator * target.denominator;
+    const WideUnsigned scaledTarget = target.numerator * value.denominator;
+    return scaledValue < scaledTarget ? scaledTarget - scaledValue : scaledValue - scaledTarget;
 }
 
 WideUnsigned roundedQuotient(const WideUnsigned &numerator, const WideUnsigned &denominator)
@@ -136,23 +156,68 @@ WideUnsigned roundedQuotient(const WideUnsigned &numerator, const WideUnsigned &
 
 } // namespace
 
-int compareDistance(const Fraction &a, const Fraction &b, Milliohms target)
+int compareDistance(const Fraction &a, const Fraction &b, const Fraction &target)
 {
+    // Both distances are over target.denominator times their own denominator: the first cancels.
     return compare(
         distanceNumerator(a, target) * b.denominator, distanceNumerator(b, target) * a.denominator);
 }
 
-Milliohms roundedMilliohms(const Fraction &value)
+double approximately(const Fraction &value)
 {
-    return static_cast<Milliohms>(roundedQuotient(value.numerator, value.denominator).toDouble());
+    return value.numerator.toDouble() / value.denominator.toDouble();
 }
 
-RelativeDeviation relativeDeviation(const Fraction &value, Milliohms target)
+Milliohms roundedMilliohms(const Fraction &value)
 {
-    const WideUnsigned scaledTarget = wide(target) * value.denominator;
+    return static_cast<Milliohms>(nearestWhole(value).toDouble());
+}
+
+WideUnsigned nearestWhole(const Fraction &value)
+{
+    return roundedQuotient(value.numerator, value.denominator);
+}
+
+WideUnsigned wholePart(const Fraction &value)
+{
+    return WideUnsigned::divide(value.numerator, value.denominator).quotient;
+}
+
+Fraction scaledByPowerOfTen(const Fraction &value, int exponent)
+{
+    WideUnsigned power = 1;
+    for (int i = 0; i < std::abs(exponent); ++i) {
+        power = power * WideUnsigned(10);
+    }
+    return exponent >= 0 ? Fraction { value.numerator, value.denominator * power }
+                         : Fraction { value.numerator * power, value.denominator };
+}
+
+std::string decimalDigits(const WideUnsigned &number)
+{
+    // Nineteen digits at a time: the most a 64-bit remainder holds.
+    constexpr std::uint64_t chunk = 10'000'000'000'000'000'000u;
+    std::string digits;
+    WideUnsigned rest = number;
+    do {
+        const WideUnsigned::Division division = WideUnsigned::divide(rest, WideUnsigned(chunk));
+        std::string piece = std::to_string(division.remainder.lowest64Bits());
+        rest = division.quotient;
+        if (!rest.isZero()) {
+            piece.insert(0, 19 - piece.size(), '0');
+        }
+        digits.insert(0, piece);
+    } while (!rest.isZero());
+    return digits;
+}
+
+RelativeDeviation relativeDeviation(const Fraction &value, const Fraction &target)
+{
     RelativeDeviation deviation;
-    deviation.sign = compare(value.numerator, scaledTarget);
-    deviation.magnitude = { distanceNumerator(value, target), scaledTarget };
+    deviation.sign
+        = compare(value.numerator * target.denominator, target.numerator * value.denominator);
+    deviation.magnitude
+        = { distanceNumerator(value, target), target.numerator * value.denominator };
     return deviation;
 }
 

@@ -75,7 +75,10 @@ DisplayUnit displayUnit(Milliohms value)
     if (value < 1'000'000 * milliohmsPerOhm) {
         return { 6, " кОм" };
     }
-    return { 9, " МОм" };
+    if (value < 1'000'000'000 * milliohmsPerOhm) {
+        return { 9, " МОм" };
+    }
+    return { 12, " ГОм" };
 }
 
 } // namespace resistor

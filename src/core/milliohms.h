@@ -42,8 +42,9 @@ std::string decimalText(std::uint64_t units, int fractionDigits, std::string_vie
 // sentence stays.
 std::string withDecimalMark(std::string_view commaText, std::string_view decimalMark);
 
-// The unit the result line would show a value in: " Ом" below 1000 Ом, " кОм" below 1 000 000 Ом,
-// " МОм" above, with the power of ten of milliohms it stands for (3, 6 or 9).
+// The unit a value is written in: " Ом" below 1000 Ом, " кОм" below 1000 кОм, " МОм" below
+// 1000 МОм, " ГОм" above, with the power of ten of milliohms it stands for (3, 6, 9 or 12). The
+// decoding's result line keeps its own units, МОм to the top.
 struct DisplayUnit
 {
     int milliohmExponent;

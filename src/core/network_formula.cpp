@@ -28,59 +28,93 @@ std::string networkFormula(const Network &network, std::string_view decimalMark)
 
 namespace {
 
-Fraction wholeMilliohms(Milliohms value)
+// digits × 10^-fractionDigits with decimalMark: "3,30" says that a number is known to a hundredth
+// of its unit; trailing zeros are kept.
+std::string fixedPointText(std::string digits, int fractionDigits, std::string_view decimalMark)
 {
-    return { WideUnsigned(static_cast<std::uint64_t>(value)), WideUnsigned(1) };
+    if (fractionDigits <= 0) {
+        return digits.append(static_cast<std::size_t>(-fractionDigits), '0');
+    }
+    const auto fraction = static_cast<std::size_t>(fractionDigits);
+    if (digits.size() <= fraction) {
+        digits.insert(0, fraction + 1 - digits.size(), '0');
+    }
+    return digits.insert(digits.size() - fraction, decimalMark);
 }
 
-// The value rounded to a multiple of 10^stepExponent milliohms.
-Milliohms roundedTo(const Fraction &value, int stepExponent)
+// The fewest significant figures a value that is not a whole milliohm is written with.
+constexpr int fewestFigures = 4;
+// A value equal to the target whose decimals do not end within this many figures is cut there:
+// "3,197… кОм".
+constexpr int mostExactFigures = 15;
+
+// The power of ten of a positive value's leading figure, in milliohms: 3 for 4,7 Ом, −1 for
+// 0,5 мОм.
+int leadingExponent(const Fraction &value)
 {
-    const auto step = static_cast<std::uint64_t>(powerOfTen(stepExponent));
-    return roundedMilliohms({ value.numerator, value.denominator * WideUnsigned(step) })
-        * static_cast<Milliohms>(step);
+    const Fraction one(1);
+    int exponent = 0;
+    while (compare(scaledByPowerOfTen(value, exponent + 1), one) >= 0) {
+        ++exponent;
+    }
+    while (compare(scaledByPowerOfTen(value, exponent), one) < 0) {
+        --exponent;
+    }
+    return exponent;
 }
 
-// The number of a value in a unit, with its trailing zeros down to 10^stepExponent milliohms:
-// "3,30" says that the range end is known to ten ohms.
-std::string figuresText(
-    Milliohms value, const DisplayUnit &unit, int stepExponent, std::string_view decimalMark)
+// How a number of figures reads: exactly the value, the value rounded to its last figure, or the
+// value's first figures, more following.
+enum class Reading { Exact, Rounded, Cut };
+
+// figures × 10^exponent milliohms in the unit of its size: "3,1974 кОм", "3,197… кОм".
+std::string shownValue(
+    const WideUnsigned &figures, int exponent, Reading kind, std::string_view decimalMark)
 {
-    std::string text
-        = decimalText(static_cast<std::uint64_t>(value), unit.milliohmExponent, decimalMark);
-    const int wanted = unit.milliohmExponent - stepExponent;
-    if (wanted <= 0) {
-        return text;
+    std::string digits = decimalDigits(figures);
+    // An exact value shows no trailing zeros: they would claim nothing.
+    for (; kind == Reading::Exact && digits.size() > 1 && digits.back() == '0'; ++exponent) {
+        digits.pop_back();
     }
-    std::size_t mark = text.find(decimalMark);
-    if (mark == std::string::npos) {
-        mark = text.size();
-        text += decimalMark;
-    }
-    const std::size_t shown = text.size() - mark - decimalMark.size();
-    text.append(static_cast<std::size_t>(wanted) - std::min<std::size_t>(shown, wanted), '0');
-    return text;
+    const int leading = static_cast<int>(digits.size()) - 1 + exponent;
+    const DisplayUnit unit = displayUnit(leading < 0 ? 0 : powerOfTen(std::min(leading, 18)));
+    return fixedPointText(digits, unit.milliohmExponent - exponent, decimalMark)
+        + (kind == Reading::Cut ? "…" : "") + std::string(unit.name);
 }
 
 } // namespace
 
-std::string networkValueText(const Fraction &value, Milliohms target, std::string_view decimalMark)
+std::string networkValueText(
+    const Fraction &value, const Fraction &target, std::string_view decimalMark)
 {
     const Milliohms rounded = roundedMilliohms(value);
-    if (compare(value, wholeMilliohms(rounded)) == 0) {
+    if (compare(value, Fraction(rounded)) == 0) {
         return "= " + valueText(rounded, decimalMark);
     }
-    const int digits = digitCount(static_cast<std::uint64_t>(rounded));
-    for (int figures = 4; digits - figures > 0; ++figures) {
-        const int stepExponent = digits - figures;
-        const Milliohms shown = roundedTo(value, stepExponent);
-        if (shown != roundedTo(wholeMilliohms(target), stepExponent)) {
-            const DisplayUnit unit = displayUnit(shown);
-            return "≈ " + figuresText(shown, unit, stepExponent, decimalMark)
-                + std::string(unit.name);
+    const bool onTarget = compare(value, target) == 0;
+    const int leading = leadingExponent(value);
+    for (int figures = fewestFigures;; ++figures) {
+        int exponent = leading + 1 - figures;
+        const Fraction scaled = scaledByPowerOfTen(value, exponent);
+        WideUnsigned shown = nearestWhole(scaled);
+        if (compare(scaled, Fraction(shown, 1)) == 0) {
+            return "= " + shownValue(shown, exponent, Reading::Exact, decimalMark);
+        }
+        // 9999,7 rounds up to 10000: as many figures, the last one place higher.
+        if (static_cast<int>(decimalDigits(shown).size()) > figures) {
+            shown = wholePart({ shown, 10 });
+            ++exponent;
+        }
+        if (onTarget && figures == mostExactFigures) {
+            const int cut = leading + 1 - fewestFigures;
+            return "= "
+                + shownValue(
+                    wholePart(scaledByPowerOfTen(value, cut)), cut, Reading::Cut, decimalMark);
+        }
+        if (!onTarget && !(shown == nearestWhole(scaledByPowerOfTen(target, exponent)))) {
+            return "≈ " + shownValue(shown, exponent, Reading::Rounded, decimalMark);
         }
     }
-    return "≈ " + valueText(rounded, decimalMark);
 }
 
 std::string toleranceRangeText(
@@ -91,15 +125,17 @@ std::string toleranceRangeText(
         value.denominator * WideUnsigned(10'000) };
     const Fraction highest { value.numerator * WideUnsigned(10'000 + tolerance),
         value.denominator * WideUnsigned(10'000) };
-    // A tenth of the spread value × tolerance, in milliohms: its leading digit's place is the step.
-    const Milliohms nominal = roundedMilliohms(value);
-    const auto tenth
-        = static_cast<std::uint64_t>(static_cast<unsigned __int128>(nominal) * tolerance / 100'000);
-    const int stepExponent = tenth == 0 ? 0 : digitCount(tenth) - 1;
-    const DisplayUnit unit = displayUnit(nominal);
-    return "от " + figuresText(roundedTo(lowest, stepExponent), unit, stepExponent, decimalMark)
-        + " до " + figuresText(roundedTo(highest, stepExponent), unit, stepExponent, decimalMark)
-        + std::string(unit.name);
+    // A tenth of the spread value × tolerance: its leading digit's place is the step, below the
+    // milliohm too.
+    const Fraction tenth { value.numerator * WideUnsigned(tolerance),
+        value.denominator * WideUnsigned(100'000) };
+    const int stepExponent = tenth.numerator.isZero() ? 0 : leadingExponent(tenth);
+    const DisplayUnit unit = displayUnit(roundedMilliohms(value));
+    const auto end = [&](const Fraction &limit) {
+        return fixedPointText(decimalDigits(nearestWhole(scaledByPowerOfTen(limit, stepExponent))),
+            unit.milliohmExponent - stepExponent, decimalMark);
+    };
+    return "от " + end(lowest) + " до " + end(highest) + std::string(unit.name);
 }
 
 namespace {

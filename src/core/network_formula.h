@@ -18,9 +18,13 @@ namespace resistor {
 // Parallel binds tighter than series, so brackets appear only around a series inside a parallel.
 std::string networkFormula(const Network &network, std::string_view decimalMark);
 
-// "= 4,3 кОм" for a value of whole milliohms; otherwise "≈ 3,1974 кОм": the fewest figures, at
-// least four, at which the value and the target, both rounded, differ; at most to the milliohm.
-std::string networkValueText(const Fraction &value, Milliohms target, std::string_view decimalMark);
+// "= 4,3 кОм" for a value of whole milliohms, "= 0,0005 Ом" for one that ends within the figures
+// shown; otherwise "≈ 3,1974 кОм": the fewest figures, at least four, at which the value and the
+// target, both rounded, differ, so that the text never reads as the target. A value equal to a
+// target that is not a whole milliohm, and without an end in fifteen figures, shows its first four
+// and "…": "= 3,197… кОм".
+std::string networkValueText(
+    const Fraction &value, const Fraction &target, std::string_view decimalMark);
 
 // "от 2,98 до 3,30 кОм": the value's range at the tolerance, its ends to the digit that a tenth of
 // the tolerance still tells apart, in the unit of the value.

@@ -411,11 +411,11 @@ double reciprocalOrInfinity(double value)
 class Search
 {
 public:
-    Search(const PartTables &tables, std::vector<int> limits, Milliohms target)
+    Search(const PartTables &tables, std::vector<int> limits, const Fraction &target)
         : m_tables(tables)
         , m_limits(std::move(limits))
         , m_target(target)
-        , m_t(static_cast<double>(target))
+        , m_t(approximately(target))
         , m_limited(std::any_of(
               m_limits.begin(), m_limits.end(), [](int limit) { return limit != unlimited; }))
     {
@@ -961,7 +961,7 @@ private:
     const PartTables &m_tables;
     bool m_pairTables = false; // whether this search uses the pair tables, fixed per part count
     std::vector<int> m_limits; // by part; unlimited or how many one network may use
-    Milliohms m_target;
+    Fraction m_target;
     double m_t;
     bool m_limited;
     Domain m_resistances {};
@@ -1005,7 +1005,7 @@ Fraction scaled(const Fraction &value, std::uint64_t numerator, std::uint64_t de
         value.denominator * WideUnsigned(denominator) };
 }
 
-CombinedNetwork resultOf(Network network, Milliohms target, int toleranceHundredths)
+CombinedNetwork resultOf(Network network, const Fraction &target, int toleranceHundredths)
 {
     orderBranches(network);
     CombinedNetwork result;
@@ -1040,11 +1040,11 @@ void addToRanked(
     combination.ranked.push_back(best);
 }
 
-Combination combine(const PartTables &tables, std::vector<int> limits, Milliohms target,
+Combination combine(const PartTables &tables, std::vector<int> limits, const Fraction &target,
     const CombineOptions &options)
 {
     Combination combination;
-    if (target <= 0 || tables.values.empty()) {
+    if (target.numerator.isZero() || tables.values.empty()) {
         return combination;
     }
     for (const Milliohms excluded : options.excluded) {
@@ -1152,14 +1152,14 @@ std::vector<Milliohms> seriesValues(Series series, const DecadeRange &range)
 }
 
 Combination combineFromSeries(
-    Milliohms target, Series series, const CombineOptions &options, const DecadeRange &range)
+    const Fraction &target, Series series, const CombineOptions &options, const DecadeRange &range)
 {
     const PartTables &tables = seriesTables(series, range);
     return combine(tables, std::vector<int>(tables.values.size(), unlimited), target, options);
 }
 
 Combination combineFromStock(
-    Milliohms target, const std::vector<StockItem> &stock, const CombineOptions &options)
+    const Fraction &target, const std::vector<StockItem> &stock, const CombineOptions &options)
 {
     // No network uses more of one value than it has parts: counts saturate there, so that any
     // number of lines adds up without overflow.

@@ -83,8 +83,9 @@ struct DecadeRange
 // Every entry of the series from lowest to highest that is a whole number of milliohms.
 std::vector<Milliohms> seriesValues(Series series, const DecadeRange &range);
 
-Combination combineFromSeries(
-    Milliohms target, Series series, const CombineOptions &options, const DecadeRange &range = {});
+// The target is exact: a whole number of milliohms, or the value of a typed formula.
+Combination combineFromSeries(const Fraction &target, Series series, const CombineOptions &options,
+    const DecadeRange &range = {});
 // The most distinct values a stock may hold: its tables grow with the square.
 constexpr std::size_t largestStock = 4096;
 
@@ -92,7 +93,7 @@ constexpr std::size_t largestStock = 4096;
 // times, one with a count at most that many times in one network. More than largestStock
 // distinct values find nothing.
 Combination combineFromStock(
-    Milliohms target, const std::vector<StockItem> &stock, const CombineOptions &options);
+    const Fraction &target, const std::vector<StockItem> &stock, const CombineOptions &options);
 
 // Builds the tables of a series before its first search, e.g. off the interface thread.
 void prepareSeries(Series series, const DecadeRange &range = {});

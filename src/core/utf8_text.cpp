@@ -132,8 +132,10 @@ std::string visibleText(std::string_view text)
             continue;
         }
         const char32_t point = pointAt(text, i, length);
-        if (isControl(point) || isFormatCharacter(point)) {
-            visible += point < 0x80 ? hexEscape("\\x", point, 2) : hexEscape("\\u", point, 4);
+        if (isControl(point) || isInvisibleCharacter(point)) {
+            visible += point < 0x80 ? hexEscape("\\x", point, 2)
+                : point < 0x10000   ? hexEscape("\\u", point, 4)
+                                    : hexEscape("\\U", point, 8);
         } else {
             visible.append(text.substr(i, length));
         }
@@ -147,6 +149,32 @@ bool isFormatCharacter(char32_t c)
     return c == 0x00ad || c == 0x061c || c == 0x180e || (c >= 0x200b && c <= 0x200f)
         || (c >= 0x202a && c <= 0x202e) || (c >= 0x2060 && c <= 0x2064)
         || (c >= 0x2066 && c <= 0x206f) || c == 0xfeff;
+}
+
+bool isInvisibleCharacter(char32_t c)
+{
+    struct Range
+    {
+        char32_t first;
+        char32_t last;
+    };
+    // Default_Ignorable_Code_Point and White_Space of Unicode 15 without U+0020, and U+2800,
+    // which draws an empty cell. Ascending, so that the search may stop early.
+    static constexpr Range ranges[] = { { 0x0009, 0x000d }, { 0x0085, 0x0085 }, { 0x00a0, 0x00a0 },
+        { 0x00ad, 0x00ad }, { 0x034f, 0x034f }, { 0x061c, 0x061c }, { 0x115f, 0x1160 },
+        { 0x1680, 0x1680 }, { 0x17b4, 0x17b5 }, { 0x180b, 0x180f }, { 0x2000, 0x200f },
+        { 0x2028, 0x202f }, { 0x205f, 0x206f }, { 0x2800, 0x2800 }, { 0x3000, 0x3000 },
+        { 0x3164, 0x3164 }, { 0xfe00, 0xfe0f }, { 0xfeff, 0xfeff }, { 0xffa0, 0xffa0 },
+        { 0xfff0, 0xfff8 }, { 0x1bca0, 0x1bca3 }, { 0x1d173, 0x1d17a }, { 0xe0000, 0xe0fff } };
+    for (const Range &range : ranges) {
+        if (c < range.first) {
+            return false;
+        }
+        if (c <= range.last) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool isSpaceCharacter(char32_t c)

@@ -18,9 +18,16 @@ bool isValidUtf8(std::string_view text);
 // Characters a message quotes at most: a screenful of a huge line is enough to recognise it.
 constexpr std::size_t longestVisibleText = 200;
 
-// The text with bytes of broken sequences as \xFF, control and format characters as \x10,
-// \u0085 or \u200E, and cut after longestVisibleText characters with "…".
+// The text with bytes of broken sequences as \xFF, control characters and the characters
+// isInvisibleCharacter names as \x10, \u0085, \u200E or \U000E0041, and cut after
+// longestVisibleText characters with "…".
 std::string visibleText(std::string_view text);
+
+// A character a message cannot show as itself: one that draws nothing (Unicode's default
+// ignorable code points, the Hangul fillers and the blank Braille pattern among them) or a space
+// other than U+0020 (the no-break, wide and typographic spaces, and the line and paragraph
+// separators, which would break a one-line message).
+bool isInvisibleCharacter(char32_t c);
 
 // Format characters (direction marks, zero-width spaces, the byte-order mark…): invisible, and
 // carried along by copying from right-to-left text.

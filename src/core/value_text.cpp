@@ -166,6 +166,12 @@ ParsedValue rejected(std::string message)
     return { std::nullopt, std::move(message) };
 }
 
+ParsedValue tooLarge(std::u32string_view original, std::string_view decimalMark)
+{
+    return rejected("Слишком большое значение " + quoted(original) + ": наибольшее — "
+        + valueText(maximumValue, decimalMark));
+}
+
 // The value of a well-formed number, or the message for a negative, too precise, too large or
 // zero-with-a-multiplier one.
 ParsedValue valueOf(
@@ -196,8 +202,7 @@ ParsedValue valueOf(
                 decimalMark));
     }
     if (significant + exponent > digitCount(maximumValue)) {
-        return rejected("Слишком большое значение " + quoted(original)
-            + withDecimalMark(": наибольшее — 999000 МОм, например 4,7 ГОм", decimalMark));
+        return tooLarge(original, decimalMark);
     }
     Milliohms value = 0;
     for (const char32_t digit : digits) {
@@ -205,8 +210,7 @@ ParsedValue valueOf(
     }
     value *= powerOfTen(exponent);
     if (value > maximumValue) {
-        return rejected("Слишком большое значение " + quoted(original)
-            + withDecimalMark(": наибольшее — 999000 МОм, например 4,7 ГОм", decimalMark));
+        return tooLarge(original, decimalMark);
     }
     return { value, {} };
 }
@@ -345,10 +349,9 @@ std::string rkmCode(Milliohms value)
     const DisplayUnit unit = displayUnit(value);
     const std::string_view letter = unit.milliohmExponent == 3 ? "R"
         : unit.milliohmExponent == 6                           ? "K"
-        : value < powerOfTen(12)                               ? "M"
+        : unit.milliohmExponent == 9                           ? "M"
                                                                : "G";
-    const int exponent = letter == "G" ? 12 : unit.milliohmExponent;
-    std::string text = decimalText(static_cast<std::uint64_t>(value), exponent, ",");
+    std::string text = decimalText(static_cast<std::uint64_t>(value), unit.milliohmExponent, ",");
     if (const auto comma = text.find(','); comma != std::string::npos) {
         return text.replace(comma, 1, letter);
     }

@@ -30,8 +30,8 @@ struct ParsedValue
 // format characters are ignored. Messages show numbers with decimalMark.
 ParsedValue parseValue(std::string_view utf8, std::string_view decimalMark = ",");
 
-// "4,7 кОм", "0,47 Ом", "1 МОм": Ом below 1000 Ом, кОм below 1 000 000 Ом, МОм above; the number
-// is exact, without trailing zeros and grouping; decimalMark replaces the point.
+// "4,7 кОм", "0,47 Ом", "1 МОм", "2,2 ГОм" in the unit displayUnit picks; the number is exact,
+// without trailing zeros and grouping; decimalMark replaces the point.
 std::string valueText(Milliohms value, std::string_view decimalMark);
 
 // The RKM code: "4K7", "R47", "1M5", "47K", "0R", "2G2", "R005".
