@@ -1,7 +1,7 @@
-// The readers of the divider's options: a voltage or a current, a range of each, a reference with
-// its tolerance, a range of values and of temperatures. The input's first byte picks the reader,
-// the rest is the text. What is read prints back, in every decimal mark, to a text that reads as
-// the same; a refusal is one printable line.
+// The readers of the divider's options: a voltage, a current or a ratio, a range of each, a
+// reference with its tolerance, a range of values and of temperatures. The input's first byte picks
+// the reader, the rest is the text. What is read prints back, in every decimal mark, to a text that
+// reads as the same; a refusal is one printable line.
 
 #include "fuzz_checks.h"
 #include "quantity_text.h"
@@ -99,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     }
     const std::string_view text = fuzzing::textOf(data + 1, size - 1);
-    switch (data[0] % 7) {
+    switch (data[0] % 8) {
     case 0:
         checkQuantity(text, Quantity::Voltage);
         break;
@@ -118,8 +118,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     case 5:
         checkValueRange(text);
         break;
-    default:
+    case 6:
         checkTemperatures(text);
+        break;
+    default:
+        checkQuantity(text, Quantity::Ratio);
         break;
     }
     return 0;

@@ -128,6 +128,8 @@ void QuantityTextTest::ranges_data()
         << std::string("0,8V±100%") << true << Nanounits { 0 } << Nanounits { 0 };
     QTest::newRow("a tolerance finer than a nanovolt")
         << std::string("0,001V±0,00001%") << true << Nanounits { 0 } << Nanounits { 0 };
+    QTest::newRow("a tolerance reaching below a millivolt")
+        << std::string("1e-3+-77") << true << Nanounits { 0 } << Nanounits { 0 };
     QTest::newRow("a tolerance without a number")
         << std::string("0,8V±%") << true << Nanounits { 0 } << Nanounits { 0 };
 }

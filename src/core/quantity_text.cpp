@@ -66,10 +66,17 @@ struct QuantityWords
 
 QuantityWords wordsOf(Quantity quantity)
 {
-    if (quantity == Quantity::Voltage) {
+    switch (quantity) {
+    case Quantity::Voltage:
         return { U"ВвVv", "напряжение", "Напряжение", " В", "например 3,3 В или 500 мВ" };
+    case Quantity::Current:
+        return { U"АаAa", "ток", "Ток", " А", "например 1 мА или 20 мкА" };
+    case Quantity::Ratio:
+        return { U"", "отношение", "Отношение", "", "например 0,24" };
+    case Quantity::Power:
+        break;
     }
-    return { U"АаAa", "ток", "Ток", " А", "например 1 мА или 20 мкА" };
+    return { U"", "мощность", "Мощность", " Вт", "например 0,25 Вт" };
 }
 
 std::optional<int> prefixExponent(std::u32string_view prefix)
@@ -105,6 +112,9 @@ std::optional<int> prefixExponent(std::u32string_view prefix)
 
 std::string boundsText(Quantity quantity, std::string_view decimalMark)
 {
+    if (quantity == Quantity::Ratio) {
+        return "больше 0 и меньше 1";
+    }
     const QuantityBounds bounds = quantityBounds(quantity);
     return "от " + quantityText(bounds.lowest, quantity, decimalMark) + " до "
         + quantityText(bounds.highest, quantity, decimalMark);
@@ -208,9 +218,9 @@ struct UnitChoice
     std::string_view prefix;
 };
 
-UnitChoice unitFor(Nanounits value)
+UnitChoice unitFor(Nanounits value, Quantity quantity)
 {
-    if (value >= perUnit) {
+    if (value >= perUnit || quantity == Quantity::Ratio) {
         return { 9, "" };
     }
     if (value >= 1'000'000) {
@@ -221,7 +231,49 @@ UnitChoice unitFor(Nanounits value)
 
 std::string unitName(Quantity quantity, const UnitChoice &unit)
 {
-    return " " + std::string(unit.prefix) + std::string(wordsOf(quantity).unit.substr(1));
+    const std::string_view name = wordsOf(quantity).unit;
+    return name.empty() ? std::string()
+                        : " " + std::string(unit.prefix) + std::string(name.substr(1));
+}
+
+// number × 10^-fractionDigits, rounded half away from zero, as a whole number.
+std::uint64_t roundedAt(const Fraction &number, int fractionDigits)
+{
+    WideUnsigned numerator = number.numerator;
+    WideUnsigned denominator = number.denominator;
+    const auto scale
+        = WideUnsigned(static_cast<std::uint64_t>(powerOfTen(std::abs(fractionDigits))));
+    if (fractionDigits >= 0) {
+        numerator = numerator * scale;
+    } else {
+        denominator = denominator * scale;
+    }
+    return static_cast<std::uint64_t>(roundedMilliohms({ numerator, denominator }));
+}
+
+// units × 10^-fractionDigits with all its fraction digits: "3,300".
+std::string fixedText(std::uint64_t units, int fractionDigits, std::string_view decimalMark)
+{
+    const auto scale = static_cast<std::uint64_t>(powerOfTen(fractionDigits));
+    std::string text = std::to_string(units / scale);
+    if (fractionDigits > 0) {
+        const std::string fraction = std::to_string(units % scale);
+        text += std::string(decimalMark)
+            + std::string(static_cast<std::size_t>(fractionDigits) - fraction.size(), '0')
+            + fraction;
+    }
+    return text;
+}
+
+Fraction nanounits(Nanounits value)
+{
+    return { WideUnsigned(static_cast<std::uint64_t>(value)), 1 };
+}
+
+Fraction inUnit(const Fraction &value, const UnitChoice &unit)
+{
+    return { value.numerator,
+        value.denominator * WideUnsigned(static_cast<std::uint64_t>(powerOfTen(unit.exponent))) };
 }
 
 // LOW and HIGH of "LOW..HIGH" or "LOW…HIGH"; LOW takes HIGH's unit when it is a bare number.
@@ -295,10 +347,17 @@ std::optional<int> readDegrees(std::u32string_view text)
 
 QuantityBounds quantityBounds(Quantity quantity)
 {
-    if (quantity == Quantity::Voltage) {
+    switch (quantity) {
+    case Quantity::Voltage:
         return { 1'000'000, 1000 * perUnit };
+    case Quantity::Current:
+        return { 1000, 10 * perUnit };
+    case Quantity::Ratio:
+        return { 1, perUnit - 1 };
+    case Quantity::Power:
+        break;
     }
-    return { 1000, 10 * perUnit };
+    return { 1, 1000 * perUnit };
 }
 
 ParsedQuantity parseQuantity(std::string_view utf8, Quantity quantity, std::string_view decimalMark)
@@ -312,7 +371,7 @@ ParsedQuantity parseQuantity(std::string_view utf8, Quantity quantity, std::stri
 
 std::string quantityText(Nanounits value, Quantity quantity, std::string_view decimalMark)
 {
-    const UnitChoice unit = unitFor(value);
+    const UnitChoice unit = unitFor(value, quantity);
     return decimalText(static_cast<std::uint64_t>(value), unit.exponent, decimalMark)
         + unitName(quantity, unit);
 }
@@ -320,37 +379,74 @@ std::string quantityText(Nanounits value, Quantity quantity, std::string_view de
 std::string quantityFiguresText(
     const Fraction &value, Nanounits target, Quantity quantity, std::string_view decimalMark)
 {
-    const Fraction exactTarget { WideUnsigned(static_cast<std::uint64_t>(target)), 1 };
-    if (compare(value, exactTarget) == 0) {
+    if (compare(value, nanounits(target)) == 0) {
         return quantityText(target, quantity, decimalMark);
     }
-    const UnitChoice unit = unitFor(target);
-    const auto shownAt = [&](const Fraction &number, int fractionDigits) {
-        // The number in the unit with fractionDigits decimals, as a whole number.
-        WideUnsigned numerator = number.numerator;
-        WideUnsigned denominator = number.denominator;
-        const int shift = fractionDigits - unit.exponent;
-        const auto scale = WideUnsigned(static_cast<std::uint64_t>(powerOfTen(std::abs(shift))));
-        (shift >= 0 ? numerator : denominator) = (shift >= 0 ? numerator : denominator) * scale;
-        return static_cast<std::uint64_t>(roundedMilliohms({ numerator, denominator }));
-    };
-    // Up to fifteen figures, which the rounding still gives exactly.
+    const UnitChoice unit = unitFor(target, quantity);
+    const Fraction shownValue = inUnit(value, unit);
+    const Fraction shownTarget = inUnit(nanounits(target), unit);
+    // Up to fifteen figures, which the rounding still gives exactly, and to a billionth at most.
     int fractionDigits = 0;
-    std::uint64_t shown = shownAt(value, 0);
-    while ((digitCount(shown) < 4 || shown == shownAt(exactTarget, fractionDigits))
-        && fractionDigits < 12 && shown < static_cast<std::uint64_t>(powerOfTen(14))) {
-        shown = shownAt(value, ++fractionDigits);
+    std::uint64_t shown = roundedAt(shownValue, 0);
+    while ((digitCount(shown) < 4 || shown == roundedAt(shownTarget, fractionDigits))
+        && fractionDigits < unit.exponent && shown < static_cast<std::uint64_t>(powerOfTen(14))) {
+        shown = roundedAt(shownValue, ++fractionDigits);
     }
-    const std::uint64_t whole = shown / static_cast<std::uint64_t>(powerOfTen(fractionDigits));
-    std::string text = std::to_string(whole);
-    if (fractionDigits > 0) {
-        const std::string fraction
-            = std::to_string(shown % static_cast<std::uint64_t>(powerOfTen(fractionDigits)));
-        text += std::string(decimalMark)
-            + std::string(static_cast<std::size_t>(fractionDigits) - fraction.size(), '0')
-            + fraction;
+    return fixedText(shown, fractionDigits, decimalMark) + unitName(quantity, unit);
+}
+
+std::string rangeFiguresText(const Fraction &lowest, const Fraction &highest, Nanounits nominal,
+    Quantity quantity, std::string_view decimalMark)
+{
+    const UnitChoice unit = unitFor(nominal, quantity);
+    const Fraction low = inUnit(lowest, unit);
+    const Fraction high = inUnit(highest, unit);
+    // The spread in the unit: (high − low); a step of 10^-d is shown when ten of them fit in it.
+    const WideUnsigned spread = high.numerator * low.denominator - low.numerator * high.denominator;
+    const WideUnsigned spreadDenominator = high.denominator * low.denominator;
+    int fractionDigits = 0;
+    const auto tenStepsFit = [&](int digits) {
+        const int power = 1 - digits; // ten steps of 10^-digits
+        const auto scale = WideUnsigned(static_cast<std::uint64_t>(powerOfTen(std::abs(power))));
+        return power >= 0 ? !(spread < spreadDenominator * scale)
+                          : !(spread * scale < spreadDenominator);
+    };
+    while (fractionDigits < 12 && !tenStepsFit(fractionDigits)
+        && roundedAt(high, fractionDigits) < static_cast<std::uint64_t>(powerOfTen(14))) {
+        ++fractionDigits;
     }
-    return text + unitName(quantity, unit);
+    return "от " + fixedText(roundedAt(low, fractionDigits), fractionDigits, decimalMark) + " до "
+        + fixedText(roundedAt(high, fractionDigits), fractionDigits, decimalMark)
+        + unitName(quantity, unit);
+}
+
+std::string roundedText(const Fraction &value, Quantity quantity, std::string_view decimalMark)
+{
+    const auto atLeastPowerOfTen = [&](int power) {
+        const auto scale = WideUnsigned(static_cast<std::uint64_t>(powerOfTen(std::abs(power))));
+        return compare(value, power >= 0 ? Fraction { scale, 1 } : Fraction { 1, scale }) >= 0;
+    };
+    // 10^power ≤ value < 10^(power + 1), in billionths; three figures from there.
+    int power = -9;
+    while (power < 15 && atLeastPowerOfTen(power + 1)) {
+        ++power;
+    }
+    std::uint64_t shown = roundedAt(value, 2 - power);
+    if (shown >= 1000) { // 999,6 rounds to the next power
+        shown = roundedAt(value, 2 - ++power);
+    }
+    const int stepExponent = power - 2; // of the last figure
+    const auto step = WideUnsigned(static_cast<std::uint64_t>(powerOfTen(std::abs(stepExponent))));
+    const Fraction rounded = stepExponent >= 0 ? Fraction { WideUnsigned(shown) * step, 1 }
+                                               : Fraction { WideUnsigned(shown), step };
+    const UnitChoice unit = stepExponent >= 0
+        ? unitFor(static_cast<Nanounits>(shown) * powerOfTen(stepExponent), quantity)
+        : UnitChoice { 0, "н" };
+    const int fractionDigits = unit.exponent - stepExponent;
+    const std::string number = fractionDigits >= 0
+        ? decimalText(shown, fractionDigits, decimalMark)
+        : std::to_string(shown) + std::string(static_cast<std::size_t>(-fractionDigits), '0');
+    return (compare(value, rounded) == 0 ? "" : "≈ ") + number + unitName(quantity, unit);
 }
 
 ParsedRange parseQuantityRange(
@@ -431,6 +527,12 @@ ParsedRange parseReference(std::string_view utf8, std::string_view decimalMark)
                 + " не кратен 1 нВ: пишите диапазон, " + example };
     }
     const auto delta = static_cast<Nanounits>(spread / scale);
+    const QuantityBounds bounds = quantityBounds(Quantity::Voltage);
+    if (*nominal.value - delta < bounds.lowest || *nominal.value + delta > bounds.highest) {
+        return { std::nullopt,
+            "Напряжение " + quoted(*text)
+                + " выходит за пределы: " + boundsText(Quantity::Voltage, decimalMark) };
+    }
     return { QuantityBounds { *nominal.value - delta, *nominal.value + delta }, {} };
 }
 
@@ -440,7 +542,7 @@ std::string rangeText(const QuantityBounds &range, Quantity quantity, std::strin
         return quantityText(range.lowest, quantity, decimalMark);
     }
     // Both ends in the unit of the higher one, so that the bare LOW reads in that unit.
-    const UnitChoice unit = unitFor(range.highest);
+    const UnitChoice unit = unitFor(range.highest, quantity);
     return decimalText(static_cast<std::uint64_t>(range.lowest), unit.exponent, decimalMark) + ".."
         + decimalText(static_cast<std::uint64_t>(range.highest), unit.exponent, decimalMark)
         + unitName(quantity, unit);

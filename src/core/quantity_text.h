@@ -19,7 +19,12 @@
 
 namespace resistor {
 
-enum class Quantity { Voltage, Current };
+enum class Quantity {
+    Voltage,
+    Current,
+    Ratio, // a number without a unit, above 0 and below 1
+    Power, // written, never read
+};
 
 // Billionths of a volt or an ampere.
 using Nanounits = std::int64_t;
@@ -29,7 +34,7 @@ struct QuantityBounds
     Nanounits lowest;
     Nanounits highest;
 };
-// Voltages 1 мВ … 1000 В, currents 1 мкА … 10 А.
+// Voltages 1 мВ … 1000 В, currents 1 мкА … 10 А, ratios 0,000000001 … 0,999999999.
 QuantityBounds quantityBounds(Quantity quantity);
 
 struct ParsedQuantity
@@ -50,9 +55,18 @@ std::string quantityText(Nanounits value, Quantity quantity, std::string_view de
 
 // A value that is exact but need not be whole: the fewest figures, at least four, at which it
 // and the target, both rounded, differ ("1,1765 В" against 1,2 В), in the target's unit; the
-// target's own text when they are equal.
+// target's own text when they are equal; never finer than a billionth.
 std::string quantityFiguresText(
     const Fraction &value, Nanounits target, Quantity quantity, std::string_view decimalMark);
+
+// "от 1,151 до 1,203 В": the ends to the digit that a tenth of their distance still tells apart,
+// in the nominal's unit.
+std::string rangeFiguresText(const Fraction &lowest, const Fraction &highest, Nanounits nominal,
+    Quantity quantity, std::string_view decimalMark);
+
+// Three significant figures, in the unit of the rounded value: "3,75 мВт", or "≈ 3,75 мВт" when
+// rounding changed it.
+std::string roundedText(const Fraction &value, Quantity quantity, std::string_view decimalMark);
 
 struct ParsedRange
 {
