@@ -55,6 +55,8 @@ struct CombineSettings
     bool all = false; // every part count's best, closest first
 };
 
+} // namespace
+
 std::optional<resistor::Series> seriesNamed(std::string text)
 {
     // A Cyrillic Е typed for the Latin one.
@@ -70,6 +72,8 @@ std::optional<resistor::Series> seriesNamed(std::string text)
     }
     return std::nullopt;
 }
+
+namespace {
 
 std::string_view trimmed(std::string_view text)
 {
@@ -114,19 +118,20 @@ std::optional<resistor::StockItem> stockLine(
     return resistor::StockItem { *parsed.value, count };
 }
 
-bool readStock(
-    const QString &path, const std::string &mark, CombineSettings &settings, Output &output)
+} // namespace
+
+bool readStock(const QString &path, const std::string &mark,
+    std::vector<resistor::StockItem> &stock, std::string_view command, Output &output)
 {
     const std::string name = inQuotes(path.toStdString());
     // Qt would warn of an empty name on standard error by itself, in a line of its own.
     if (path.isEmpty()) {
-        output.error("combine", "--stock «»: нужно имя файла запаса");
+        output.error(command, "--stock «»: нужно имя файла запаса");
         return false;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        output.error(
-            "combine", "файл " + name + " не открыть: " + file.errorString().toStdString());
+        output.error(command, "файл " + name + " не открыть: " + file.errorString().toStdString());
         return false;
     }
     // A real stock is a few kilobytes: anything far larger (or endless, as a device) is refused
@@ -142,14 +147,14 @@ bool readStock(
         content.append(piece.constData(), static_cast<std::size_t>(piece.size()));
     }
     if (size > largestStockFile || static_cast<qint64>(content.size()) > largestStockFile) {
-        output.error("combine",
+        output.error(command,
             "файл " + name + " больше " + std::to_string(largestStockFile >> 20)
                 + " МиБ: это не запас резисторов");
         return false;
     }
     if (file.error() != QFileDevice::NoError) {
         output.error(
-            "combine", "файл " + name + " не прочитать: " + file.errorString().toStdString());
+            command, "файл " + name + " не прочитать: " + file.errorString().toStdString());
         return false;
     }
     std::set<resistor::Milliohms> distinct;
@@ -165,25 +170,27 @@ bool readStock(
         std::string problem;
         const std::optional<resistor::StockItem> item = stockLine(line, mark, problem);
         if (!item) {
-            output.error("combine",
+            output.error(command,
                 "файл " + name + ", строка " + std::to_string(lineNumber) + ": " + problem);
             return false;
         }
         distinct.insert(item->value);
         if (distinct.size() > resistor::largestStock) {
-            output.error("combine",
+            output.error(command,
                 "файл " + name + ", строка " + std::to_string(lineNumber) + ": в запасе больше "
                     + std::to_string(resistor::largestStock) + " разных значений");
             return false;
         }
-        settings.stock.push_back(*item);
+        stock.push_back(*item);
     }
     if (distinct.empty()) {
-        output.error("combine", "файл " + name + ": в нём нет ни одного значения");
+        output.error(command, "файл " + name + ": в нём нет ни одного значения");
         return false;
     }
     return true;
 }
+
+namespace {
 
 std::string networkLine(
     const resistor::CombinedNetwork &found, resistor::Milliohms target, const std::string &mark)
@@ -265,7 +272,7 @@ struct CombineParser
         }
         if (parser.isSet(stock)) {
             settings.series.reset();
-            if (!readStock(parser.value(stock), mark, settings, output)) {
+            if (!readStock(parser.value(stock), mark, settings.stock, "combine", output)) {
                 return std::nullopt;
             }
         }

@@ -5,10 +5,14 @@
 // the output; it returns the exit status.
 
 #include "line_runner.h"
+#include "networks.h"
 
 #include <QStringList>
 
 #include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace commandLine {
 
@@ -19,6 +23,15 @@ int runCheck(const QStringList &arguments, std::FILE *in, Output &output); // de
 int runEncode(const QStringList &arguments, std::FILE *in, Output &output); // encode_command.cpp
 int runSmd(const QStringList &arguments, std::FILE *in, Output &output); // smd_command.cpp
 int runCombine(const QStringList &arguments, std::FILE *in, Output &output); // combine_command.cpp
+int runDivide(const QStringList &arguments, std::FILE *in, Output &output); // divide_command.cpp
+int runFeedback(
+    const QStringList &arguments, std::FILE *in, Output &output); // feedback_command.cpp
+
+// A series by name, "E24" or "е24" (combine_command.cpp).
+std::optional<resistor::Series> seriesNamed(std::string text);
+// A stock file as combine --stock reads it; false when an error was reported (combine_command.cpp).
+bool readStock(const QString &path, const std::string &mark,
+    std::vector<resistor::StockItem> &stock, std::string_view command, Output &output);
 
 // encode --smd: a typed value → its SMD codes in every scheme (smd_command.cpp).
 Answer smdCodesAnswer(std::string_view valueText, const std::string &mark);
