@@ -223,6 +223,8 @@ void DividersTest::searchFindsWhatEnumerationFinds_data()
     QTest::newRow("ratio near 1: 996/997, E6, four parts")
         << parts(total(divider(996, 997), 1 * kiloohm, 1000 * kiloohm), 4) << Series::E6
         << DecadeRange { 100 * ohm, 1000 * kiloohm };
+    QTest::newRow("5 V to 3,3 V, E48 over one decade, three parts")
+        << divider(33, 50) << Series::E48 << DecadeRange { 10 * kiloohm, 100 * kiloohm };
     QTest::newRow("feedback 3,3 V from 0,8 V, E12") << feedback(33, 8) << Series::E12 << twoDecades;
     QTest::newRow("feedback 12 V from 1,25 V, E6, four parts")
         << parts(feedback(1200, 125), 4) << Series::E6 << twoDecades;
