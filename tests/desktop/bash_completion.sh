@@ -20,8 +20,10 @@ expect() {
     fi
 }
 
-expect "koltsemer " "decode encode check smd combine --help --version"
+expect "koltsemer " "decode encode check smd combine divide feedback --help --version"
 expect "koltsemer de" "decode"
+expect "koltsemer d" "decode divide"
+expect "koltsemer f" "feedback"
 expect "koltsemer c" "check combine"
 expect "koltsemer decode b" "black brown blue"
 expect "koltsemer check Ж" "Жёлтый"
@@ -33,4 +35,10 @@ expect "koltsemer encode 4K7 --tcr 1" "100 15 10 1"
 expect "koltsemer combine 4k3 --" "--series --stock --parts --tolerance --all --exclude --help"
 expect "koltsemer combine 4k3 --series E1" "E12 E192"
 expect "koltsemer combine 4k3 --parts " "2 3 4"
+expect "koltsemer divide 5V 1,2V --r" "--ratio"
+expect "koltsemer divide 5V 1,2V --c" "--current"
+expect "koltsemer feedback 3,3V --v" "--vref"
+expect "koltsemer feedback 3,3V --t" "--total --tolerance --tcr --temperature"
+expect "koltsemer divide 5V 1,2V --series E9" "E96"
+expect "koltsemer feedback 3,3V --vref 0,8V --ratio " ""
 exit "$failed"
