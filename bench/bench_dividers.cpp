@@ -1,11 +1,11 @@
 // Time to find the best divider of each part count up to two, three and four parts for one
 // target, per series, over random ratios K = R2 / (R1 + R2) from 0,02 to 0,98 with three figures;
-// the series' tables are built before the first target and kept. Over the default range of R1 + R2
-// (1 кОм … 1 МОм) and over the narrow one of a feedback or sense divider of about 10 кОм
-// (7 кОм … 13 кОм). Goals per target: E192 with four parts ≤ 50 ms; narrow, three parts: E24
-// ≤ 0,05 ms, E96 ≤ 0,4 ms, E192 ≤ 1,2 ms. Then the peak memory of the process. Not a test: run it
-// by hand on a quiet machine (Release build). An optional argument sets the number of targets; a
-// case stops early after 30 s.
+// the series' tables are built before the first target (their time and size are shown) and kept.
+// Over the default range of R1 + R2 (1 кОм … 1 МОм) and over the narrow one of a feedback or sense
+// divider of about 10 кОм (7 кОм … 13 кОм). Goals per target: E192 with four parts ≤ 50 ms; narrow,
+// three parts: E24 ≤ 0,05 ms, E96 ≤ 0,4 ms, E192 ≤ 1,2 ms. Then the peak memory of the process. Not
+// a test: run it by hand on a quiet machine (Release build). An optional argument sets the number
+// of targets; a case stops early after 30 s.
 
 #include "dividers.h"
 
@@ -55,10 +55,12 @@ void run(const Case &benchmark, int targetCount)
         const std::uint64_t k = thousandths(random); // K = k / 1000, R1 / R2 = (1000 − k) / k
         return resistor::Fraction { resistor::WideUnsigned(1000 - k), resistor::WideUnsigned(k) };
     };
+    const std::size_t bytesBefore = resistor::preparedDividerTablesBytes();
     const auto tablesStart = Clock::now();
-    resistor::divideFromSeries(
-        resistor::DividerKind::Divider, wantedOf(), benchmark.series, options);
-    const double firstCall = milliseconds(Clock::now() - tablesStart);
+    resistor::prepareDividers(benchmark.series);
+    const double tablesTime = milliseconds(Clock::now() - tablesStart);
+    const double tablesMebibytes
+        = double(resistor::preparedDividerTablesBytes() - bytesBefore) / (1024.0 * 1024.0);
     std::vector<double> times;
     std::size_t checksum = 0;
     const auto caseStart = Clock::now();
@@ -78,10 +80,10 @@ void run(const Case &benchmark, int targetCount)
             + (median <= benchmark.goalMilliseconds ? "met" : "MISSED");
     }
     std::printf("%-5s %d parts %-18s %3zu targets  median %9.3f ms  90%% %9.3f ms  (%s)  "
-                "first call %8.1f ms  [%zu]\n",
+                "tables %7.1f ms %5.1f MiB  [%zu]\n",
         std::string(resistor::seriesName(benchmark.series)).c_str(), benchmark.parts,
         benchmark.narrow ? "7 кОм … 13 кОм" : "1 кОм … 1 МОм", times.size(), median,
-        times[times.size() * 9 / 10], goal.c_str(), firstCall, checksum);
+        times[times.size() * 9 / 10], goal.c_str(), tablesTime, tablesMebibytes, checksum);
     std::fflush(stdout);
 }
 

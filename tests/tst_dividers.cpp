@@ -170,6 +170,44 @@ std::vector<Milliohms> partsOf(const Network &network)
     return parts;
 }
 
+void checkBest(const Row &row, const std::optional<Divider> &best,
+    const std::optional<PlainBest> &expected, int count)
+{
+    QCOMPARE(best.has_value(), expected.has_value());
+    if (!best) {
+        return;
+    }
+    QCOMPARE(best->parts, count);
+    QCOMPARE(partCount(best->upper) + partCount(best->lower), count);
+    QCOMPARE(compare(networkValue(best->upper), best->upperValue), 0);
+    QCOMPARE(compare(networkValue(best->lower), best->lowerValue), 0);
+    const PlainBest got { dividerDeviation(
+                              row.kind, row.wanted, best->upperValue, best->lowerValue),
+        seriesValue(best->upperValue, best->lowerValue), partCount(best->upper) };
+    QCOMPARE(got.deviation.sign, best->deviation.sign);
+    QVERIFY2(!before(got, *expected, row.options) && !before(*expected, got, row.options),
+        qPrintable(QStringLiteral("%1 parts: %2; %3")
+                       .arg(count)
+                       .arg(QString::fromStdString(networkFormula(best->upper, ",")),
+                           QString::fromStdString(networkFormula(best->lower, ",")))));
+    PlainLeg upper { best->upperValue, partsOf(best->upper) };
+    PlainLeg lower { best->lowerValue, partsOf(best->lower) };
+    if (row.options.fixedUpper) {
+        QCOMPARE(upper.parts, std::vector<Milliohms> { *row.options.fixedUpper });
+        upper.parts.clear();
+    }
+    if (row.options.fixedLower) {
+        QCOMPARE(lower.parts, std::vector<Milliohms> { *row.options.fixedLower });
+        lower.parts.clear();
+    }
+    QVERIFY(inStock(row, upper, lower));
+    for (const Network *leg : { &best->upper, &best->lower }) {
+        const ParsedNetwork read = parseNetworkFormula(networkFormula(*leg, ","));
+        QVERIFY(read.network);
+        QCOMPARE(compare(networkValue(*read.network), networkValue(*leg)), 0);
+    }
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Row)
@@ -271,43 +309,17 @@ void DividersTest::searchFindsWhatEnumerationFinds()
         }
     }
     const auto legs = everyLeg(row.values);
-    const DividerSearch found = searched(row, series, range);
-    for (int count = 2; count <= 4; ++count) {
-        const std::optional<PlainBest> expected
-            = count <= row.options.mostParts ? plainBest(row, legs, count) : std::nullopt;
-        const std::optional<Divider> &best = found.best[count - 2];
-        QCOMPARE(best.has_value(), expected.has_value());
-        if (!best) {
-            continue;
+    // Three parts are searched without the table of all pairs until a search of four parts or
+    // prepareDividers() builds it, and with it afterwards: both ways are checked.
+    for (const bool prepared : { false, true }) {
+        if (prepared && row.counts.empty()) {
+            prepareDividers(series, range);
         }
-        QCOMPARE(best->parts, count);
-        QCOMPARE(partCount(best->upper) + partCount(best->lower), count);
-        QCOMPARE(compare(networkValue(best->upper), best->upperValue), 0);
-        QCOMPARE(compare(networkValue(best->lower), best->lowerValue), 0);
-        const PlainBest got { dividerDeviation(
-                                  row.kind, row.wanted, best->upperValue, best->lowerValue),
-            seriesValue(best->upperValue, best->lowerValue), partCount(best->upper) };
-        QCOMPARE(got.deviation.sign, best->deviation.sign);
-        QVERIFY2(!before(got, *expected, row.options) && !before(*expected, got, row.options),
-            qPrintable(QStringLiteral("%1 parts: %2; %3")
-                           .arg(count)
-                           .arg(QString::fromStdString(networkFormula(best->upper, ",")),
-                               QString::fromStdString(networkFormula(best->lower, ",")))));
-        PlainLeg upper { best->upperValue, partsOf(best->upper) };
-        PlainLeg lower { best->lowerValue, partsOf(best->lower) };
-        if (row.options.fixedUpper) {
-            QCOMPARE(upper.parts, std::vector<Milliohms> { *row.options.fixedUpper });
-            upper.parts.clear();
-        }
-        if (row.options.fixedLower) {
-            QCOMPARE(lower.parts, std::vector<Milliohms> { *row.options.fixedLower });
-            lower.parts.clear();
-        }
-        QVERIFY(inStock(row, upper, lower));
-        for (const Network *leg : { &best->upper, &best->lower }) {
-            const ParsedNetwork read = parseNetworkFormula(networkFormula(*leg, ","));
-            QVERIFY(read.network);
-            QCOMPARE(compare(networkValue(*read.network), networkValue(*leg)), 0);
+        const DividerSearch found = searched(row, series, range);
+        for (int count = 2; count <= 4; ++count) {
+            const std::optional<PlainBest> expected
+                = count <= row.options.mostParts ? plainBest(row, legs, count) : std::nullopt;
+            checkBest(row, found.best[count - 2], expected, count);
         }
     }
 }

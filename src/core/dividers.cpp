@@ -7,6 +7,7 @@
 // be closer.
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -96,10 +97,20 @@ public:
         }
     }
 
+    // Safe from any thread; the first caller builds, the others wait for it.
     const PairTable &pairs() const
     {
-        std::call_once(m_pairsOnce, [this] { m_pairs = std::make_unique<PairTable>(doubles); });
+        std::call_once(m_pairsOnce, [this] {
+            m_pairs = std::make_unique<PairTable>(doubles);
+            m_pairsReady.store(true, std::memory_order_release);
+        });
         return *m_pairs;
+    }
+    bool pairsReady() const { return m_pairsReady.load(std::memory_order_acquire); }
+    std::size_t bytes() const
+    {
+        const std::size_t parts = values.size() * (sizeof(Milliohms) + sizeof(double));
+        return pairsReady() ? parts + m_pairs->bytes() : parts;
     }
 
     std::vector<Milliohms> values;
@@ -107,6 +118,7 @@ public:
 
 private:
     mutable std::once_flag m_pairsOnce;
+    mutable std::atomic<bool> m_pairsReady { false };
     mutable std::unique_ptr<PairTable> m_pairs;
 };
 
@@ -322,6 +334,13 @@ private:
         } else if (lowerCount == 3) {
             forEachSingle(
                 m_upperWindow, [&](const Leg &upper) { lookUp(false, lowerCount, upper); });
+        } else if (m_parts.tables.pairsReady() && upperCount + lowerCount == 3) {
+            // With the table of pairs at hand the single leg is enumerated, the pair looked up.
+            if (upperCount == 1) {
+                forEachSingle(m_upperWindow, [&](const Leg &upper) { lookUp(false, 2, upper); });
+            } else {
+                forEachSingle(m_lowerWindow, [&](const Leg &lower) { lookUp(true, 2, lower); });
+            }
         } else if (upperCount == 2 && lowerCount == 1) {
             forEachPair(m_upperWindow, [&](const Leg &upper) { lookUp(false, 1, upper); });
         } else {
@@ -450,23 +469,23 @@ private:
     static void walkNearest(
         const double *values, std::size_t size, Window zone, Window window, Try tryAt)
     {
-        const std::size_t first = static_cast<std::size_t>(
-            std::lower_bound(values, values + size, window.low) - values);
-        const std::size_t last = static_cast<std::size_t>(
-            std::upper_bound(values + first, values + size, window.high) - values);
-        if (first >= last) {
+        if (window.low > window.high) {
             return;
         }
-        const std::size_t start = static_cast<std::size_t>(
-            std::lower_bound(values + first, values + last, zone.low) - values);
+        // One search: from where the zone starts, kept within the window.
+        const double from = std::min(std::max(zone.low, window.low), window.high);
+        const std::size_t start
+            = static_cast<std::size_t>(std::lower_bound(values, values + size, from) - values);
         double stop = infinity;
-        for (std::size_t i = start; i < last && values[i] <= stop; ++i) {
+        for (std::size_t i = start; i < size && values[i] <= window.high && values[i] <= stop;
+             ++i) {
             if (tryAt(i) && values[i] > zone.high && stop == infinity) {
                 stop = values[i] * (1 + slack);
             }
         }
         stop = -infinity;
-        for (std::size_t i = start; i > first && values[i - 1] >= stop; --i) {
+        for (std::size_t i = start; i > 0 && values[i - 1] >= window.low && values[i - 1] >= stop;
+             --i) {
             if (tryAt(i - 1) && stop == -infinity) {
                 stop = values[i - 1] * (1 - slack);
             }
@@ -630,16 +649,38 @@ DividerSearch divide(DividerKind kind, const Fraction &wanted, const DividerTabl
 
 // --- Tables kept for the process -------------------------------------------------------------
 
+struct TableStore
+{
+    std::mutex mutex;
+    std::map<std::tuple<Series, Milliohms, Milliohms>, std::unique_ptr<DividerTables>> tables;
+};
+
+TableStore &store()
+{
+    static TableStore instance;
+    return instance;
+}
+
 const DividerTables &seriesTables(Series series, const DecadeRange &range)
 {
-    static std::mutex mutex;
-    static std::map<std::tuple<Series, Milliohms, Milliohms>, std::unique_ptr<DividerTables>> kept;
-    const std::lock_guard<std::mutex> lock(mutex);
-    std::unique_ptr<DividerTables> &tables = kept[{ series, range.lowest, range.highest }];
+    TableStore &all = store();
+    const std::lock_guard<std::mutex> lock(all.mutex);
+    std::unique_ptr<DividerTables> &tables = all.tables[{ series, range.lowest, range.highest }];
     if (!tables) {
         tables = std::make_unique<DividerTables>(seriesValues(series, range));
     }
     return *tables;
+}
+
+std::size_t keptTablesBytes()
+{
+    TableStore &all = store();
+    const std::lock_guard<std::mutex> lock(all.mutex);
+    std::size_t bytes = 0;
+    for (const auto &entry : all.tables) {
+        bytes += entry.second->bytes();
+    }
+    return bytes;
 }
 
 } // namespace
@@ -695,6 +736,16 @@ DividerSearch divideFromSeries(DividerKind kind, const Fraction &wanted, Series 
 {
     const DividerTables &tables = seriesTables(series, range);
     return divide(kind, wanted, tables, std::vector<int>(tables.values.size(), unlimited), options);
+}
+
+void prepareDividers(Series series, const DecadeRange &range)
+{
+    seriesTables(series, range).pairs();
+}
+
+std::size_t preparedDividerTablesBytes()
+{
+    return keptTablesBytes();
 }
 
 DividerSearch divideFromStock(DividerKind kind, const Fraction &wanted,

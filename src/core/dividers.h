@@ -68,6 +68,13 @@ DividerSearch divideFromSeries(DividerKind kind, const Fraction &wanted, Series 
 DividerSearch divideFromStock(DividerKind kind, const Fraction &wanted,
     const std::vector<StockItem> &stock, const DividerOptions &options);
 
+// Builds the table of all pairs of a series' parts before its first search (a search of four
+// parts builds it, one of three uses it once built), e.g. off the interface thread; it is kept for
+// the process.
+void prepareDividers(Series series, const DecadeRange &range = {});
+// Bytes held by the tables of every series used so far.
+std::size_t preparedDividerTablesBytes();
+
 // Exact: for a divider (wanted − R1/R2) / (1 + R1/R2), for feedback (R1/R2 − wanted) /
 // (1 + wanted).
 RelativeDeviation dividerDeviation(
