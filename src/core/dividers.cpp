@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <memory>
@@ -55,12 +56,19 @@ bool isParallel(PairCode code)
     return (code >> 30) != 0;
 }
 
-// Every pair of parts (a part also with itself), in series and in parallel, ascending by value.
-struct PairTable
+std::uint64_t bitsOf(double value)
 {
-    std::vector<double> values;
-    std::vector<PairCode> codes;
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
 
+// Every pair of parts (a part also with itself), in series and in parallel, ascending by value.
+// A look-up reads the bucket the value's bits fall in (the bits of positive doubles are ordered
+// like the values) and searches only there: two reads of a large table instead of twenty.
+class PairTable
+{
+public:
     explicit PairTable(const std::vector<double> &x)
     {
         std::vector<std::pair<double, PairCode>> entries;
@@ -80,9 +88,55 @@ struct PairTable
             values.push_back(value);
             codes.push_back(code);
         }
+        if (values.empty()) {
+            return;
+        }
+        m_lowestBits = bitsOf(values.front());
+        const std::uint64_t span = bitsOf(values.back()) - m_lowestBits;
+        while ((span >> m_shift) >= std::max<std::uint64_t>(1, values.size() / 4)) {
+            ++m_shift;
+        }
+        m_bucketStarts.assign((span >> m_shift) + 2, 0);
+        std::size_t index = 0;
+        for (std::size_t bucket = 0; bucket < m_bucketStarts.size(); ++bucket) {
+            while (index < values.size() && bucketOf(values[index]) < bucket) {
+                ++index;
+            }
+            m_bucketStarts[bucket] = static_cast<std::uint32_t>(index);
+        }
     }
 
-    std::size_t bytes() const { return values.size() * (sizeof(double) + sizeof(PairCode)); }
+    // The first index whose value is at least `value`.
+    std::size_t lowerBound(double value) const
+    {
+        if (values.empty() || !(value > values.front())) {
+            return 0;
+        }
+        if (value > values.back()) {
+            return values.size();
+        }
+        const std::uint64_t bucket = bucketOf(value);
+        const double *begin = values.data();
+        return static_cast<std::size_t>(std::lower_bound(begin + m_bucketStarts[bucket],
+                                            begin + m_bucketStarts[bucket + 1], value)
+            - begin);
+    }
+
+    std::size_t bytes() const
+    {
+        return values.size() * (sizeof(double) + sizeof(PairCode))
+            + m_bucketStarts.size() * sizeof(std::uint32_t);
+    }
+
+    std::vector<double> values;
+    std::vector<PairCode> codes;
+
+private:
+    std::uint64_t bucketOf(double value) const { return (bitsOf(value) - m_lowestBits) >> m_shift; }
+
+    std::uint64_t m_lowestBits = 0;
+    int m_shift = 0;
+    std::vector<std::uint32_t> m_bucketStarts;
 };
 
 // The parts, ascending and distinct, and the table of their pairs, built on first use.
@@ -225,6 +279,9 @@ public:
     {
         m_found = false;
         m_bestKey.reset();
+        if (count == 4) {
+            m_parts.tables.pairs();
+        }
         for (double band = std::pow(10.0, -count);; band *= 10) {
             if (band >= 1) {
                 band = infinity;
@@ -306,6 +363,8 @@ private:
             highest *= 1 + 1e-9;
         }
         m_band = band;
+        m_lowestQuotient = lowest;
+        m_highestQuotient = highest;
         const double widerHigh = m_high * (1 + 1e-9);
         const double widerLow = m_low * (1 - 1e-9);
         m_upperWindow = { widerLow * lowest / (1 + lowest),
@@ -334,8 +393,8 @@ private:
         } else if (lowerCount == 3) {
             forEachSingle(
                 m_upperWindow, [&](const Leg &upper) { lookUp(false, lowerCount, upper); });
-        } else if (m_parts.tables.pairsReady() && upperCount + lowerCount == 3) {
-            // With the table of pairs at hand the single leg is enumerated, the pair looked up.
+        } else if (upperCount + lowerCount == 3) {
+            // The single leg is enumerated, the pair looked up.
             if (upperCount == 1) {
                 forEachSingle(m_upperWindow, [&](const Leg &upper) { lookUp(false, 2, upper); });
             } else {
@@ -395,11 +454,17 @@ private:
     void lookUp(bool findUpper, int count, const Leg &given)
     {
         const double ideal = findUpper ? m_r * given.value : given.value / m_r;
-        const Window &band = findUpper ? m_upperWindow : m_lowerWindow;
-        const Window window {
-            std::max({ 0.0, band.low, m_low - given.value - slack * (m_low + given.value) }),
-            std::min(band.high, m_high - given.value + slack * (m_high + given.value))
-        };
+        // Within the band of quotients around the ideal, within the range, within the leg's own
+        // window.
+        const Window &legWindow = findUpper ? m_upperWindow : m_lowerWindow;
+        const Window band = findUpper
+            ? Window { m_lowestQuotient * given.value, m_highestQuotient * given.value }
+            : Window { given.value / m_highestQuotient,
+                  m_lowestQuotient > 0 ? given.value / m_lowestQuotient : infinity };
+        const Window window { std::max({ 0.0, legWindow.low, band.low,
+                                  m_low - given.value - slack * (m_low + given.value) }),
+            std::min({ legWindow.high, band.high,
+                m_high - given.value + slack * (m_high + given.value) }) };
         if (window.high <= 0 || window.low > window.high) {
             return;
         }
@@ -410,13 +475,60 @@ private:
         if (count == 1) {
             walkNearest(m_parts.doubles.data(), m_tableParts, zone, window,
                 [&](std::size_t i) { return tryLeg(single(static_cast<int>(i))); });
-        } else if (count == 2) {
+        } else if (count == 2 && m_parts.tables.pairsReady()) {
             const PairTable &pairs = m_parts.tables.pairs();
-            walkNearest(pairs.values.data(), pairs.values.size(), zone, window, [&](std::size_t i) {
-                return tryLeg(Leg { 2, 0, pairs.codes[i], false, pairs.values[i] });
-            });
+            walkNearest(
+                pairs.values.data(), pairs.values.size(), zone, window,
+                [&](std::size_t i) {
+                    return tryLeg(Leg { 2, 0, pairs.codes[i], false, pairs.values[i] });
+                },
+                &pairs);
+        } else if (count == 2) {
+            lookUpPairWithoutTable(ideal, window, tryLeg);
         } else {
             lookUpThree(ideal, window, tryLeg);
+        }
+    }
+
+    // Without the table of pairs: for each larger part b of a series pair, a next to what b
+    // leaves of the ideal; for each smaller part a of a parallel pair, b next to what a leaves.
+    template<typename Try>
+    void lookUpPairWithoutTable(double ideal, const Window &window, Try tryLeg)
+    {
+        const double *x = m_parts.doubles.data();
+        const int n = m_tableParts;
+        const auto rankFrom
+            = [&](double value) { return static_cast<int>(std::lower_bound(x, x + n, value) - x); };
+        for (int b = rankFrom(window.low / 2 * (1 - slack)); b < n && x[b] <= window.high; ++b) {
+            const double margin = slack * (ideal + x[b]);
+            const double rounding = slack * (window.high + x[b]);
+            walkNearest(x, static_cast<std::size_t>(b) + 1,
+                { ideal - x[b] - margin, ideal - x[b] + margin },
+                { window.low - x[b] - rounding, window.high - x[b] + rounding },
+                [&](std::size_t a) {
+                    return tryLeg(
+                        Leg { 2, 0, pairCode(static_cast<int>(a), b, false), false, x[a] + x[b] });
+                });
+        }
+        const auto inverse
+            = [](double conductance) { return conductance > 0 ? 1 / conductance : infinity; };
+        for (int a = rankFrom(window.low * (1 - slack));
+             a < n && x[a] <= 2 * window.high * (1 + slack); ++a) {
+            const double ya = 1 / x[a];
+            const double margin = slack * (1 / ideal + ya);
+            const double rounding = window.low > 0 ? slack * (1 / window.low + ya) : 0;
+            const double highestConductance = 1 / window.low - ya + rounding;
+            if (!(highestConductance > 0)) {
+                continue;
+            }
+            walkNearest(x + a, static_cast<std::size_t>(n - a),
+                { inverse(1 / ideal - ya + margin), inverse(1 / ideal - ya - margin) },
+                { 1 / highestConductance, inverse(1 / window.high - ya - rounding) },
+                [&](std::size_t offset) {
+                    const int b = a + static_cast<int>(offset);
+                    return tryLeg(
+                        Leg { 2, 0, pairCode(a, b, true), false, x[a] * x[b] / (x[a] + x[b]) });
+                });
         }
     }
 
@@ -436,10 +548,11 @@ private:
             const int c = static_cast<int>(p - x);
             const double margin = slack * (ideal + *p);
             const double rounding = slack * (window.high + *p);
-            walkNearest(pairs.values.data(), pairs.values.size(),
+            walkNearest(
+                pairs.values.data(), pairs.values.size(),
                 { ideal - *p - margin, ideal - *p + margin },
                 { window.low - *p - rounding, window.high - *p + rounding },
-                [&](std::size_t i) { return tryPair(c, false, i); });
+                [&](std::size_t i) { return tryPair(c, false, i); }, &pairs);
         }
         // c ‖ X: in conductances, 1/X between 1/window.high − 1/c and 1/window.low − 1/c.
         const auto inverse
@@ -454,28 +567,30 @@ private:
             if (!(highestConductance > 0)) {
                 continue;
             }
-            walkNearest(pairs.values.data(), pairs.values.size(),
+            walkNearest(
+                pairs.values.data(), pairs.values.size(),
                 { inverse(1 / ideal - yc + margin), inverse(1 / ideal - yc - margin) },
                 { 1 / highestConductance, inverse(lowestConductance) },
-                [&](std::size_t i) { return tryPair(c, true, i); });
+                [&](std::size_t i) { return tryPair(c, true, i); }, &pairs);
         }
     }
 
     // In a table ascending by value: every entry within the zone (as near the ideal as rounding
-    // can tell), and on each side the entries up to the first one the try takes, with those
+    // can tell), and on each side the entries up to the first one the try stops at, with those
     // within rounding of it; all within the window. The deviation grows away from the ideal on
     // both sides, so nothing farther can be better.
     template<typename Try>
-    static void walkNearest(
-        const double *values, std::size_t size, Window zone, Window window, Try tryAt)
+    static void walkNearest(const double *values, std::size_t size, Window zone, Window window,
+        Try tryAt, const PairTable *index = nullptr)
     {
         if (window.low > window.high) {
             return;
         }
         // One search: from where the zone starts, kept within the window.
         const double from = std::min(std::max(zone.low, window.low), window.high);
-        const std::size_t start
-            = static_cast<std::size_t>(std::lower_bound(values, values + size, from) - values);
+        const std::size_t start = index
+            ? index->lowerBound(from)
+            : static_cast<std::size_t>(std::lower_bound(values, values + size, from) - values);
         double stop = infinity;
         for (std::size_t i = start; i < size && values[i] <= window.high && values[i] <= stop;
              ++i) {
@@ -492,9 +607,19 @@ private:
         }
     }
 
-    // Whether the candidate fits (range, counts); if so, whether it beats the best is noted.
+    // Whether a walk may stop at the candidate: it fits (range, counts), or it is worse than the
+    // best so far, as is every one farther from the ideal. One that fits and is better is kept.
     bool consider(const Candidate &candidate)
     {
+        const double q = candidate.upper.value / candidate.lower.value;
+        const double magnitude = std::fabs(
+            m_kind == DividerKind::Divider ? (m_r - q) / (1 + q) : (q - m_r) / (1 + m_r));
+        const double error
+            = slack * (1 + m_r + q) / (1 + (m_kind == DividerKind::Divider ? q : m_r));
+        const double apart = magnitude - m_bestMagnitude;
+        if (m_found && apart > error + m_bestError) {
+            return true;
+        }
         const double total = candidate.upper.value + candidate.lower.value;
         if (total < m_low * (1 - slack) || total > m_high * (1 + slack)) {
             return false;
@@ -510,26 +635,15 @@ private:
                 return false;
             }
         }
-        const double q = candidate.upper.value / candidate.lower.value;
-        const double magnitude = std::fabs(
-            m_kind == DividerKind::Divider ? (m_r - q) / (1 + q) : (q - m_r) / (1 + m_r));
-        const double error
-            = slack * (1 + m_r + q) / (1 + (m_kind == DividerKind::Divider ? q : m_r));
-        if (m_found) {
-            const double apart = magnitude - m_bestMagnitude;
-            if (apart > error + m_bestError) {
-                return true;
+        if (m_found && apart >= -(error + m_bestError)) {
+            if (!key) {
+                key = keyOf(candidate);
             }
-            if (apart >= -(error + m_bestError)) {
-                if (!key) {
-                    key = keyOf(candidate);
-                }
-                if (!m_bestKey) {
-                    m_bestKey = keyOf(m_best);
-                }
-                if (compareKeys(*key, *m_bestKey) >= 0) {
-                    return true;
-                }
+            if (!m_bestKey) {
+                m_bestKey = keyOf(m_best);
+            }
+            if (compareKeys(*key, *m_bestKey) >= 0) {
+                return true;
             }
         }
         m_found = true;
@@ -585,6 +699,8 @@ private:
     double m_high;
     bool m_limited;
     double m_band = infinity;
+    double m_lowestQuotient = 0; // of R1 / R2 within the band, a little wider
+    double m_highestQuotient = infinity;
     Window m_upperWindow;
     Window m_lowerWindow;
 
