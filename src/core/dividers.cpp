@@ -349,6 +349,14 @@ private:
     // The legs' values that a quotient within the band and a total within the range allow.
     void setBand(double band)
     {
+        m_band = band;
+        narrowTo(band);
+    }
+
+    // Only candidates whose deviation is at most `bound` are looked at.
+    void narrowTo(double bound)
+    {
+        const double band = bound;
         double lowest = 0;
         double highest = infinity;
         if (band != infinity) {
@@ -362,7 +370,6 @@ private:
             lowest = std::max(0.0, lowest * (1 - 1e-9));
             highest *= 1 + 1e-9;
         }
-        m_band = band;
         m_lowestQuotient = lowest;
         m_highestQuotient = highest;
         const double widerHigh = m_high * (1 + 1e-9);
@@ -651,6 +658,10 @@ private:
         m_bestMagnitude = magnitude;
         m_bestError = error;
         m_bestKey = key;
+        // What lies farther from the ideal than the best can no longer win: the windows shrink.
+        if (magnitude + 4 * error < m_band) {
+            narrowTo(magnitude + 4 * error);
+        }
         return true;
     }
 
