@@ -271,6 +271,7 @@ public:
               options.lowestTotal.numerator.toDouble() / options.lowestTotal.denominator.toDouble())
         , m_high(options.highestTotal.numerator.toDouble()
               / options.highestTotal.denominator.toDouble())
+        , m_logMiddle((std::log(m_low) + std::log(m_high)) / 2)
         , m_limited(std::any_of(parts.limits.begin(), parts.limits.end(),
               [](int limit) { return limit != unlimited; }))
     { }
@@ -649,7 +650,8 @@ private:
             if (!m_bestKey) {
                 m_bestKey = keyOf(m_best);
             }
-            if (compareKeys(*key, *m_bestKey) >= 0) {
+            if (compareKeys(*key, *m_bestKey, total, m_best.upper.value + m_best.lower.value)
+                >= 0) {
                 return true;
             }
         }
@@ -665,10 +667,17 @@ private:
         return true;
     }
 
-    int compareKeys(const Key &a, const Key &b) const
+    // The totals as doubles decide which lies nearer the middle unless rounding could tell
+    // them wrong; then the exact ones do.
+    int compareKeys(const Key &a, const Key &b, double totalA, double totalB) const
     {
         if (const int order = compare(a.deviation.magnitude, b.deviation.magnitude)) {
             return order;
+        }
+        const double nearnessA = std::fabs(std::log(totalA) - m_logMiddle);
+        const double nearnessB = std::fabs(std::log(totalB) - m_logMiddle);
+        if (std::fabs(nearnessA - nearnessB) > 1e-9) {
+            return nearnessA < nearnessB ? -1 : 1;
         }
         if (const int order
             = compareNearMiddle(a.total, b.total, m_options.lowestTotal, m_options.highestTotal)) {
@@ -708,6 +717,7 @@ private:
     double m_r;
     double m_low;
     double m_high;
+    double m_logMiddle; // of the range, geometric
     bool m_limited;
     double m_band = infinity;
     double m_lowestQuotient = 0; // of R1 / R2 within the band, a little wider
