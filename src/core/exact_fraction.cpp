@@ -52,17 +52,27 @@ WideUnsigned operator-(const WideUnsigned &a, const WideUnsigned &b)
 
 WideUnsigned operator*(const WideUnsigned &a, const WideUnsigned &b)
 {
+    // Only b's limbs up to its highest one that is not zero: the values multiplied here take a
+    // few limbs of the eight.
+    int used = WideUnsigned::limbCount;
+    while (used > 0 && b.m_limbs[used - 1] == 0) {
+        --used;
+    }
     WideUnsigned product;
     for (int i = 0; i < WideUnsigned::limbCount; ++i) {
         if (a.m_limbs[i] == 0) {
             continue;
         }
         unsigned __int128 carry = 0;
-        for (int j = 0; i + j < WideUnsigned::limbCount; ++j) {
+        for (int j = 0; j < used && i + j < WideUnsigned::limbCount; ++j) {
             carry += static_cast<unsigned __int128>(a.m_limbs[i]) * b.m_limbs[j]
                 + product.m_limbs[i + j];
             product.m_limbs[i + j] = static_cast<std::uint64_t>(carry);
             carry >>= 64;
+        }
+        // Earlier rows reach no further than this row's last limb: the carry lands on a zero.
+        if (i + used < WideUnsigned::limbCount) {
+            product.m_limbs[i + used] = static_cast<std::uint64_t>(carry);
         }
     }
     return product;
