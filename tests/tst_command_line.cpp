@@ -627,6 +627,12 @@ void TestCommandLine::commands_data()
                               "в R1 + R2 от 1 кОм до 5 кОм: измените закреплённое плечо или "
                               "диапазон\n"),
                1 };
+    QTest::newRow("divide: both legs fixed, their sum out of range")
+        << CommandRow { words("divide 5V 1V --fix-r1 10k --fix-r2 10k --total 30k..40k"), {}, {},
+               QStringLiteral("koltsemer divide: С R1 = 10 кОм и R2 = 10 кОм ни один делитель не "
+                              "укладывается в R1 + R2 от 30 кОм до 40 кОм: измените закреплённое "
+                              "плечо или диапазон\n"),
+               1 };
     QTest::newRow("divide: Vout not below Vin") << CommandRow { words("divide 5 5"), {}, {},
         QStringLiteral("koltsemer divide: Vout 5 В не меньше Vin 5 В: делитель даёт "
                        "напряжение ниже входного\n"),

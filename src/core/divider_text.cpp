@@ -214,9 +214,14 @@ std::string nothingFitsText(
     case DividerObstacle::FixedLeg:
         break;
     }
-    const bool upper = options.fixedUpper.has_value();
-    const std::string fixed = std::string(upper ? "R1 = " : "R2 = ")
-        + valueText(upper ? *options.fixedUpper : *options.fixedLower, decimalMark);
+    std::string fixed;
+    if (options.fixedUpper) {
+        fixed = "R1 = " + valueText(*options.fixedUpper, decimalMark);
+    }
+    if (options.fixedLower) {
+        fixed
+            += (fixed.empty() ? "R2 = " : " и R2 = ") + valueText(*options.fixedLower, decimalMark);
+    }
     return "С " + fixed + " ни один делитель не укладывается в " + range
         + ": измените закреплённое плечо или диапазон";
 }
