@@ -69,40 +69,64 @@ std::uint64_t bitsOf(double value)
 class PairTable
 {
 public:
+    // Placed by buckets in two passes, each bucket then sorted in place: no second copy of the
+    // table while it is built.
     explicit PairTable(const std::vector<double> &x)
     {
-        std::vector<std::pair<double, PairCode>> entries;
-        entries.reserve(x.size() * (x.size() + 1));
-        for (std::size_t j = 0; j < x.size(); ++j) {
-            for (std::size_t i = 0; i <= j; ++i) {
-                const int a = static_cast<int>(i);
-                const int b = static_cast<int>(j);
-                entries.emplace_back(x[i] + x[j], pairCode(a, b, false));
-                entries.emplace_back(x[i] * x[j] / (x[i] + x[j]), pairCode(a, b, true));
-            }
-        }
-        std::sort(entries.begin(), entries.end());
-        values.reserve(entries.size());
-        codes.reserve(entries.size());
-        for (const auto &[value, code] : entries) {
-            values.push_back(value);
-            codes.push_back(code);
-        }
-        if (values.empty()) {
+        const std::size_t n = x.size();
+        if (n == 0) {
             return;
         }
-        m_lowestBits = bitsOf(values.front());
-        const std::uint64_t span = bitsOf(values.back()) - m_lowestBits;
-        while ((span >> m_shift) >= std::max<std::uint64_t>(1, values.size() / 4)) {
+        const auto forEachPair = [&](auto visit) {
+            for (std::size_t j = 0; j < n; ++j) {
+                for (std::size_t i = 0; i <= j; ++i) {
+                    const int a = static_cast<int>(i);
+                    const int b = static_cast<int>(j);
+                    visit(x[i] + x[j], pairCode(a, b, false));
+                    visit(x[i] * x[j] / (x[i] + x[j]), pairCode(a, b, true));
+                }
+            }
+        };
+        double smallest = infinity;
+        double largest = 0;
+        forEachPair([&](double value, PairCode) {
+            smallest = std::min(smallest, value);
+            largest = std::max(largest, value);
+        });
+        m_lowestBits = bitsOf(smallest);
+        const std::uint64_t span = bitsOf(largest) - m_lowestBits;
+        const std::size_t count = n * (n + 1);
+        while ((span >> m_shift) >= std::max<std::size_t>(1, count / 4)) {
             ++m_shift;
         }
         m_bucketStarts.assign((span >> m_shift) + 2, 0);
-        std::size_t index = 0;
-        for (std::size_t bucket = 0; bucket < m_bucketStarts.size(); ++bucket) {
-            while (index < values.size() && bucketOf(values[index]) < bucket) {
-                ++index;
+        forEachPair([&](double value, PairCode) { ++m_bucketStarts[bucketOf(value) + 1]; });
+        for (std::size_t bucket = 1; bucket < m_bucketStarts.size(); ++bucket) {
+            m_bucketStarts[bucket] += m_bucketStarts[bucket - 1];
+        }
+        values.resize(count);
+        codes.resize(count);
+        std::vector<std::uint32_t> next(m_bucketStarts.begin(), m_bucketStarts.end() - 1);
+        forEachPair([&](double value, PairCode code) {
+            const std::uint32_t place = next[bucketOf(value)]++;
+            values[place] = value;
+            codes[place] = code;
+        });
+        std::vector<std::pair<double, PairCode>> bucketEntries;
+        for (std::size_t bucket = 0; bucket + 1 < m_bucketStarts.size(); ++bucket) {
+            const std::size_t begin = m_bucketStarts[bucket];
+            const std::size_t end = m_bucketStarts[bucket + 1];
+            if (end - begin < 2) {
+                continue;
             }
-            m_bucketStarts[bucket] = static_cast<std::uint32_t>(index);
+            bucketEntries.clear();
+            for (std::size_t k = begin; k < end; ++k) {
+                bucketEntries.emplace_back(values[k], codes[k]);
+            }
+            std::sort(bucketEntries.begin(), bucketEntries.end());
+            for (std::size_t k = begin; k < end; ++k) {
+                std::tie(values[k], codes[k]) = bucketEntries[k - begin];
+            }
         }
     }
 
