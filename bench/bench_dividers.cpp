@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <random>
 #include <string>
 #include <vector>
@@ -62,28 +63,33 @@ void run(const Case &benchmark, int targetCount)
     const double tablesMebibytes
         = double(resistor::preparedDividerTablesBytes() - bytesBefore) / (1024.0 * 1024.0);
     std::vector<double> times;
+    std::vector<double> processorTimes; // the machine may be shared: time on the processor too
     std::size_t checksum = 0;
     const auto caseStart = Clock::now();
     for (int k = 0; k < targetCount && milliseconds(Clock::now() - caseStart) < 30'000; ++k) {
         const resistor::Fraction wanted = wantedOf();
         const auto start = Clock::now();
+        const std::clock_t processorStart = std::clock();
         const resistor::DividerSearch found = resistor::divideFromSeries(
             resistor::DividerKind::Divider, wanted, benchmark.series, options);
+        processorTimes.push_back(1000.0 * double(std::clock() - processorStart) / CLOCKS_PER_SEC);
         times.push_back(milliseconds(Clock::now() - start));
         checksum += found.ranked.size();
     }
     std::sort(times.begin(), times.end());
+    std::sort(processorTimes.begin(), processorTimes.end());
     const double median = times[times.size() / 2];
     std::string goal = "no goal";
     if (benchmark.goalMilliseconds > 0) {
         goal = "goal " + std::to_string(benchmark.goalMilliseconds).substr(0, 4) + " ms, "
             + (median <= benchmark.goalMilliseconds ? "met" : "MISSED");
     }
-    std::printf("%-5s %d parts %-18s %3zu targets  median %9.3f ms  90%% %9.3f ms  (%s)  "
-                "tables %7.1f ms %5.1f MiB  [%zu]\n",
+    std::printf("%-5s %d parts %-18s %3zu targets  median %9.3f ms (processor %9.3f ms)  90%% "
+                "%9.3f ms  (%s)  tables %7.1f ms %5.1f MiB  [%zu]\n",
         std::string(resistor::seriesName(benchmark.series)).c_str(), benchmark.parts,
         benchmark.narrow ? "7 кОм … 13 кОм" : "1 кОм … 1 МОм", times.size(), median,
-        times[times.size() * 9 / 10], goal.c_str(), tablesTime, tablesMebibytes, checksum);
+        processorTimes[processorTimes.size() / 2], times[times.size() * 9 / 10], goal.c_str(),
+        tablesTime, tablesMebibytes, checksum);
     std::fflush(stdout);
 }
 
