@@ -70,6 +70,11 @@ void QuantityTextTest::quantities_data()
         << std::string("0") << voltage << Nanounits { 0 } << std::string("вне пределов");
     QTest::newRow("finer than a nanovolt") << std::string("1,0000000001") << voltage
                                            << Nanounits { 0 } << std::string("не точнее 1 нВ");
+    QTest::newRow("a ratio finer than a billionth")
+        << std::string("92e-34") << Quantity::Ratio << Nanounits { 0 }
+        << std::string("не точнее 0,000000001");
+    QTest::newRow("a ratio") << std::string("0,24") << Quantity::Ratio << Nanounits { 240'000'000 }
+                             << std::string();
     QTest::newRow("ohms are no unit of voltage")
         << std::string("3,3 Ом") << voltage << Nanounits { 0 } << std::string("Непонятная единица");
     QTest::newRow("negative") << std::string("-5") << voltage << Nanounits { 0 }

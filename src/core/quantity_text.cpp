@@ -194,8 +194,10 @@ ParsedQuantity readQuantity(
         return refused(outOfRange);
     }
     if (exponent < 0) {
-        return refused("Слишком много цифр в " + quoted(text) + ": не точнее 1 н"
-            + std::string(words.unit.substr(1)) + ", " + example);
+        const std::string finest = words.unit.empty() ? withDecimalMark("0,000000001", decimalMark)
+                                                      : "1 н" + std::string(words.unit.substr(1));
+        return refused(
+            "Слишком много цифр в " + quoted(text) + ": не точнее " + finest + ", " + example);
     }
     unsigned __int128 value = 0;
     for (const char32_t digit : significant) {
