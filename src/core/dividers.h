@@ -12,8 +12,9 @@
 //
 // For each split of the parts between the legs one leg is enumerated within what the range and
 // the best deviation so far leave open, and the other is looked up on both sides of its ideal
-// value in a sorted table (single parts, or all pairs of parts); a leg of three parts is a part
-// joined to a pair.
+// value in a sorted table: of single parts, or of all pairs of parts (until a search of four parts
+// builds that table, a pair is a part looked up beside each other part); a leg of three parts is a
+// part joined to a pair.
 
 #include "networks.h"
 
