@@ -2,9 +2,11 @@
 // exact standard output, standard error and exit status out; and the SMD codes the program prints
 // for every value they can show, read back by the program.
 
+#include "dividers.h"
 #include "markings.h"
 #include "network_formula.h"
 #include "network_lines.h"
+#include "quantity_text.h"
 #include "value_text.h"
 #include "version.h"
 
@@ -94,6 +96,9 @@ private Q_SLOTS:
     void stockFiles_data();
     void stockFiles();
     void printedNetworksReadBack();
+    void printedDividersReadBack_data();
+    void printedDividersReadBack();
+    void dividersFromStock();
     void help_data();
     void help();
     void noDisplay_data();
@@ -608,12 +613,128 @@ void TestCommandLine::commands_data()
                2 };
 #endif
 
+    // divide and feedback
+    QTest::newRow("divide: the closest pair of E24 is close enough")
+        << CommandRow { words("divide 5V 1,2V"), {},
+               QStringLiteral("R1 = 51 кОм; R2 = 16 кОм: 1,194 В (−0,498%)\n"
+                              "  от 1,11 до 1,29 В: допуск 5%\n"
+                              "  ток ≈ 74,6 мкА; на R1 ≈ 284 мкВт, на R2 ≈ 89,1 мкВт\n"
+                              "  выходное сопротивление R1 ‖ R2 ≈ 12,2 кОм\n"),
+               {}, 0 };
+    QTest::newRow("divide --all: voltages with spaces, a narrow range, temperature")
+        << CommandRow { words("divide 5 В 1,2 В --series E6 --parts 4 --total 7k..13k --tcr 100 "
+                              "--temperature -40..85 --all"),
+               {},
+               QStringLiteral("R1 = 6,8 кОм + 220 Ом ‖ 680 Ом; R2 = 2,2 кОм: 1,2001 В (+0,00485%)\n"
+                              "  от 0,86 до 1,62 В: допуск 20%, 100 ppm/°C от −40 °C до 85 °C\n"
+                              "  ток ≈ 545 мкА; на R1 ≈ 2,07 мВт, на R2 ≈ 655 мкВт\n"
+                              "  выходное сопротивление R1 ‖ R2 ≈ 1,67 кОм\n"
+                              "R1 = 6,8 кОм + 150 Ом; R2 = 2,2 кОм: 1,202 В (+0,182%)\n"
+                              "  от 0,86 до 1,62 В: допуск 20%, 100 ppm/°C от −40 °C до 85 °C\n"
+                              "  ток ≈ 546 мкА; на R1 ≈ 2,08 мВт, на R2 ≈ 657 мкВт\n"
+                              "  выходное сопротивление R1 ‖ R2 ≈ 1,67 кОм\n"
+                              "R1 = 6,8 кОм; R2 = 2,2 кОм: 1,222 В (+1,85%)\n"
+                              "  от 0,88 до 1,65 В: допуск 20%, 100 ppm/°C от −40 °C до 85 °C\n"
+                              "  ток ≈ 556 мкА; на R1 ≈ 2,1 мВт, на R2 ≈ 679 мкВт\n"
+                              "  выходное сопротивление R1 ‖ R2 ≈ 1,66 кОм\n"),
+               {}, 0 };
+    QTest::newRow("divide --ratio")
+        << CommandRow { words("divide --ratio 0,24 --series E12 --parts 2"), {},
+               QStringLiteral("R1 = 15 кОм; R2 = 4,7 кОм: 0,2386 (−0,592%)\n"
+                              "  от 0,204 до 0,277: допуск 10%\n"
+                              "  выходное сопротивление R1 ‖ R2 ≈ 3,58 кОм\n"),
+               {}, 0 };
+    QTest::newRow("divide --current: the total follows from Vin")
+        << CommandRow { words("divide 5V 1V --current 0,1..0,2мА --series E12 --parts 2"), {},
+               QStringLiteral("R1 = 33 кОм; R2 = 8,2 кОм: 0,9951 В (−0,485%)\n"
+                              "  от 0,84 до 1,16 В: допуск 10%\n"
+                              "  ток ≈ 121 мкА; на R1 ≈ 486 мкВт, на R2 ≈ 121 мкВт\n"
+                              "  выходное сопротивление R1 ‖ R2 ≈ 6,57 кОм\n"),
+               {}, 0 };
+    QTest::newRow("divide --fix-r2: R1 alone is chosen")
+        << CommandRow { words("divide 5V 1V --fix-r2 10k --series E6"), {},
+               QStringLiteral("R1 = 47 кОм; R2 = 10 кОм: 0,8772 В (−12,3%)\n"
+                              "  от 0,62 до 1,21 В: допуск 20%\n"
+                              "  ток ≈ 87,7 мкА; на R1 ≈ 362 мкВт, на R2 ≈ 76,9 мкВт\n"
+                              "  выходное сопротивление R1 ‖ R2 ≈ 8,25 кОм\n"
+                              "R1 = 33 кОм + 6,8 кОм; R2 = 10 кОм: 1,004 В (+0,402%)\n"
+                              "  от 0,72 до 1,37 В: допуск 20%\n"
+                              "  ток ≈ 100 мкА; на R1 ≈ 401 мкВт, на R2 ≈ 101 мкВт\n"
+                              "  выходное сопротивление R1 ‖ R2 ≈ 7,99 кОм\n"),
+               {}, 0 };
+    QTest::newRow("feedback: Vref's tolerance in the worst case")
+        << CommandRow { words("feedback 3,3V --vref 0,8V±1%"), {},
+               QStringLiteral("R1 = 75 кОм; R2 = 24 кОм: 3,3 В (0%)\n"
+                              "  от 3,03 до 3,60 В: допуск 5%, Vref от 792 мВ до 808 мВ\n"
+                              "  выходное сопротивление R1 ‖ R2 ≈ 18,2 кОм\n"),
+               {}, 0 };
+    QTest::newRow("divide: no total in the range")
+        << CommandRow { words("divide 5V 1V --total 5G..6G"), {}, {},
+               QStringLiteral("koltsemer divide: Ни один делитель не укладывается в R1 + R2 "
+                              "от 5 ГОм до 6 ГОм: расширьте диапазон\n"),
+               1 };
+    QTest::newRow("divide: the fixed leg holds it back")
+        << CommandRow { words("divide 5V 1V --fix-r2 10k --total 1k..5k"), {}, {},
+               QStringLiteral("koltsemer divide: С R2 = 10 кОм ни один делитель не укладывается "
+                              "в R1 + R2 от 1 кОм до 5 кОм: измените закреплённое плечо или "
+                              "диапазон\n"),
+               1 };
+    QTest::newRow("divide: both legs fixed, their sum out of range")
+        << CommandRow { words("divide 5V 1V --fix-r1 10k --fix-r2 10k --total 30k..40k"), {}, {},
+               QStringLiteral("koltsemer divide: С R1 = 10 кОм и R2 = 10 кОм ни один делитель не "
+                              "укладывается в R1 + R2 от 30 кОм до 40 кОм: измените закреплённое "
+                              "плечо или диапазон\n"),
+               1 };
+    QTest::newRow("divide: Vout not below Vin") << CommandRow { words("divide 5 5"), {}, {},
+        QStringLiteral("koltsemer divide: Vout 5 В не меньше Vin 5 В: делитель даёт "
+                       "напряжение ниже входного\n"),
+        2 };
+    QTest::newRow("divide: a voltage out of range") << CommandRow { words("divide 12кВ 1В"), {}, {},
+        QStringLiteral("koltsemer divide: Напряжение «12кВ» вне пределов: от 1 мВ до "
+                       "1000 В\n"),
+        2 };
+    QTest::newRow("divide: one voltage") << CommandRow { words("divide 3,3V"), {}, {},
+        QStringLiteral("koltsemer divide: нужны VIN и VOUT, например koltsemer divide 5V 1,2V, "
+                       "или --ratio K\n"),
+        2 };
+    QTest::newRow("divide --ratio outside (0, 1)")
+        << CommandRow { words("divide --ratio 1,5"), {}, {},
+               QStringLiteral("koltsemer divide: --ratio «1,5»: Отношение «1,5» вне пределов: "
+                              "больше 0 и меньше 1\n"),
+               2 };
+    QTest::newRow("divide: a range upside down")
+        << CommandRow { words("divide 5V 1V --total 1M..1k"), {}, {},
+               QStringLiteral("koltsemer divide: --total «1M..1k»: Нижняя граница «1M» больше "
+                              "верхней «1k»\n"),
+               2 };
+    QTest::newRow("divide: total and current at once")
+        << CommandRow { words("divide 5V 1V --total 1k..1M --current 1..2мА"), {}, {},
+               QStringLiteral("koltsemer divide: либо --total, либо --current\n"), 2 };
+    QTest::newRow("divide: a coefficient out of range")
+        << CommandRow { words("divide 5V 1V --tcr 2000"), {}, {},
+               QStringLiteral("koltsemer divide: --tcr «2000»: целое число ppm/°C от 0 до 1000\n"),
+               2 };
+    QTest::newRow("feedback without Vref") << CommandRow { words("feedback 3,3V"), {}, {},
+        QStringLiteral("koltsemer feedback: нужно --vref: опорное напряжение "
+                       "стабилизатора, например --vref 0,8V±1%\n"),
+        2 };
+    QTest::newRow("feedback below Vref") << CommandRow { words("feedback 0,5V --vref 0,8V"), {}, {},
+        QStringLiteral("koltsemer feedback: Vout 500 мВ не больше Vref 800 мВ: делитель "
+                       "обратной связи поднимает выход над опорным\n"),
+        2 };
+    QTest::newRow("feedback: a unit Vref cannot have")
+        << CommandRow { words("feedback 3,3V --vref 0,8Ом"), {}, {},
+               QStringLiteral("koltsemer feedback: --vref «0,8Ом»: Непонятная единица «Ом» в "
+                              "«0,8Ом»: например 3,3 В или 500 мВ\n"),
+               2 };
+
     // the program
     QTest::newRow("version") << CommandRow { words("--version"), {},
         QStringLiteral("koltsemer " KOLTSEMER_VERSION "\n"), {}, 0 };
     QTest::newRow("unknown command") << CommandRow { words("decdoe red red red"), {}, {},
         QStringLiteral("koltsemer: неизвестная команда «decdoe»; бывают decode, encode, "
-                       "check, smd, combine и labels, koltsemer --help покажет все\n"),
+                       "check, smd, combine, divide, feedback и labels, koltsemer --help "
+                       "покажет все\n"),
         2 };
 }
 
@@ -784,6 +905,186 @@ void TestCommandLine::printedNetworksReadBack()
     QVERIFY(networks >= 3 * 1300);
 }
 
+namespace {
+
+resistor::Fraction exactWhole(std::int64_t value)
+{
+    return { resistor::WideUnsigned(static_cast<std::uint64_t>(value)), resistor::WideUnsigned(1) };
+}
+
+// |a − b| ≤ half of `step` billionths.
+bool withinHalfStep(const resistor::Fraction &a, const resistor::Fraction &b, std::int64_t step)
+{
+    const resistor::WideUnsigned left = a.numerator * b.denominator;
+    const resistor::WideUnsigned right = b.numerator * a.denominator;
+    const resistor::WideUnsigned difference = left < right ? right - left : left - right;
+    return !(
+        a.denominator * b.denominator * resistor::WideUnsigned(static_cast<std::uint64_t>(step))
+        < difference * resistor::WideUnsigned(2));
+}
+
+// The billionths a printed number's last figure stands for, in the unit it is written in.
+std::int64_t lastFigureStep(const QString &number, std::int64_t unitBillionths)
+{
+    const int mark = number.indexOf(QLatin1Char(','));
+    const int figures = mark < 0 ? 0 : number.section(QLatin1Char(' '), 0, 0).size() - mark - 1;
+    return unitBillionths / resistor::powerOfTen(figures);
+}
+
+std::int64_t unitOf(const QString &text)
+{
+    return text.endsWith(QStringLiteral(" мВ")) ? 1'000'000
+        : text.endsWith(QStringLiteral(" мкВ")) ? 1000
+                                                : 1'000'000'000;
+}
+
+} // namespace
+
+void TestCommandLine::printedDividersReadBack_data()
+{
+    QTest::addColumn<QString>("mode"); // divide, ratio or feedback
+    QTest::addColumn<int>("target");
+    for (int tenths = 1; tenths < 50; tenths += 3) {
+        QTest::addRow("divide 5 V to %d/10 V", tenths) << QStringLiteral("divide") << tenths;
+    }
+    for (int hundredths = 3; hundredths < 100; hundredths += 8) {
+        QTest::addRow("ratio %d/100", hundredths) << QStringLiteral("ratio") << hundredths;
+    }
+    for (int tenths = 9; tenths < 150; tenths += 11) {
+        QTest::addRow("feedback %d/10 V from 0,8 V ± 1%%", tenths)
+            << QStringLiteral("feedback") << tenths;
+    }
+}
+
+// Every divider printed, every part count: the legs read back through the formula reader, the
+// output they give reads back as the printed one to its last figure, the deviation is that output's
+// from the target, and the worst case holds it.
+void TestCommandLine::printedDividersReadBack()
+{
+    QFETCH(QString, mode);
+    QFETCH(int, target);
+    using resistor::Fraction;
+    const std::int64_t volt = 1'000'000'000;
+    QStringList arguments;
+    std::int64_t wanted = 0; // billionths of a volt, or of K
+    if (mode == QLatin1String("divide")) {
+        wanted = target * volt / 10;
+        arguments << QStringLiteral("divide") << QStringLiteral("5V")
+                  << QString::number(target / 10) + QLatin1Char(',') + QString::number(target % 10)
+                + QLatin1Char('V');
+    } else if (mode == QLatin1String("ratio")) {
+        wanted = target * volt / 100;
+        arguments << QStringLiteral("divide") << QStringLiteral("--ratio")
+                  << QStringLiteral("0,%1").arg(target, 2, 10, QLatin1Char('0'));
+    } else {
+        wanted = target * volt / 10;
+        arguments << QStringLiteral("feedback")
+                  << QString::number(target * 100) + QStringLiteral("мВ")
+                  << QStringLiteral("--vref") << QStringLiteral("0,8V±1%");
+    }
+    arguments << QStringLiteral("--all") << QStringLiteral("--parts") << QStringLiteral("4");
+    const Run result = run(arguments, {}, withLocale(QStringLiteral("ru_RU.UTF-8")));
+    QCOMPARE(result.err, QString());
+    QCOMPARE(result.status, 0);
+    const resistor::Quantity quantity
+        = mode == QLatin1String("ratio") ? resistor::Quantity::Ratio : resistor::Quantity::Voltage;
+    const QStringList lines = result.out.trimmed().split(QLatin1Char('\n'));
+    int answers = 0;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString &line = lines[i];
+        if (line.startsWith(QLatin1Char(' '))) {
+            continue;
+        }
+        ++answers;
+        QVERIFY2(line.startsWith(QStringLiteral("R1 = ")), line.toUtf8());
+        const QString upperText = line.section(QStringLiteral("; R2 = "), 0, 0).mid(5);
+        const QString rest = line.section(QStringLiteral("; R2 = "), 1);
+        const QString lowerText = rest.section(QStringLiteral(": "), 0, 0);
+        const QString outputText = rest.section(QStringLiteral(": "), 1);
+        const QString printed = outputText.section(QStringLiteral(" ("), 0, 0);
+        const std::string deviation
+            = outputText.section(QStringLiteral(" ("), 1).chopped(1).toStdString();
+        const auto upper = resistor::parseNetworkFormula(upperText.toStdString(), ",");
+        const auto lower = resistor::parseNetworkFormula(lowerText.toStdString(), ",");
+        QVERIFY2(upper.network && lower.network, line.toUtf8());
+        QVERIFY(resistor::partCount(*upper.network) + resistor::partCount(*lower.network) <= 4);
+        const Fraction r1 = resistor::networkValue(*upper.network);
+        const Fraction r2 = resistor::networkValue(*lower.network);
+        const Fraction total = resistor::seriesValue(r1, r2);
+        Fraction output;
+        if (mode == QLatin1String("feedback")) { // 0,8 V × (R1 + R2) / R2
+            output = { resistor::WideUnsigned(800'000'000) * total.numerator * r2.denominator,
+                total.denominator * r2.numerator };
+        } else { // 5 V or 1 × R2 / (R1 + R2)
+            const std::int64_t scale = mode == QLatin1String("divide") ? 5 * volt : volt;
+            output = { resistor::WideUnsigned(static_cast<std::uint64_t>(scale)) * r2.numerator
+                    * total.denominator,
+                r2.denominator * total.numerator };
+        }
+        const resistor::ParsedQuantity read
+            = resistor::parseQuantity(printed.toStdString(), quantity, ",");
+        QVERIFY2(read.ok(), line.toUtf8());
+        const std::int64_t unit = quantity == resistor::Quantity::Ratio ? volt : unitOf(printed);
+        QVERIFY2(withinHalfStep(exactWhole(*read.value), output, lastFigureStep(printed, unit)),
+            line.toUtf8());
+        QCOMPARE(
+            deviation, resistor::percentText(resistor::relativeDeviation(output, wanted), ","));
+        // "  от LOW до HIGH В: …": the nominal output lies within.
+        QVERIFY(i + 1 < lines.size());
+        const QString worst = lines[i + 1].section(QStringLiteral(": "), 0, 0).trimmed();
+        QVERIFY2(worst.startsWith(QStringLiteral("от ")), worst.toUtf8());
+        const resistor::ParsedRange range = resistor::parseQuantityRange(
+            worst.mid(3).replace(QStringLiteral(" до "), QStringLiteral("..")).toStdString(),
+            quantity, ",");
+        QVERIFY2(range.range, worst.toUtf8());
+        QVERIFY2(resistor::compare(exactWhole(range.range->lowest), output) <= 0
+                && resistor::compare(output, exactWhole(range.range->highest)) <= 0,
+            worst.toUtf8());
+    }
+    QCOMPARE(answers, 3);
+}
+
+// Counts of a stock hold across both legs; a stock of one part makes no divider.
+void TestCommandLine::dividersFromStock()
+{
+    QTemporaryDir directory;
+    const QString path = directory.filePath(QStringLiteral("stock.txt"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("1k 1\n2,2k 2 # a pair\n3,3k 1\n");
+    file.close();
+    const Run result = run({ QStringLiteral("divide"), QStringLiteral("5V"), QStringLiteral("1,2V"),
+                               QStringLiteral("--stock"), path, QStringLiteral("--all"),
+                               QStringLiteral("--parts"), QStringLiteral("4") },
+        {}, withLocale(QStringLiteral("ru_RU.UTF-8")));
+    QCOMPARE(result.err, QString());
+    QCOMPARE(result.status, 0);
+    int answers = 0;
+    for (const QString &line : result.out.split(QLatin1Char('\n'))) {
+        if (!line.startsWith(QStringLiteral("R1 = "))) {
+            continue;
+        }
+        ++answers;
+        const QString legs = line.section(QStringLiteral(": "), 0, 0);
+        QVERIFY2(legs.count(QStringLiteral("1 кОм")) <= 1, line.toUtf8());
+        QVERIFY2(legs.count(QStringLiteral("2,2 кОм")) <= 2, line.toUtf8());
+        QVERIFY2(legs.count(QStringLiteral("3,3 кОм")) <= 1, line.toUtf8());
+    }
+    QCOMPARE(answers, 3);
+
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("4,7k 1\n");
+    file.close();
+    const Run single
+        = run({ QStringLiteral("feedback"), QStringLiteral("3,3V"), QStringLiteral("--vref"),
+                  QStringLiteral("0,8V"), QStringLiteral("--stock"), path },
+            {}, withLocale(QStringLiteral("ru_RU.UTF-8")));
+    QCOMPARE(single.err,
+        QStringLiteral("koltsemer feedback: В запасе не хватает частей ни на один делитель: "
+                       "нужны хотя бы две\n"));
+    QCOMPARE(single.status, 1);
+}
+
 void TestCommandLine::help_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -801,6 +1102,11 @@ void TestCommandLine::help_data()
         << QStringList { QStringLiteral("encode"), QStringLiteral("--help") }
         << QStringLiteral("Использование: koltsemer encode [ЗНАЧЕНИЕ] [--bands auto|4|5|6] "
                           "[--tolerance ДОПУСК]");
+    QTest::newRow("divide") << QStringList { QStringLiteral("divide"), QStringLiteral("--help") }
+                            << QStringLiteral("Использование: koltsemer divide VIN VOUT [КЛЮЧИ]");
+    QTest::newRow("feedback") << QStringList { QStringLiteral("feedback"), QStringLiteral("-h") }
+                              << QStringLiteral(
+                                     "Использование: koltsemer feedback VOUT --vref VREF [КЛЮЧИ]");
     QTest::newRow("smd") << QStringList { QStringLiteral("smd"), QStringLiteral("--help") }
                          << QStringLiteral("Использование: koltsemer smd [КОД…]");
 }

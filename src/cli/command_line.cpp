@@ -40,6 +40,10 @@ const Command commands[] = {
     { "smd", "  smd КОД…           значение по коду SMD (472, 4701, 01C)\n", runSmd },
     { "combine", "  combine ЗНАЧЕНИЕ   сеть из 2, 3 или 4 резисторов ряда или запаса\n",
         runCombine },
+    { "divide", "  divide VIN VOUT    делитель напряжения (с --ratio K — по отношению)\n",
+        runDivide },
+    { "feedback", "  feedback VOUT      резисторы обратной связи стабилизатора (--vref VREF)\n",
+        runFeedback },
     { "labels", "  labels … -o ФАЙЛ   этикетки для ящиков с резисторами, PDF на лист этикеток\n",
         runLabels },
 };

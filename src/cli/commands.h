@@ -10,6 +10,9 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace commandLine {
 
@@ -20,6 +23,9 @@ int runCheck(const QStringList &arguments, std::FILE *in, Output &output); // de
 int runEncode(const QStringList &arguments, std::FILE *in, Output &output); // encode_command.cpp
 int runSmd(const QStringList &arguments, std::FILE *in, Output &output); // smd_command.cpp
 int runCombine(const QStringList &arguments, std::FILE *in, Output &output); // combine_command.cpp
+int runDivide(const QStringList &arguments, std::FILE *in, Output &output); // divide_command.cpp
+int runFeedback(
+    const QStringList &arguments, std::FILE *in, Output &output); // feedback_command.cpp
 int runLabels(const QStringList &arguments, std::FILE *in, Output &output); // labels_command.cpp
 
 // encode --smd: a typed value → its SMD codes in every scheme (smd_command.cpp).

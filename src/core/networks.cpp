@@ -981,24 +981,6 @@ private:
 
 // --- Results --------------------------------------------------------------------------------
 
-// Series branches largest first, parallel branches smallest first: the branch that sets the
-// value leads.
-void orderBranches(Network &network)
-{
-    if (network.kind == Network::Kind::Part) {
-        return;
-    }
-    for (Network &branch : network.branches) {
-        orderBranches(branch);
-    }
-    const bool largestFirst = network.kind == Network::Kind::Series;
-    std::stable_sort(
-        network.branches.begin(), network.branches.end(), [&](const Network &a, const Network &b) {
-            const int order = compare(networkValue(a), networkValue(b));
-            return largestFirst ? order > 0 : order < 0;
-        });
-}
-
 Fraction scaled(const Fraction &value, std::uint64_t numerator, std::uint64_t denominator)
 {
     return { value.numerator * WideUnsigned(numerator),
@@ -1124,6 +1106,22 @@ int partCount(const Network &network)
         count += partCount(branch);
     }
     return count;
+}
+
+void orderBranches(Network &network)
+{
+    if (network.kind == Network::Kind::Part) {
+        return;
+    }
+    for (Network &branch : network.branches) {
+        orderBranches(branch);
+    }
+    const bool largestFirst = network.kind == Network::Kind::Series;
+    std::stable_sort(
+        network.branches.begin(), network.branches.end(), [&](const Network &a, const Network &b) {
+            const int order = compare(networkValue(a), networkValue(b));
+            return largestFirst ? order > 0 : order < 0;
+        });
 }
 
 std::vector<Milliohms> seriesValues(Series series, const DecadeRange &range)

@@ -33,6 +33,9 @@ struct Network
 
 Fraction networkValue(const Network &network);
 int partCount(const Network &network);
+// Series branches largest first, parallel branches smallest first: the branch that sets the
+// value leads. Networks are printed in this order.
+void orderBranches(Network &network);
 
 struct CombinedNetwork
 {

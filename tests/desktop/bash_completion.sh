@@ -20,8 +20,10 @@ expect() {
     fi
 }
 
-expect "koltsemer " "decode encode check smd combine labels --help --version"
+expect "koltsemer " "decode encode check smd combine divide feedback labels --help --version"
 expect "koltsemer de" "decode"
+expect "koltsemer d" "decode divide"
+expect "koltsemer f" "feedback"
 expect "koltsemer c" "check combine"
 expect "koltsemer l" "labels"
 expect "koltsemer decode b" "black brown blue"
@@ -38,4 +40,10 @@ expect "koltsemer labels --series E12 --sheet a4" "a4-3x7 a4-3x8 a4-3x11 a4-4x10
 expect "koltsemer labels --bands " "4 5 both"
 expect "koltsemer labels --label " ""
 expect "koltsemer labels --o" "--offset --outline --output"
+expect "koltsemer divide 5V 1,2V --r" "--ratio"
+expect "koltsemer divide 5V 1,2V --c" "--current"
+expect "koltsemer feedback 3,3V --v" "--vref"
+expect "koltsemer feedback 3,3V --t" "--total --tolerance --tcr --temperature"
+expect "koltsemer divide 5V 1,2V --series E9" "E96"
+expect "koltsemer feedback 3,3V --vref 0,8V --ratio " ""
 exit "$failed"

@@ -1,0 +1,121 @@
+// divide: Vin and Vout (or the ratio K) and the parts → the two legs of a voltage divider, the
+// closest for each part count, with the worst case, the current and the legs' power.
+
+#include "commands.h"
+#include "decimal_mark.h"
+#include "divider_options.h"
+
+namespace commandLine {
+
+namespace {
+
+const char divideHelp[]
+    = "Использование: koltsemer divide VIN VOUT [КЛЮЧИ]\n"
+      "               koltsemer divide --ratio K [КЛЮЧИ]\n"
+      "Подбирает делитель напряжения: R1 от входа к выходу, R2 от выхода к земле,\n"
+      "Vout = Vin × R2 / (R1 + R2); с --ratio — отношение K = R2 / (R1 + R2).\n"
+      "Плечо — один резистор или сеть: + последовательно, ‖ параллельно. Для каждого числа\n"
+      "частей — делитель, ближе которого к цели нет; из равных — с R1 + R2 ближе к середине\n"
+      "диапазона (по отношению), затем с меньшим числом частей в R1. Печатает их, как combine:\n"
+      "меньше частей первым, больше — только если ближе всех выше, а те отклоняются больше\n"
+      "чем на десятую долю допуска. Строка: R1 = СЕТЬ; R2 = СЕТЬ: VOUT (ОТКЛОНЕНИЕ%), под ней —\n"
+      "худший случай (части на краях допуска, плечи в разные стороны), ток от Vin, мощность\n"
+      "плеч и выходное сопротивление R1 ‖ R2.\n"
+      "VIN, VOUT: 5, 5V, 3,3 В, 500 мВ, 1.2e-3 V — от 1 мВ до 1000 В.\n"
+      "  --ratio        K больше 0 и меньше 1, например 0,24\n"
+      "  --series       ряд: E3, E6, E12, E24 (по умолчанию), E48, E96 или E192,\n"
+      "                 значения от 0,1 Ом до 1 ГОм\n"
+      "  --stock        файл запаса, как у combine --stock; штуки — на оба плеча вместе\n"
+      "  --parts        наибольшее число частей в обоих плечах: 2, 3 (по умолчанию) или 4\n"
+      "  --total        диапазон R1 + R2, например 7k..13k; по умолчанию 1k..1M\n"
+      "  --current      диапазон тока от Vin вместо --total, например 0,1..1 мА\n"
+      "  --fix-r1, --fix-r2  плечо — один резистор этого значения, например 10k\n"
+      "  --tolerance    допуск частей, как у combine; по умолчанию — допуск ряда, для запаса 5%\n"
+      "  --tcr          ТКС частей, ppm/°C, от 0 до 1000: худший случай учитывает и его\n"
+      "  --temperature  температуры, °C, например -40..85; по умолчанию 25\n"
+      "  --all          печатать лучший делитель каждого числа частей, ближайший первым\n"
+      "Код выхода 1 — ни один делитель не подходит (строка говорит, что мешает).\n";
+
+// The range of R1 + R2 that keeps the current from Vin within the range asked.
+void setTotalFromCurrent(DividerSettings &settings)
+{
+    // Vin / I: nV / nA = Ω, a thousand milliohms.
+    const resistor::WideUnsigned input(static_cast<std::uint64_t>(settings.question.input) * 1000);
+    const auto over = [](std::int64_t current) {
+        return resistor::WideUnsigned(static_cast<std::uint64_t>(current));
+    };
+    settings.options.lowestTotal = { input, over(settings.current->highest) };
+    settings.options.highestTotal = { input, over(settings.current->lowest) };
+}
+
+} // namespace
+
+int runDivide(const QStringList &arguments, std::FILE *, Output &output)
+{
+    DividerParser command;
+    const QCommandLineOption ratio { QStringLiteral("ratio"), QString(), QStringLiteral("K") };
+    const QCommandLineOption current { QStringLiteral("current"), QString(),
+        QStringLiteral("range") };
+    command.parser.addOptions({ ratio, current });
+    if (const auto done = parseCommand(command.parser, arguments, "divide", divideHelp, output)) {
+        return *done;
+    }
+    const std::string mark = decimalMark();
+    std::optional<DividerSettings> settings = command.settings(output, mark, "divide");
+    if (!settings) {
+        return UsageError;
+    }
+    const auto refuse = [&](const std::string &problem) {
+        output.error("divide", problem);
+        return UsageError;
+    };
+    const QStringList positional = command.parser.positionalArguments();
+    resistor::DividerQuestion &question = settings->question;
+    if (command.parser.isSet(ratio)) {
+        if (!positional.isEmpty()) {
+            return refuse("с --ratio VIN и VOUT не нужны: " + inQuotes(joined(positional, " ")));
+        }
+        if (command.parser.isSet(current)) {
+            return refuse("--current нужен Vin: он бывает без --ratio");
+        }
+        const std::string text = command.parser.value(ratio).toStdString();
+        const resistor::ParsedQuantity parsed
+            = resistor::parseQuantity(text, resistor::Quantity::Ratio, mark);
+        if (!parsed.ok()) {
+            return refuse("--ratio " + inQuotes(text) + ": " + parsed.message);
+        }
+        question.mode = resistor::DividerMode::Ratio;
+        question.output = *parsed.value;
+        return answerOnce(output, "divide", dividerAnswer(*settings, mark));
+    }
+    if (positional.size() < 2) {
+        return refuse("нужны VIN и VOUT, например koltsemer divide 5V "
+            + resistor::withDecimalMark("1,2V", mark) + ", или --ratio K");
+    }
+    std::string problem;
+    const auto voltages = twoVoltages(positional, mark, problem);
+    if (!voltages) {
+        return refuse(problem);
+    }
+    question.mode = resistor::DividerMode::Divider;
+    std::tie(question.input, question.output) = *voltages;
+    if (const std::string wrong = resistor::questionProblem(question, mark); !wrong.empty()) {
+        return refuse(wrong);
+    }
+    if (command.parser.isSet(current)) {
+        if (command.parser.isSet(command.total)) {
+            return refuse("либо --total, либо --current");
+        }
+        const std::string text = command.parser.value(current).toStdString();
+        const resistor::ParsedRange range
+            = resistor::parseQuantityRange(text, resistor::Quantity::Current, mark);
+        if (!range.range) {
+            return refuse("--current " + inQuotes(text) + ": " + range.message);
+        }
+        settings->current = *range.range;
+        setTotalFromCurrent(*settings);
+    }
+    return answerOnce(output, "divide", dividerAnswer(*settings, mark));
+}
+
+} // namespace commandLine

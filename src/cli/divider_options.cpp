@@ -1,0 +1,213 @@
+#include "divider_options.h"
+
+#include "commands.h"
+#include "encoding.h"
+#include "standard_values.h"
+#include "value_text.h"
+
+#include <algorithm>
+
+namespace commandLine {
+
+namespace {
+
+constexpr int largestCoefficient = 1000; // ppm/°C: the drift stays far below the part's value
+
+resistor::Fraction whole(std::int64_t value)
+{
+    return { resistor::WideUnsigned(static_cast<std::uint64_t>(value)), 1 };
+}
+
+std::optional<resistor::Milliohms> fixedValue(const QCommandLineParser &parser,
+    const QCommandLineOption &option, const std::string &mark, std::string &problem)
+{
+    if (!parser.isSet(option)) {
+        return std::nullopt;
+    }
+    const std::string text = parser.value(option).toStdString();
+    const resistor::ParsedValue parsed = resistor::parseValue(text, mark);
+    if (!parsed.ok() || *parsed.value <= 0) {
+        problem = "--" + option.names().first().toStdString() + " " + inQuotes(text) + ": "
+            + (parsed.ok() ? "резистор больше 0 Ом" : parsed.message);
+    }
+    return parsed.value;
+}
+
+std::vector<resistor::Divider> listed(const resistor::DividerSearch &found, bool all)
+{
+    if (!all) {
+        return found.ranked;
+    }
+    std::vector<resistor::Divider> dividers;
+    for (const std::optional<resistor::Divider> &best : found.best) {
+        if (best) {
+            dividers.push_back(*best);
+        }
+    }
+    // Part counts come in ascending order: a stable sort keeps fewer parts first among equals.
+    std::stable_sort(dividers.begin(), dividers.end(),
+        [](const resistor::Divider &a, const resistor::Divider &b) {
+            return resistor::compare(a.deviation.magnitude, b.deviation.magnitude) < 0;
+        });
+    return dividers;
+}
+
+// Whether the stock holds the parts a divider needs beside its fixed legs.
+bool stockTooSmall(const DividerSettings &settings)
+{
+    if (settings.series) {
+        return false;
+    }
+    const int needed
+        = 2 - (settings.options.fixedUpper ? 1 : 0) - (settings.options.fixedLower ? 1 : 0);
+    int held = 0;
+    for (const resistor::StockItem &item : settings.stock) {
+        held += item.count ? std::min(*item.count, 2) : 2;
+    }
+    return held < needed;
+}
+
+} // namespace
+
+DividerParser::DividerParser()
+{
+    parser.addOptions({ series, stock, parts, total, fixUpper, fixLower, tolerance, coefficient,
+        temperature, all });
+}
+
+std::optional<DividerSettings> DividerParser::settings(
+    Output &output, const std::string &mark, std::string_view command) const
+{
+    DividerSettings settings;
+    settings.series = resistor::Series::E24;
+    const auto refuse = [&](const std::string &problem) {
+        output.error(command, problem);
+        return std::nullopt;
+    };
+    if (parser.isSet(series) && parser.isSet(stock)) {
+        return refuse("либо --series, либо --stock");
+    }
+    if (parser.isSet(series)) {
+        const std::string text = parser.value(series).toStdString();
+        settings.series = seriesNamed(text);
+        if (!settings.series) {
+            return refuse(
+                "--series " + inQuotes(text) + ": бывает E3, E6, E12, E24, E48, E96 или E192");
+        }
+    }
+    if (parser.isSet(stock)) {
+        settings.series.reset();
+        auto items = readStock(parser.value(stock), mark, command, output);
+        if (!items) {
+            return std::nullopt;
+        }
+        settings.stock = std::move(*items);
+    }
+    if (parser.isSet(parts)) {
+        const std::string text = parser.value(parts).toStdString();
+        if (text != "2" && text != "3" && text != "4") {
+            return refuse("--parts " + inQuotes(text) + ": бывает 2, 3 или 4");
+        }
+        settings.options.mostParts = text.front() - '0';
+    }
+    if (parser.isSet(total)) {
+        const std::string text = parser.value(total).toStdString();
+        const resistor::ParsedValueRange range = resistor::parseValueRange(text, mark);
+        if (!range.range) {
+            return refuse("--total " + inQuotes(text) + ": " + range.message);
+        }
+        settings.options.lowestTotal = whole(range.range->first);
+        settings.options.highestTotal = whole(range.range->second);
+    }
+    std::string problem;
+    settings.options.fixedUpper = fixedValue(parser, fixUpper, mark, problem);
+    settings.options.fixedLower = fixedValue(parser, fixLower, mark, problem);
+    if (!problem.empty()) {
+        return refuse(problem);
+    }
+    int toleranceHundredths
+        = resistor::seriesToleranceHundredths(settings.series.value_or(resistor::Series::E24));
+    if (parser.isSet(tolerance)) {
+        const std::string text = parser.value(tolerance).toStdString();
+        const std::optional<int> position = resistor::tolerancePosition(text);
+        if (!position || text.find_first_not_of(" ") == std::string::npos) {
+            return refuse("--tolerance " + inQuotes(text) + ": бывает 20%, "
+                + resistor::toleranceChoicesText(mark));
+        }
+        toleranceHundredths = resistor::toleranceHundredths(*position);
+    }
+    settings.question.toleranceHundredths = toleranceHundredths;
+    settings.options.closeEnoughMillionths = std::int64_t { toleranceHundredths } * 10;
+    if (parser.isSet(coefficient)) {
+        const std::string text = parser.value(coefficient).toStdString();
+        const bool digits = !text.empty() && text.size() <= 4
+            && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (!digits || std::stoi(text) > largestCoefficient) {
+            return refuse("--tcr " + inQuotes(text) + ": целое число ppm/°C от 0 до "
+                + std::to_string(largestCoefficient));
+        }
+        settings.question.coefficientPpm = std::stoi(text);
+    }
+    if (parser.isSet(temperature)) {
+        const std::string text = parser.value(temperature).toStdString();
+        const resistor::ParsedTemperatures parsed = resistor::parseTemperatures(text);
+        if (!parsed.range) {
+            return refuse("--temperature " + inQuotes(text) + ": " + parsed.message);
+        }
+        settings.question.temperatures = *parsed.range;
+    }
+    settings.all = parser.isSet(all);
+    return settings;
+}
+
+std::optional<std::pair<resistor::Nanounits, resistor::Nanounits>> twoVoltages(
+    const QStringList &words, const std::string &mark, std::string &problem)
+{
+    // Each split of the words into two: the first where both halves read.
+    for (int split = 1; split < words.size(); ++split) {
+        const resistor::ParsedQuantity first = resistor::parseQuantity(
+            joined(words.mid(0, split), " "), resistor::Quantity::Voltage, mark);
+        const resistor::ParsedQuantity second = resistor::parseQuantity(
+            joined(words.mid(split), " "), resistor::Quantity::Voltage, mark);
+        if (first.ok() && second.ok()) {
+            return std::pair(*first.value, *second.value);
+        }
+        if (problem.empty()) {
+            problem = first.ok() ? second.message : first.message;
+        }
+    }
+    return std::nullopt;
+}
+
+Answer dividerAnswer(const DividerSettings &settings, const std::string &mark)
+{
+    const resistor::Fraction wanted = resistor::wantedQuotient(settings.question);
+    const resistor::DividerKind kind = resistor::dividerKind(settings.question.mode);
+    const auto search = [&](const resistor::DividerOptions &options) {
+        return settings.series ? resistor::divideFromSeries(kind, wanted, *settings.series, options)
+                               : resistor::divideFromStock(kind, wanted, settings.stock, options);
+    };
+    const std::vector<resistor::Divider> dividers = listed(search(settings.options), settings.all);
+    if (dividers.empty()) {
+        resistor::DividerOptions loose = settings.options;
+        loose.fixedUpper.reset();
+        loose.fixedLower.reset();
+        const bool fixed = settings.options.fixedUpper || settings.options.fixedLower;
+        const resistor::DividerObstacle obstacle = stockTooSmall(settings)
+            ? resistor::DividerObstacle::Stock
+            : fixed && !search(loose).ranked.empty() ? resistor::DividerObstacle::FixedLeg
+                                                     : resistor::DividerObstacle::Range;
+        return failure(Impossible, resistor::nothingFitsText(obstacle, settings.options, mark));
+    }
+    Answer answer;
+    for (const resistor::Divider &divider : dividers) {
+        answer.text += (answer.text.empty() ? "" : "\n")
+            + resistor::dividerLine(divider, settings.question, mark);
+        for (const std::string &line : resistor::dividerDetails(divider, settings.question, mark)) {
+            answer.text += "\n  " + line;
+        }
+    }
+    return answer;
+}
+
+} // namespace commandLine

@@ -1,0 +1,597 @@
+#include "quantity_text.h"
+
+#include "milliohms.h"
+#include "utf8_text.h"
+#include "value_text.h"
+
+#include <algorithm>
+
+namespace resistor {
+
+namespace {
+
+constexpr Nanounits perUnit = 1'000'000'000;
+// Far beyond any quantity in range: the number is refused as out of range all the same.
+constexpr int largestPower = 1000;
+
+bool isDigit(char32_t c)
+{
+    return c >= U'0' && c <= U'9';
+}
+
+bool isDecimalMark(char32_t c)
+{
+    return c == U',' || c == U'.' || c == U'\u066b';
+}
+
+bool isMinus(char32_t c)
+{
+    return c == U'-' || c == U'\u2212' || c == U'\u2013';
+}
+
+std::u32string_view trimmed(std::u32string_view text)
+{
+    while (!text.empty() && isSpaceCharacter(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && isSpaceCharacter(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+std::optional<std::u32string> cleaned(std::string_view utf8)
+{
+    std::optional<std::u32string> text = decodeUtf8(utf8);
+    if (text) {
+        text->erase(std::remove_if(text->begin(), text->end(), isFormatCharacter), text->end());
+        *text = std::u32string(trimmed(*text));
+    }
+    return text;
+}
+
+std::string quoted(std::u32string_view text)
+{
+    return "«" + visibleText(encodeUtf8(text)) + "»";
+}
+
+struct QuantityWords
+{
+    std::u32string_view letters; // the unit's letter in every form it is typed
+    std::string_view name; // "напряжение"
+    std::string_view capitalName;
+    std::string_view unit; // " В"
+    std::string_view example; // with a decimal comma
+};
+
+QuantityWords wordsOf(Quantity quantity)
+{
+    switch (quantity) {
+    case Quantity::Voltage:
+        return { U"ВвVv", "напряжение", "Напряжение", " В", "например 3,3 В или 500 мВ" };
+    case Quantity::Current:
+        return { U"АаAa", "ток", "Ток", " А", "например 1 мА или 20 мкА" };
+    case Quantity::Ratio:
+        return { U"", "отношение", "Отношение", "", "например 0,24" };
+    case Quantity::Power:
+        break;
+    }
+    return { U"", "мощность", "Мощность", " Вт", "например 0,25 Вт" };
+}
+
+std::optional<int> prefixExponent(std::u32string_view prefix)
+{
+    if (prefix.empty()) {
+        return 0;
+    }
+    if (prefix == U"мк" || prefix == U"u" || prefix == U"µ" || prefix == U"μ") {
+        return -6;
+    }
+    if (prefix.size() != 1) {
+        return std::nullopt;
+    }
+    switch (prefix.front()) {
+    case U'к':
+    case U'К':
+    case U'k':
+    case U'K':
+        return 3;
+    case U'м':
+    case U'm':
+        return -3;
+    case U'М':
+    case U'M':
+        return 6;
+    case U'н':
+    case U'n':
+        return -9;
+    default:
+        return std::nullopt;
+    }
+}
+
+std::string boundsText(Quantity quantity, std::string_view decimalMark)
+{
+    if (quantity == Quantity::Ratio) {
+        return "больше 0 и меньше 1";
+    }
+    const QuantityBounds bounds = quantityBounds(quantity);
+    return "от " + quantityText(bounds.lowest, quantity, decimalMark) + " до "
+        + quantityText(bounds.highest, quantity, decimalMark);
+}
+
+ParsedQuantity refused(std::string message)
+{
+    return { std::nullopt, std::move(message) };
+}
+
+ParsedQuantity readQuantity(
+    std::u32string_view text, Quantity quantity, std::string_view decimalMark)
+{
+    const QuantityWords words = wordsOf(quantity);
+    const std::string example = withDecimalMark(words.example, decimalMark);
+    if (text.empty()) {
+        return refused("Пустое " + std::string(words.name) + ": " + example);
+    }
+    if (isMinus(text.front())) {
+        return refused(std::string(words.capitalName) + " " + quoted(text)
+            + " меньше нуля: здесь оно положительное, " + example);
+    }
+    std::u32string digits;
+    std::size_t i = 0;
+    while (i < text.size() && isDigit(text[i])) {
+        digits += text[i++];
+    }
+    int exponent = 0;
+    if (i < text.size() && isDecimalMark(text[i])) {
+        for (++i; i < text.size() && isDigit(text[i]); ++i) {
+            digits += text[i];
+            --exponent;
+        }
+    }
+    if (digits.empty()) {
+        return refused("Нет числа в " + quoted(text) + ": " + example);
+    }
+    if (i < text.size() && (text[i] == U'e' || text[i] == U'E')) {
+        std::size_t j = i + 1;
+        const bool negative = j < text.size() && isMinus(text[j]);
+        if (j < text.size() && (negative || text[j] == U'+')) {
+            ++j;
+        }
+        int power = 0;
+        const std::size_t start = j;
+        for (; j < text.size() && isDigit(text[j]); ++j) {
+            power = std::min(power * 10 + static_cast<int>(text[j] - U'0'), largestPower);
+        }
+        if (j > start) {
+            exponent += negative ? -power : power;
+            i = j;
+        }
+    }
+    const std::u32string_view unitText = trimmed(text.substr(i));
+    std::optional<int> prefix = 0;
+    if (!unitText.empty()) {
+        const bool hasLetter = words.letters.find(unitText.back()) != std::u32string_view::npos;
+        prefix = hasLetter ? prefixExponent(unitText.substr(0, unitText.size() - 1)) : std::nullopt;
+    }
+    if (!prefix) {
+        return refused(
+            "Непонятная единица " + quoted(unitText) + " в " + quoted(text) + ": " + example);
+    }
+    exponent += *prefix + 9;
+    std::u32string_view significant = digits;
+    while (!significant.empty() && significant.front() == U'0') {
+        significant.remove_prefix(1);
+    }
+    while (!significant.empty() && significant.back() == U'0') {
+        significant.remove_suffix(1);
+        ++exponent;
+    }
+    const std::string outOfRange = std::string(words.capitalName) + " " + quoted(text)
+        + " вне пределов: " + boundsText(quantity, decimalMark);
+    const int size = static_cast<int>(significant.size());
+    if (significant.empty() || size + exponent > 19) {
+        return refused(outOfRange);
+    }
+    if (exponent < 0) {
+        const std::string finest = words.unit.empty() ? withDecimalMark("0,000000001", decimalMark)
+                                                      : "1 н" + std::string(words.unit.substr(1));
+        return refused(
+            "Слишком много цифр в " + quoted(text) + ": не точнее " + finest + ", " + example);
+    }
+    unsigned __int128 value = 0;
+    for (const char32_t digit : significant) {
+        value = value * 10 + static_cast<unsigned>(digit - U'0');
+    }
+    for (int k = 0; k < exponent; ++k) {
+        value *= 10;
+    }
+    const QuantityBounds bounds = quantityBounds(quantity);
+    if (value < static_cast<unsigned __int128>(bounds.lowest)
+        || value > static_cast<unsigned __int128>(bounds.highest)) {
+        return refused(outOfRange);
+    }
+    return { static_cast<Nanounits>(value), {} };
+}
+
+struct UnitChoice
+{
+    int exponent; // of the billionths
+    std::string_view prefix;
+};
+
+UnitChoice unitFor(Nanounits value, Quantity quantity)
+{
+    if (value >= perUnit || quantity == Quantity::Ratio) {
+        return { 9, "" };
+    }
+    if (value >= 1'000'000) {
+        return { 6, "м" };
+    }
+    return value >= 1000 ? UnitChoice { 3, "мк" } : UnitChoice { 0, "н" };
+}
+
+std::string unitName(Quantity quantity, const UnitChoice &unit)
+{
+    const std::string_view name = wordsOf(quantity).unit;
+    return name.empty() ? std::string()
+                        : " " + std::string(unit.prefix) + std::string(name.substr(1));
+}
+
+// number × 10^-fractionDigits, rounded half away from zero, as a whole number.
+std::uint64_t roundedAt(const Fraction &number, int fractionDigits)
+{
+    WideUnsigned numerator = number.numerator;
+    WideUnsigned denominator = number.denominator;
+    const auto scale
+        = WideUnsigned(static_cast<std::uint64_t>(powerOfTen(std::abs(fractionDigits))));
+    if (fractionDigits >= 0) {
+        numerator = numerator * scale;
+    } else {
+        denominator = denominator * scale;
+    }
+    return static_cast<std::uint64_t>(roundedMilliohms({ numerator, denominator }));
+}
+
+// units × 10^-fractionDigits with all its fraction digits: "3,300".
+std::string fixedText(std::uint64_t units, int fractionDigits, std::string_view decimalMark)
+{
+    const auto scale = static_cast<std::uint64_t>(powerOfTen(fractionDigits));
+    std::string text = std::to_string(units / scale);
+    if (fractionDigits > 0) {
+        const std::string fraction = std::to_string(units % scale);
+        text += std::string(decimalMark)
+            + std::string(static_cast<std::size_t>(fractionDigits) - fraction.size(), '0')
+            + fraction;
+    }
+    return text;
+}
+
+Fraction nanounits(Nanounits value)
+{
+    return { WideUnsigned(static_cast<std::uint64_t>(value)), 1 };
+}
+
+Fraction inUnit(const Fraction &value, const UnitChoice &unit)
+{
+    return { value.numerator,
+        value.denominator * WideUnsigned(static_cast<std::uint64_t>(powerOfTen(unit.exponent))) };
+}
+
+// LOW and HIGH of "LOW..HIGH" or "LOW…HIGH"; LOW takes HIGH's unit when it is a bare number.
+struct RangeWords
+{
+    std::u32string low;
+    std::u32string high;
+};
+
+std::optional<RangeWords> rangeWords(std::u32string_view text)
+{
+    std::size_t split = text.find(U"..");
+    std::size_t length = 2;
+    if (split == std::u32string_view::npos) {
+        split = text.find(U'…');
+        length = 1;
+    }
+    if (split == std::u32string_view::npos) {
+        return std::nullopt;
+    }
+    RangeWords words { std::u32string(trimmed(text.substr(0, split))),
+        std::u32string(trimmed(text.substr(split + length))) };
+    const bool bare = !words.low.empty()
+        && std::all_of(words.low.begin(), words.low.end(),
+            [](char32_t c) { return isDigit(c) || isDecimalMark(c); });
+    const std::size_t lastDigit = words.high.find_last_of(U"0123456789");
+    if (bare && lastDigit != std::u32string::npos) {
+        words.low += words.high.substr(lastDigit + 1);
+    }
+    return words;
+}
+
+std::string needsRange(std::u32string_view text, std::string_view example)
+{
+    return "Нужен диапазон НИЖНЯЯ..ВЕРХНЯЯ, а не " + quoted(text) + ": например "
+        + std::string(example);
+}
+
+std::string reversedRange(const RangeWords &words)
+{
+    return "Нижняя граница " + quoted(words.low) + " больше верхней " + quoted(words.high);
+}
+
+std::optional<int> readDegrees(std::u32string_view text)
+{
+    for (const std::u32string_view unit : { U"°C", U"°С", U"C", U"С", U"°" }) {
+        if (text.size() >= unit.size() && text.substr(text.size() - unit.size()) == unit) {
+            text = trimmed(text.substr(0, text.size() - unit.size()));
+            break;
+        }
+    }
+    const bool negative = !text.empty() && isMinus(text.front());
+    if (!text.empty() && (negative || text.front() == U'+')) {
+        text.remove_prefix(1);
+    }
+    if (text.empty() || text.size() > 3 || !std::all_of(text.begin(), text.end(), isDigit)) {
+        return std::nullopt;
+    }
+    int degrees = 0;
+    for (const char32_t digit : text) {
+        degrees = degrees * 10 + static_cast<int>(digit - U'0');
+    }
+    degrees = negative ? -degrees : degrees;
+    if (degrees < -100 || degrees > 300) {
+        return std::nullopt;
+    }
+    return degrees;
+}
+
+} // namespace
+
+QuantityBounds quantityBounds(Quantity quantity)
+{
+    switch (quantity) {
+    case Quantity::Voltage:
+        return { 1'000'000, 1000 * perUnit };
+    case Quantity::Current:
+        return { 1000, 10 * perUnit };
+    case Quantity::Ratio:
+        return { 1, perUnit - 1 };
+    case Quantity::Power:
+        break;
+    }
+    return { 1, 1000 * perUnit };
+}
+
+ParsedQuantity parseQuantity(std::string_view utf8, Quantity quantity, std::string_view decimalMark)
+{
+    const std::optional<std::u32string> text = cleaned(utf8);
+    if (!text) {
+        return refused("Текст не в UTF-8: «" + visibleText(utf8) + "»");
+    }
+    return readQuantity(*text, quantity, decimalMark);
+}
+
+std::string quantityText(Nanounits value, Quantity quantity, std::string_view decimalMark)
+{
+    const UnitChoice unit = unitFor(value, quantity);
+    return decimalText(static_cast<std::uint64_t>(value), unit.exponent, decimalMark)
+        + unitName(quantity, unit);
+}
+
+std::string quantityFiguresText(
+    const Fraction &value, Nanounits target, Quantity quantity, std::string_view decimalMark)
+{
+    if (compare(value, nanounits(target)) == 0) {
+        return quantityText(target, quantity, decimalMark);
+    }
+    const UnitChoice unit = unitFor(target, quantity);
+    const Fraction shownValue = inUnit(value, unit);
+    const Fraction shownTarget = inUnit(nanounits(target), unit);
+    // Up to fifteen figures, which the rounding still gives exactly, and to a billionth at most.
+    int fractionDigits = 0;
+    std::uint64_t shown = roundedAt(shownValue, 0);
+    while ((digitCount(shown) < 4 || shown == roundedAt(shownTarget, fractionDigits))
+        && fractionDigits < unit.exponent && shown < static_cast<std::uint64_t>(powerOfTen(14))) {
+        shown = roundedAt(shownValue, ++fractionDigits);
+    }
+    return fixedText(shown, fractionDigits, decimalMark) + unitName(quantity, unit);
+}
+
+std::string rangeFiguresText(const Fraction &lowest, const Fraction &highest, Nanounits nominal,
+    Quantity quantity, std::string_view decimalMark)
+{
+    const UnitChoice unit = unitFor(nominal, quantity);
+    const Fraction low = inUnit(lowest, unit);
+    const Fraction high = inUnit(highest, unit);
+    // The spread in the unit: (high − low); a step of 10^-d is shown when ten of them fit in it.
+    const WideUnsigned spread = high.numerator * low.denominator - low.numerator * high.denominator;
+    const WideUnsigned spreadDenominator = high.denominator * low.denominator;
+    int fractionDigits = 0;
+    const auto tenStepsFit = [&](int digits) {
+        const int power = 1 - digits; // ten steps of 10^-digits
+        const auto scale = WideUnsigned(static_cast<std::uint64_t>(powerOfTen(std::abs(power))));
+        return power >= 0 ? !(spread < spreadDenominator * scale)
+                          : !(spread * scale < spreadDenominator);
+    };
+    while (fractionDigits < 12 && !tenStepsFit(fractionDigits)
+        && roundedAt(high, fractionDigits) < static_cast<std::uint64_t>(powerOfTen(14))) {
+        ++fractionDigits;
+    }
+    return "от " + fixedText(roundedAt(low, fractionDigits), fractionDigits, decimalMark) + " до "
+        + fixedText(roundedAt(high, fractionDigits), fractionDigits, decimalMark)
+        + unitName(quantity, unit);
+}
+
+std::string roundedText(const Fraction &value, Quantity quantity, std::string_view decimalMark)
+{
+    const auto atLeastPowerOfTen = [&](int power) {
+        const auto scale = WideUnsigned(static_cast<std::uint64_t>(powerOfTen(std::abs(power))));
+        return compare(value, power >= 0 ? Fraction { scale, 1 } : Fraction { 1, scale }) >= 0;
+    };
+    // 10^power ≤ value < 10^(power + 1), in billionths; three figures from there.
+    int power = -9;
+    while (power < 15 && atLeastPowerOfTen(power + 1)) {
+        ++power;
+    }
+    std::uint64_t shown = roundedAt(value, 2 - power);
+    if (shown >= 1000) { // 999,6 rounds to the next power
+        shown = roundedAt(value, 2 - ++power);
+    }
+    const int stepExponent = power - 2; // of the last figure
+    const auto step = WideUnsigned(static_cast<std::uint64_t>(powerOfTen(std::abs(stepExponent))));
+    const Fraction rounded = stepExponent >= 0 ? Fraction { WideUnsigned(shown) * step, 1 }
+                                               : Fraction { WideUnsigned(shown), step };
+    const UnitChoice unit = stepExponent >= 0
+        ? unitFor(static_cast<Nanounits>(shown) * powerOfTen(stepExponent), quantity)
+        : UnitChoice { 0, "н" };
+    const int fractionDigits = unit.exponent - stepExponent;
+    const std::string number = fractionDigits >= 0
+        ? decimalText(shown, fractionDigits, decimalMark)
+        : std::to_string(shown) + std::string(static_cast<std::size_t>(-fractionDigits), '0');
+    return (compare(value, rounded) == 0 ? "" : "≈ ") + number + unitName(quantity, unit);
+}
+
+ParsedRange parseQuantityRange(
+    std::string_view utf8, Quantity quantity, std::string_view decimalMark)
+{
+    const std::optional<std::u32string> text = cleaned(utf8);
+    if (!text) {
+        return { std::nullopt, "Текст не в UTF-8: «" + visibleText(utf8) + "»" };
+    }
+    const std::optional<RangeWords> words = rangeWords(*text);
+    if (!words) {
+        return { std::nullopt,
+            needsRange(*text, quantity == Quantity::Voltage ? "1..5 В" : "1..5 мА") };
+    }
+    const ParsedQuantity low = readQuantity(words->low, quantity, decimalMark);
+    const ParsedQuantity high = readQuantity(words->high, quantity, decimalMark);
+    if (!low.ok() || !high.ok()) {
+        return { std::nullopt, low.ok() ? high.message : low.message };
+    }
+    if (*low.value > *high.value) {
+        return { std::nullopt, reversedRange(*words) };
+    }
+    return { QuantityBounds { *low.value, *high.value }, {} };
+}
+
+ParsedRange parseReference(std::string_view utf8, std::string_view decimalMark)
+{
+    const std::optional<std::u32string> text = cleaned(utf8);
+    if (!text) {
+        return { std::nullopt, "Текст не в UTF-8: «" + visibleText(utf8) + "»" };
+    }
+    if (text->find(U"..") != std::u32string::npos || text->find(U'…') != std::u32string::npos) {
+        return parseQuantityRange(utf8, Quantity::Voltage, decimalMark);
+    }
+    std::size_t sign = text->find(U'±');
+    std::size_t signLength = 1;
+    for (const std::u32string_view typed : { U"+/-", U"+-" }) {
+        if (sign == std::u32string::npos && (sign = text->find(typed)) != std::u32string::npos) {
+            signLength = typed.size();
+        }
+    }
+    const ParsedQuantity nominal = readQuantity(
+        trimmed(std::u32string_view(*text).substr(0, sign)), Quantity::Voltage, decimalMark);
+    if (!nominal.ok() || sign == std::u32string::npos) {
+        return { nominal.ok() ? std::optional(QuantityBounds { *nominal.value, *nominal.value })
+                              : std::nullopt,
+            nominal.message };
+    }
+    // The tolerance in per cent: digits, a mark, digits, then "%".
+    std::u32string_view percent = trimmed(std::u32string_view(*text).substr(sign + signLength));
+    const std::string example
+        = withDecimalMark("например 0,8 В±1% или 0,792..0,808 В", decimalMark);
+    if (!percent.empty() && percent.back() == U'%') {
+        percent = trimmed(percent.substr(0, percent.size() - 1));
+    }
+    std::uint64_t scaledPercent = 0; // the per cent times 10^fractionDigits
+    int fractionDigits = -1;
+    for (const char32_t c : percent) {
+        if (isDigit(c) && scaledPercent < static_cast<std::uint64_t>(powerOfTen(15))) {
+            scaledPercent = scaledPercent * 10 + static_cast<std::uint64_t>(c - U'0');
+            fractionDigits += fractionDigits >= 0 ? 1 : 0;
+        } else if (isDecimalMark(c) && fractionDigits < 0) {
+            fractionDigits = 0;
+        } else {
+            return { std::nullopt, "Непонятный допуск " + quoted(percent) + ": " + example };
+        }
+    }
+    const int digits = std::max(fractionDigits, 0);
+    const auto scale = static_cast<unsigned __int128>(powerOfTen(digits)) * 100;
+    if (percent.empty() || scaledPercent >= scale) {
+        return { std::nullopt,
+            "Допуск " + quoted(percent) + " — от 0 до 100%, не включая 100: " + example };
+    }
+    const unsigned __int128 spread = static_cast<unsigned __int128>(*nominal.value) * scaledPercent;
+    if (spread % scale != 0) {
+        return { std::nullopt,
+            "Допуск " + quoted(percent) + " от " + quoted(trimmed(text->substr(0, sign)))
+                + " не кратен 1 нВ: пишите диапазон, " + example };
+    }
+    const auto delta = static_cast<Nanounits>(spread / scale);
+    const QuantityBounds bounds = quantityBounds(Quantity::Voltage);
+    if (*nominal.value - delta < bounds.lowest || *nominal.value + delta > bounds.highest) {
+        return { std::nullopt,
+            "Напряжение " + quoted(*text)
+                + " выходит за пределы: " + boundsText(Quantity::Voltage, decimalMark) };
+    }
+    return { QuantityBounds { *nominal.value - delta, *nominal.value + delta }, {} };
+}
+
+std::string rangeText(const QuantityBounds &range, Quantity quantity, std::string_view decimalMark)
+{
+    if (range.lowest == range.highest) {
+        return quantityText(range.lowest, quantity, decimalMark);
+    }
+    // Both ends in the unit of the higher one, so that the bare LOW reads in that unit.
+    const UnitChoice unit = unitFor(range.highest, quantity);
+    return decimalText(static_cast<std::uint64_t>(range.lowest), unit.exponent, decimalMark) + ".."
+        + decimalText(static_cast<std::uint64_t>(range.highest), unit.exponent, decimalMark)
+        + unitName(quantity, unit);
+}
+
+ParsedValueRange parseValueRange(std::string_view utf8, std::string_view decimalMark)
+{
+    const std::optional<std::u32string> text = cleaned(utf8);
+    if (!text) {
+        return { std::nullopt, "Текст не в UTF-8: «" + visibleText(utf8) + "»" };
+    }
+    const std::optional<RangeWords> words = rangeWords(*text);
+    if (!words) {
+        return { std::nullopt, needsRange(*text, "1 кОм..1 МОм") };
+    }
+    const ParsedValue low = parseValue(encodeUtf8(words->low), decimalMark);
+    const ParsedValue high = parseValue(encodeUtf8(words->high), decimalMark);
+    if (!low.ok() || !high.ok()) {
+        return { std::nullopt, low.ok() ? high.message : low.message };
+    }
+    if (*low.value <= 0) {
+        return { std::nullopt, "Нижняя граница " + quoted(words->low) + " — больше 0 Ом" };
+    }
+    if (*low.value > *high.value) {
+        return { std::nullopt, reversedRange(*words) };
+    }
+    return { std::pair(*low.value, *high.value), {} };
+}
+
+ParsedTemperatures parseTemperatures(std::string_view utf8)
+{
+    const std::optional<std::u32string> text = cleaned(utf8);
+    if (!text) {
+        return { std::nullopt, "Текст не в UTF-8: «" + visibleText(utf8) + "»" };
+    }
+    const std::optional<RangeWords> words = rangeWords(*text);
+    const std::optional<int> low = readDegrees(words ? words->low : *text);
+    const std::optional<int> high = readDegrees(words ? words->high : *text);
+    if (!low || !high) {
+        return { std::nullopt,
+            "Непонятная температура " + quoted(*text)
+                + ": целые градусы от −100 до 300 °C, например -40..85" };
+    }
+    if (*low > *high) {
+        return { std::nullopt, reversedRange(*words) };
+    }
+    return { std::pair(*low, *high), {} };
+}
+
+} // namespace resistor
