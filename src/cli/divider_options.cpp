@@ -202,10 +202,7 @@ Answer dividerAnswer(const DividerSettings &settings, const std::string &mark)
     Answer answer;
     for (const resistor::Divider &divider : dividers) {
         answer.text += (answer.text.empty() ? "" : "\n")
-            + resistor::dividerLine(divider, settings.question, mark);
-        for (const std::string &line : resistor::dividerDetails(divider, settings.question, mark)) {
-            answer.text += "\n  " + line;
-        }
+            + resistor::dividerText(divider, settings.question, mark);
     }
     return answer;
 }

@@ -201,6 +201,16 @@ std::vector<std::string> dividerDetails(
     return lines;
 }
 
+std::string dividerText(
+    const Divider &divider, const DividerQuestion &question, std::string_view decimalMark)
+{
+    std::string text = dividerLine(divider, question, decimalMark);
+    for (const std::string &line : dividerDetails(divider, question, decimalMark)) {
+        text += "\n  " + line;
+    }
+    return text;
+}
+
 std::string nothingFitsText(
     DividerObstacle obstacle, const DividerOptions &options, std::string_view decimalMark)
 {

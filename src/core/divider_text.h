@@ -58,6 +58,11 @@ std::string dividerLine(
 std::vector<std::string> dividerDetails(
     const Divider &divider, const DividerQuestion &question, std::string_view decimalMark);
 
+// The line and its details indented under it: one answer as the command line prints it and the
+// window copies it.
+std::string dividerText(
+    const Divider &divider, const DividerQuestion &question, std::string_view decimalMark);
+
 enum class DividerObstacle {
     Range, // no pair of legs has a total within the range
     Stock, // the stock has too few parts
