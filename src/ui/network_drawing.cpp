@@ -1,6 +1,8 @@
 #include "network_drawing.h"
 
 #include "decimal_mark.h"
+#include "encoding.h"
+#include "network_formula.h"
 #include "value_text.h"
 
 #include <QAccessibleWidget>
@@ -113,6 +115,11 @@ QList<QRectF> NetworkDrawing::labelRects() const
         rects << labelRect(placed);
     }
     return rects;
+}
+
+QLineF NetworkDrawing::terminals() const
+{
+    return { toWidget({ 0, m_extent.terminal }), toWidget({ m_extent.width, m_extent.terminal }) };
 }
 
 // Series add widths and line up their terminals; parallel groups add heights, need room for their
@@ -279,4 +286,22 @@ bool NetworkDrawing::event(QEvent *event)
         return true;
     }
     return QWidget::event(event);
+}
+
+QString spokenNetwork(const resistor::Network &network)
+{
+    return QString::fromStdString(resistor::networkFormula(network, decimalMark()))
+        .replace(QStringLiteral(" ‖ "), QStringLiteral(" параллельно "))
+        .replace(QStringLiteral(" + "), QStringLiteral(" плюс "));
+}
+
+QString partColours(resistor::Milliohms value, int tolerancePosition)
+{
+    const resistor::Encoding encoding = resistor::encode(
+        value, resistor::autoBandCount, tolerancePosition, resistor::noCoefficient, decimalMark());
+    QStringList colours;
+    for (const resistor::Band &band : encoding.bands) {
+        colours << QString::fromUtf8(band.colour.data(), qsizetype(band.colour.size()));
+    }
+    return colours.join(QStringLiteral(", "));
 }

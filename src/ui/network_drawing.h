@@ -33,6 +33,8 @@ public:
     QList<Part> parts() const;
     QList<QRectF> partRects() const;
     QList<QRectF> labelRects() const;
+    // Where the network's left and right terminals lie.
+    QLineF terminals() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -68,3 +70,8 @@ private:
     QList<QLineF> m_wires; // x in units, y in pixels
     Extent m_extent;
 };
+
+// The formula as read aloud: "4,7 кОм параллельно 10 кОм".
+QString spokenNetwork(const resistor::Network &network);
+// A part's bands as encode() gives them for the tolerance: "Жёлтый, Фиолетовый, Красный, …".
+QString partColours(resistor::Milliohms value, int tolerancePosition);

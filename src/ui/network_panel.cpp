@@ -34,14 +34,6 @@ const char *partWords(int count)
     return count == 4 ? "4 резистора" : count == 3 ? "3 резистора" : "2 резистора";
 }
 
-// The formula as read aloud.
-QString spoken(const resistor::Network &network)
-{
-    return fromCore(resistor::networkFormula(network, decimalMark()))
-        .replace(QStringLiteral(" ‖ "), QStringLiteral(" параллельно "))
-        .replace(QStringLiteral(" + "), QStringLiteral(" плюс "));
-}
-
 constexpr int memberTextWidth = 150;
 
 } // namespace
@@ -224,8 +216,8 @@ void NetworkPanel::showNetwork(int row)
         return;
     }
     const resistor::Network &network = m_shown.best[std::size_t(row)]->network;
-    m_drawing->setNetwork(
-        network, spoken(network), [this](resistor::Milliohms value) { return coloursOf(value); });
+    m_drawing->setNetwork(network, spokenNetwork(network),
+        [this](resistor::Milliohms value) { return partColours(value, m_tolerancePosition); });
 }
 
 void NetworkPanel::rowLinkActivated(const QString &link)
@@ -241,7 +233,7 @@ QString NetworkPanel::spokenRow(const resistor::CombinedNetwork &network) const
 {
     return QStringLiteral("%1: %2, отклонение %3")
         .arg(QString::fromUtf8(partWords(resistor::partCount(network.network))),
-            spoken(network.network),
+            spokenNetwork(network.network),
             fromCore(resistor::percentText(network.deviation, decimalMark())));
 }
 
@@ -255,13 +247,13 @@ LinkSpeech NetworkPanel::linkSpeech(std::size_t row, int link, const QString &te
     const int parts = resistor::partCount(network);
     const QString description = spokenRow(m_shown.ranked[row]);
     if (link == 0) {
-        return { QStringLiteral("Нарисовать сеть: %1").arg(spoken(network)), description };
+        return { QStringLiteral("Нарисовать сеть: %1").arg(spokenNetwork(network)), description };
     }
     return { QStringLiteral("%1, резистор %2 из %3 в сети %4")
                  .arg(text)
                  .arg(link)
                  .arg(parts)
-                 .arg(spoken(network)),
+                 .arg(spokenNetwork(network)),
         description };
 }
 
@@ -297,15 +289,4 @@ QString NetworkPanel::partsHtml(const resistor::Network &network, bool bracketed
     }
     const QString text = branches.join(series ? QStringLiteral(" + ") : QStringLiteral(" ‖ "));
     return bracketed ? QLatin1Char('(') + text + QLatin1Char(')') : text;
-}
-
-QString NetworkPanel::coloursOf(resistor::Milliohms value) const
-{
-    const resistor::Encoding encoding = resistor::encode(value, resistor::autoBandCount,
-        m_tolerancePosition, resistor::noCoefficient, decimalMark());
-    QStringList colours;
-    for (const resistor::Band &band : encoding.bands) {
-        colours << QString::fromUtf8(band.colour.data(), qsizetype(band.colour.size()));
-    }
-    return colours.join(QStringLiteral(", "));
 }

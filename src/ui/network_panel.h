@@ -62,7 +62,6 @@ private:
     QString spokenRow(const resistor::CombinedNetwork &network) const;
     LinkSpeech linkSpeech(std::size_t row, int link, const QString &text) const;
     QString partsHtml(const resistor::Network &network, bool bracketed) const;
-    QString coloursOf(resistor::Milliohms value) const;
 
     QComboBox *m_seriesBox;
     QLabel *m_memberText;

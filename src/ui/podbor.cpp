@@ -53,17 +53,6 @@ std::vector<std::string_view> bandColours(const std::vector<resistor::Band> &ban
     return colours;
 }
 
-QList<ResistorDrawing::Band> drawnBands(const std::vector<resistor::Band> &bands)
-{
-    QList<ResistorDrawing::Band> drawn;
-    for (const resistor::Band &band : bands) {
-        const QString name = fromCore(band.colour);
-        drawn.append({ ResistorDrawing::paintColour(name), name, fromCore(band.meaning),
-            band.role == resistor::BandRole::Tolerance });
-    }
-    return drawn;
-}
-
 // A paste of several lines keeps its first line that holds anything.
 QString firstLine(const QString &text)
 {
@@ -516,7 +505,7 @@ void TPodbor::showEncoding()
         showZeroOhmLink();
         return;
     }
-    drawBands(drawnBands(m_encoding.bands));
+    drawBands(ResistorDrawing::fromEncoding(m_encoding.bands));
     m_rkmCode = QString::fromStdString(resistor::rkmCode(*m_value));
     setLabel(ui->resultText, resultTextOf(m_encoding.selection));
     setLabel(ui->rangeText,
@@ -532,7 +521,7 @@ void TPodbor::showEncoding()
 // One black band: drawn and copied, but the main window has no boxes for it.
 void TPodbor::showZeroOhmLink()
 {
-    drawBands(drawnBands(m_encoding.bands));
+    drawBands(ResistorDrawing::fromEncoding(m_encoding.bands));
     m_rkmCode = QString::fromStdString(resistor::rkmCode(0));
     setLabel(ui->resultText, QString::fromStdString(resistor::valueText(0, decimalMark())));
     setLabel(ui->rangeText, QString());

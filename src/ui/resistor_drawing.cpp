@@ -194,3 +194,15 @@ void ResistorDrawing::paintEvent(QPaintEvent *)
         painter.drawText(nameRect.translated(0, lineHeight), Qt::AlignCenter, m_bands[i].meaning);
     }
 }
+
+QList<ResistorDrawing::Band> ResistorDrawing::fromEncoding(const std::vector<resistor::Band> &bands)
+{
+    QList<Band> drawn;
+    for (const resistor::Band &band : bands) {
+        const QString name = QString::fromUtf8(band.colour.data(), qsizetype(band.colour.size()));
+        drawn.append({ paintColour(name), name,
+            QString::fromUtf8(band.meaning.data(), qsizetype(band.meaning.size())),
+            band.role == resistor::BandRole::Tolerance });
+    }
+    return drawn;
+}

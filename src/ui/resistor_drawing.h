@@ -1,5 +1,7 @@
 #pragma once
 
+#include "encoding.h"
+
 #include <QColor>
 #include <QList>
 #include <QWidget>
@@ -35,6 +37,8 @@ public:
 
     // The paint colour of a band colour of the lists ("Красный"); invalid for any other name.
     static QColor paintColour(const QString &colourName);
+    // The bands encode() gives, as drawn.
+    static QList<Band> fromEncoding(const std::vector<resistor::Band> &bands);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
