@@ -3,6 +3,7 @@
 #include "about.h"
 #include "centring.h"
 #include "decimal_mark.h"
+#include "divider_window.h"
 #include "dopolnenie.h"
 #include "encoding.h"
 #include "fitting_font.h"
@@ -169,6 +170,7 @@ void TForm1::connectSignals()
     connect(ui->N2, &QAction::triggered, this, &TForm1::N2Click);
     connect(ui->N3, &QAction::triggered, this, &TForm1::N3Click);
     connect(ui->N4, &QAction::triggered, this, &TForm1::N4Click);
+    connect(ui->dividerAction, &QAction::triggered, this, &TForm1::openDivider);
 }
 
 void TForm1::showEvent(QShowEvent *event)
@@ -366,6 +368,18 @@ void TForm1::N4Click()
     }
     m_podbor->checkReading(currentSelection());
     m_podbor->showAndRaise();
+}
+
+// A part of a divider sets the boxes as «Подбор»'s links do: a step for Ctrl+Z.
+void TForm1::openDivider()
+{
+    if (!m_divider) {
+        m_divider = std::make_unique<DividerWindow>();
+        addUndoKeys(m_divider.get(), m_steps);
+        m_divider->placeBeside(this, boxAreas());
+        connect(m_divider.get(), &DividerWindow::toMainWindow, this, &TForm1::applySelection);
+    }
+    m_divider->showAndRaise();
 }
 
 // --- Status line ---

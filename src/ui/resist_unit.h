@@ -12,7 +12,8 @@
 // The "Подбор" window (TPodbor, built on its first opening) gets the selection after every
 // evaluation and band-count switch through readingChanged(), and hands a selection back to
 // applySelection(): each such change is a step on m_steps, which Ctrl+Z in either window takes
-// back and its redo repeats, until the user changes the boxes by hand.
+// back and its redo repeats, until the user changes the boxes by hand. The «Делитель» window
+// (DividerWindow) hands a divider's part to applySelection() the same way.
 
 #include "analise_lines_v1_1.h"
 
@@ -27,6 +28,7 @@ class TForm1;
 class TAboutBox;
 class TForm2;
 class TPodbor;
+class DividerWindow;
 class QUndoStack;
 
 class TForm1 final : public QMainWindow
@@ -73,6 +75,7 @@ private:
     void N2Click();
     void N3Click();
     void N4Click();
+    void openDivider();
 
     void FormMouseMove();
     void Panel1MouseMove();
@@ -94,6 +97,7 @@ private:
     TAboutBox *m_aboutBox = nullptr;
     TForm2 *m_form2 = nullptr;
     std::unique_ptr<TPodbor> m_podbor;
+    std::unique_ptr<DividerWindow> m_divider; // built on its first opening
     QUndoStack *m_steps = nullptr;
     bool m_showingSelection = false; // its band-count switch is not the user's
 };

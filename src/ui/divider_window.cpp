@@ -1,0 +1,548 @@
+#include "divider_window.h"
+
+#include "decimal_mark.h"
+#include "divider_drawing.h"
+#include "encoding.h"
+#include "fonts.h"
+#include "link_stops.h"
+#include "milliohms.h"
+#include "network_drawing.h"
+#include "network_formula.h"
+#include "placement.h"
+#include "program_style.h"
+#include "resistor_drawing.h"
+#include "standard_values.h"
+#include "ui_divider_window.h"
+#include "undo_keys.h"
+#include "value_text.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QThread>
+
+namespace {
+
+// The rows the list keeps room for: the ranked list holds one divider per part count at most.
+constexpr int listRows = 3;
+constexpr QSize partDrawingSize { 96, 24 };
+
+QString fromCore(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+std::string fromField(const QLineEdit *field)
+{
+    return field->text().toStdString();
+}
+
+// A field's name and what to change in it.
+QString fieldProblem(const QString &field, const std::string &message)
+{
+    return QStringLiteral("%1: %2").arg(field, fromCore(message));
+}
+
+resistor::Fraction whole(resistor::Milliohms value)
+{
+    return { resistor::WideUnsigned(static_cast<std::uint64_t>(value)), 1 };
+}
+
+void collectParts(const resistor::Network &network, std::vector<resistor::Milliohms> &parts)
+{
+    if (network.kind == resistor::Network::Kind::Part) {
+        parts.push_back(network.part);
+        return;
+    }
+    for (const resistor::Network &branch : network.branches) {
+        collectParts(branch, parts);
+    }
+}
+
+} // namespace
+
+DividerWindow::DividerWindow(QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::DividerWindow>())
+{
+    installFontFallbacks();
+    installProgramStyle();
+    ui->setupUi(this);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+        | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setAccessibleName(windowTitle());
+    // Living beside the main window, it must not keep the program running once that one closes.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    ui->answerList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ui->answerList->setTextElideMode(Qt::ElideMiddle);
+    ui->answerList->setFixedHeight(
+        listRows * (fontMetrics().height() + 4) + 2 * ui->answerList->frameWidth());
+    ui->message->hide();
+    fillChoices();
+    fillFields();
+    connectFields();
+    modeChange();
+}
+
+// A search still running finishes first: it reads tables the process keeps.
+DividerWindow::~DividerWindow()
+{
+    if (m_worker) {
+        m_worker->wait();
+        delete m_worker;
+    }
+}
+
+void DividerWindow::fillChoices()
+{
+    for (const resistor::Series series : resistor::allSeries) {
+        ui->seriesBox->addItem(
+            QString::fromUtf8(resistor::seriesName(series).data()), static_cast<int>(series));
+    }
+    ui->seriesBox->setCurrentIndex(
+        ui->seriesBox->findData(static_cast<int>(resistor::Series::E24)));
+    for (const int parts : { 2, 3, 4 }) {
+        ui->partsBox->addItem(QString::number(parts), parts);
+    }
+    ui->partsBox->setCurrentIndex(ui->partsBox->findData(resistor::DividerOptions {}.mostParts));
+    const std::string mark = decimalMark();
+    for (int position = 0; position < int(resistor::toleranceColours.size()); ++position) {
+        ui->toleranceBox->addItem(fromCore(resistor::toleranceText(position, mark)), position);
+    }
+    ui->toleranceBox->addItem(
+        fromCore(resistor::toleranceText(resistor::noTolerance, mark)), resistor::noTolerance);
+    seriesBoxChange();
+}
+
+// A question that answers at once, in the user's decimal mark.
+void DividerWindow::fillFields()
+{
+    const std::string mark = decimalMark();
+    const auto text = [&](const char *commaText) {
+        return fromCore(resistor::withDecimalMark(commaText, mark));
+    };
+    ui->inputEdit->setText(text("5 В"));
+    ui->outputEdit->setText(text("1,2 В"));
+    ui->ratioEdit->setText(text("0,24"));
+    ui->referenceEdit->setText(text("0,8 В"));
+    const resistor::DividerOptions defaults;
+    ui->totalEdit->setText(fromCore(
+        resistor::valueText(std::int64_t(defaults.lowestTotal.numerator.lowest64Bits()), mark)
+        + ".."
+        + resistor::valueText(std::int64_t(defaults.highestTotal.numerator.lowest64Bits()), mark)));
+    ui->temperatureEdit->setText(QStringLiteral("25"));
+}
+
+void DividerWindow::connectFields()
+{
+    for (QRadioButton *button : { ui->dividerMode, ui->ratioMode, ui->feedbackMode }) {
+        connect(button, &QRadioButton::toggled, this, [this](bool checked) {
+            if (checked) {
+                modeChange();
+            }
+        });
+    }
+    for (QLineEdit *field : { ui->inputEdit, ui->outputEdit, ui->ratioEdit, ui->referenceEdit,
+             ui->totalEdit, ui->temperatureEdit }) {
+        connect(field, &QLineEdit::textEdited, this, &DividerWindow::ask);
+        // A field keeps Ctrl+Z for its own edits; the main window's steps have it otherwise.
+        passIdleUndoKeysOn(field, field);
+    }
+    connect(ui->seriesBox, &QComboBox::currentIndexChanged, this, [this] {
+        seriesBoxChange();
+        ask();
+    });
+    for (QComboBox *box : { ui->partsBox, ui->toleranceBox }) {
+        connect(box, &QComboBox::currentIndexChanged, this, &DividerWindow::ask);
+    }
+    connect(ui->coefficientBox, &QSpinBox::valueChanged, this, &DividerWindow::ask);
+    connect(ui->answerList, &QListWidget::currentRowChanged, this, &DividerWindow::showChosen);
+    connect(ui->copyButton, &QPushButton::clicked, this, &DividerWindow::copyChosen);
+}
+
+// Whether it opens or comes forward, the user can type at once.
+void DividerWindow::showAndRaise()
+{
+    show();
+    raise();
+    activateWindow();
+    QLineEdit *first = mode() == resistor::DividerMode::Ratio ? ui->ratioEdit
+        : mode() == resistor::DividerMode::Feedback           ? ui->outputEdit
+                                                              : ui->inputEdit;
+    first->setFocus(Qt::ShortcutFocusReason);
+    first->selectAll();
+}
+
+void DividerWindow::placeBeside(QWidget *window, const QList<QRect> &keepClear)
+{
+    const QScreen *screen = window->screen();
+    if (!screen) {
+        return;
+    }
+    m_neighbour = window;
+    adjustSize();
+    const QSize frameSize = size().grownBy(frameMargins(this, window));
+    const QRect neighbour = window->frameGeometry();
+    const Placement placement
+        = besidePlacement(neighbour, keepClear, frameSize, screen->availableGeometry());
+    if (placement.neighbour != neighbour.topLeft()) {
+        window->move(window->pos() + placement.neighbour - neighbour.topLeft());
+    }
+    move(placement.companion);
+}
+
+// The window is as high as what it shows: when that changes, it stays wholly on the screen.
+bool DividerWindow::event(QEvent *event)
+{
+    const bool handled = QDialog::event(event);
+    if (event->type() == QEvent::LayoutRequest && isVisible()) {
+        keepWhole();
+    }
+    return handled;
+}
+
+void DividerWindow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    keepWhole();
+}
+
+void DividerWindow::keepWhole()
+{
+    const QScreen *shownOn = screen();
+    if (!shownOn) {
+        return;
+    }
+    const QRect available = shownOn->availableGeometry();
+    const QMargins frame = frameMargins(this, m_neighbour ? m_neighbour.data() : this);
+    QRect outer(pos(), size().grownBy(frame));
+    outer.moveLeft(qBound(available.left(), outer.left(), available.right() + 1 - outer.width()));
+    outer.moveTop(qBound(available.top(), outer.top(), available.bottom() + 1 - outer.height()));
+    if (outer.topLeft() != pos()) {
+        move(outer.topLeft());
+    }
+}
+
+resistor::DividerMode DividerWindow::mode() const
+{
+    return ui->ratioMode->isChecked()   ? resistor::DividerMode::Ratio
+        : ui->feedbackMode->isChecked() ? resistor::DividerMode::Feedback
+                                        : resistor::DividerMode::Divider;
+}
+
+int DividerWindow::tolerancePosition() const
+{
+    return ui->toleranceBox->currentData().toInt();
+}
+
+// Only the fields the mode asks for show.
+void DividerWindow::modeChange()
+{
+    const resistor::DividerMode current = mode();
+    ui->voltageForm->setRowVisible(ui->inputEdit, current == resistor::DividerMode::Divider);
+    ui->voltageForm->setRowVisible(ui->outputEdit, current != resistor::DividerMode::Ratio);
+    ui->voltageForm->setRowVisible(ui->ratioEdit, current == resistor::DividerMode::Ratio);
+    ui->voltageForm->setRowVisible(ui->referenceEdit, current == resistor::DividerMode::Feedback);
+    ask();
+}
+
+// The parts' tolerance follows the series, as on the command line; the user may change it after.
+void DividerWindow::seriesBoxChange()
+{
+    const auto series = static_cast<resistor::Series>(ui->seriesBox->currentData().toInt());
+    const int hundredths = resistor::seriesToleranceHundredths(series);
+    for (int index = 0; index < ui->toleranceBox->count(); ++index) {
+        if (resistor::toleranceHundredths(ui->toleranceBox->itemData(index).toInt())
+            == hundredths) {
+            const QSignalBlocker quiet(ui->toleranceBox);
+            ui->toleranceBox->setCurrentIndex(index);
+            return;
+        }
+    }
+}
+
+std::optional<DividerWindow::Request> DividerWindow::request(QString &problem) const
+{
+    const std::string mark = decimalMark();
+    Request asked;
+    resistor::DividerQuestion &question = asked.question;
+    question.mode = mode();
+    const auto voltage = [&](const QLineEdit *field, const QString &name) {
+        const resistor::ParsedQuantity parsed
+            = resistor::parseQuantity(fromField(field), resistor::Quantity::Voltage, mark);
+        if (!parsed.ok() && problem.isEmpty()) {
+            problem = fieldProblem(name, parsed.message);
+        }
+        return parsed.value.value_or(0);
+    };
+    if (question.mode == resistor::DividerMode::Divider) {
+        question.input = voltage(ui->inputEdit, QStringLiteral("Vin"));
+    }
+    if (question.mode != resistor::DividerMode::Ratio) {
+        question.output = voltage(ui->outputEdit, QStringLiteral("Vout"));
+    }
+    if (question.mode == resistor::DividerMode::Ratio) {
+        const resistor::ParsedQuantity parsed
+            = resistor::parseQuantity(fromField(ui->ratioEdit), resistor::Quantity::Ratio, mark);
+        if (!parsed.ok()) {
+            problem = fieldProblem(QStringLiteral("K"), parsed.message);
+        }
+        question.output = parsed.value.value_or(0);
+    }
+    if (question.mode == resistor::DividerMode::Feedback && problem.isEmpty()) {
+        const resistor::ParsedRange parsed
+            = resistor::parseReference(fromField(ui->referenceEdit), mark);
+        if (!parsed.range) {
+            problem = fieldProblem(QStringLiteral("Vref"), parsed.message);
+        } else {
+            question.reference = *parsed.range;
+        }
+    }
+    if (problem.isEmpty()) {
+        problem = fromCore(resistor::questionProblem(question, mark));
+    }
+    if (!problem.isEmpty()) {
+        return std::nullopt;
+    }
+    const resistor::ParsedValueRange total
+        = resistor::parseValueRange(fromField(ui->totalEdit), mark);
+    if (!total.range) {
+        problem = fieldProblem(QStringLiteral("R1 + R2"), total.message);
+        return std::nullopt;
+    }
+    const resistor::ParsedTemperatures temperatures
+        = resistor::parseTemperatures(fromField(ui->temperatureEdit));
+    if (!temperatures.range) {
+        problem = fieldProblem(QStringLiteral("Температура"), temperatures.message);
+        return std::nullopt;
+    }
+    question.temperatures = *temperatures.range;
+    question.coefficientPpm = ui->coefficientBox->value();
+    question.toleranceHundredths = resistor::toleranceHundredths(tolerancePosition());
+    asked.series = static_cast<resistor::Series>(ui->seriesBox->currentData().toInt());
+    asked.options.mostParts = ui->partsBox->currentData().toInt();
+    asked.options.lowestTotal = whole(total.range->first);
+    asked.options.highestTotal = whole(total.range->second);
+    // A tenth of the tolerance, as the command line ranks.
+    asked.options.closeEnoughMillionths = std::int64_t { question.toleranceHundredths } * 10;
+    asked.tolerancePosition = tolerancePosition();
+    return asked;
+}
+
+void DividerWindow::ask()
+{
+    QString problem;
+    std::optional<Request> asked = request(problem);
+    if (!asked) {
+        m_pending.reset();
+        m_answer.reset(); // the search under way answers a question no longer asked
+        showMessage(problem);
+        return;
+    }
+    m_pending = std::move(asked);
+    startSearch();
+}
+
+// The message takes the place of the answers; nothing of an earlier answer stays on show.
+void DividerWindow::showMessage(const QString &text)
+{
+    m_shown = {};
+    ui->answerList->clear();
+    ui->message->setText(text);
+    ui->message->setAccessibleName(text);
+    ui->message->setVisible(true);
+    for (QWidget *answer :
+        { static_cast<QWidget *>(ui->answerList), static_cast<QWidget *>(ui->drawing),
+            static_cast<QWidget *>(ui->details), static_cast<QWidget *>(ui->copyButton) }) {
+        answer->setVisible(false);
+    }
+    showParts({});
+}
+
+void DividerWindow::startSearch()
+{
+    if (m_worker || !m_pending) {
+        return;
+    }
+    m_asked = *m_pending;
+    m_pending.reset();
+    auto answer = std::make_shared<resistor::DividerSearch>();
+    m_answer = answer;
+    m_worker = QThread::create([asked = m_asked, answer] {
+        *answer = resistor::divideFromSeries(resistor::dividerKind(asked.question.mode),
+            resistor::wantedQuotient(asked.question), asked.series, asked.options);
+    });
+    connect(m_worker, &QThread::finished, this, &DividerWindow::workerFinished);
+    m_worker->start();
+}
+
+// Only the latest question's answer shows; an older one gives way to the search that waits. A
+// question the fields have turned bad since keeps its message.
+void DividerWindow::workerFinished()
+{
+    m_worker->wait();
+    delete m_worker;
+    m_worker = nullptr;
+    if (!m_pending) {
+        if (m_answer) {
+            m_shown = *m_answer;
+            m_shownRequest = m_asked;
+            showAnswers();
+        }
+        Q_EMIT answered();
+    }
+    startSearch();
+}
+
+void DividerWindow::showAnswers()
+{
+    const std::string mark = decimalMark();
+    const QSignalBlocker quiet(ui->answerList);
+    ui->answerList->clear();
+    if (m_shown.ranked.empty()) {
+        showMessage(fromCore(resistor::nothingFitsText(
+            resistor::DividerObstacle::Range, m_shownRequest.options, mark)));
+        return;
+    }
+    ui->message->hide();
+    for (const resistor::Divider &divider : m_shown.ranked) {
+        ui->answerList->addItem(
+            fromCore(resistor::dividerLine(divider, m_shownRequest.question, mark)));
+    }
+    for (QWidget *answer :
+        { static_cast<QWidget *>(ui->answerList), static_cast<QWidget *>(ui->drawing),
+            static_cast<QWidget *>(ui->details), static_cast<QWidget *>(ui->copyButton) }) {
+        answer->setVisible(true);
+    }
+    // The last of the ranked list is the one worth its parts: the one to build.
+    ui->answerList->setCurrentRow(ui->answerList->count() - 1);
+    showChosen();
+}
+
+void DividerWindow::showChosen()
+{
+    const int row = ui->answerList->currentRow();
+    if (row < 0 || row >= int(m_shown.ranked.size())) {
+        return;
+    }
+    const std::string mark = decimalMark();
+    const resistor::Divider &divider = m_shown.ranked[std::size_t(row)];
+    const resistor::DividerQuestion &question = m_shownRequest.question;
+    const auto output = [&](resistor::Quantity quantity) {
+        return fromCore(resistor::quantityFiguresText(
+            resistor::dividerOutput(divider, question), question.output, quantity, mark));
+    };
+    QString top;
+    QString node;
+    switch (question.mode) {
+    case resistor::DividerMode::Divider:
+        top = QStringLiteral("Vin ")
+            + fromCore(resistor::quantityText(question.input, resistor::Quantity::Voltage, mark));
+        node = QStringLiteral("Vout ") + output(resistor::Quantity::Voltage);
+        break;
+    case resistor::DividerMode::Ratio:
+        top = QStringLiteral("вход");
+        node = QStringLiteral("K = ") + output(resistor::Quantity::Ratio);
+        break;
+    case resistor::DividerMode::Feedback:
+        top = QStringLiteral("Vout ") + output(resistor::Quantity::Voltage);
+        node = QStringLiteral("Vref ")
+            + fromCore(resistor::rangeText(question.reference, resistor::Quantity::Voltage, mark));
+        break;
+    }
+    ui->drawing->setDivider({ divider.upper, spokenNetwork(divider.upper) },
+        { divider.lower, spokenNetwork(divider.lower) }, top, node,
+        [this](resistor::Milliohms value) {
+            return partColours(value, m_shownRequest.tolerancePosition);
+        });
+    QStringList details;
+    for (const std::string &line : resistor::dividerDetails(divider, question, mark)) {
+        details << fromCore(line);
+    }
+    ui->details->setText(details.join(QLatin1Char('\n')));
+    ui->details->setAccessibleName(details.join(QStringLiteral("; ")));
+    showParts(divider);
+}
+
+// Each part of R1, then of R2, with its bands and a link that sets the main window's boxes.
+void DividerWindow::showParts(const resistor::Divider &divider)
+{
+    qDeleteAll(m_partWidgets);
+    m_partWidgets.clear();
+    std::vector<resistor::Milliohms> upper;
+    std::vector<resistor::Milliohms> lower;
+    collectParts(divider.upper, upper);
+    collectParts(divider.lower, lower);
+    for (const resistor::Milliohms value : upper) {
+        addPartRow(QStringLiteral("R1"), value);
+    }
+    for (const resistor::Milliohms value : lower) {
+        addPartRow(QStringLiteral("R2"), value);
+    }
+    orderTabStops();
+}
+
+void DividerWindow::addPartRow(const QString &leg, resistor::Milliohms value)
+{
+    const std::string mark = decimalMark();
+    const resistor::Encoding encoding = resistor::encode(value, resistor::autoBandCount,
+        m_shownRequest.tolerancePosition, resistor::noCoefficient, mark);
+    const QString valueText = fromCore(resistor::valueText(value, mark));
+    auto *drawing = new ResistorDrawing(this);
+    drawing->setCompact(true);
+    drawing->setFixedSize(partDrawingSize);
+    drawing->setBands(ResistorDrawing::fromEncoding(encoding.bands));
+    drawing->setAccessibleName(QStringLiteral("%1 %2: полосы").arg(leg, valueText));
+    auto *link = new QLabel(this);
+    link->setTextFormat(Qt::RichText);
+    link->setTextInteractionFlags(Qt::LinksAccessibleByKeyboard | Qt::LinksAccessibleByMouse);
+    link->setText(leg + QStringLiteral(": ") + linkHtml(QString::number(value), valueText));
+    const QString colours = partColours(value, m_shownRequest.tolerancePosition);
+    makeLinksTabStops(link, [leg, valueText, colours](int, const QString &) {
+        return LinkSpeech { QStringLiteral("%1 %2 в главное окно").arg(leg, valueText), colours };
+    });
+    connect(link, &QLabel::linkActivated, this, &DividerWindow::partLinkActivated);
+    const int row = ui->partsLayout->rowCount();
+    ui->partsLayout->addWidget(drawing, row, 0);
+    ui->partsLayout->addWidget(link, row, 1);
+    m_partWidgets << drawing << link;
+}
+
+void DividerWindow::partLinkActivated(const QString &link)
+{
+    const resistor::Encoding encoding = resistor::encode(link.toLongLong(), resistor::autoBandCount,
+        m_shownRequest.tolerancePosition, resistor::noCoefficient);
+    if (encoding.ok) {
+        Q_EMIT toMainWindow(encoding.selection);
+    }
+}
+
+// The chosen answer as `koltsemer divide` prints it.
+void DividerWindow::copyChosen()
+{
+    const int row = ui->answerList->currentRow();
+    if (row < 0 || row >= int(m_shown.ranked.size())) {
+        return;
+    }
+    QApplication::clipboard()->setText(fromCore(resistor::dividerText(
+        m_shown.ranked[std::size_t(row)], m_shownRequest.question, decimalMark())));
+}
+
+// Tab goes down the window as it shows: the question, the parts, the list, the legs' drawings,
+// the part links, Copy.
+void DividerWindow::orderTabStops()
+{
+    QList<QWidget *> stops = { ui->dividerMode, ui->ratioMode, ui->feedbackMode, ui->inputEdit,
+        ui->outputEdit, ui->ratioEdit, ui->referenceEdit, ui->seriesBox, ui->partsBox,
+        ui->totalEdit, ui->toleranceBox, ui->coefficientBox, ui->temperatureEdit, ui->answerList,
+        ui->drawing->upper(), ui->drawing->lower() };
+    for (QWidget *part : std::as_const(m_partWidgets)) {
+        if (qobject_cast<QLabel *>(part)) {
+            stops << part;
+        }
+    }
+    stops << ui->copyButton;
+    for (qsizetype i = 1; i < stops.size(); ++i) {
+        setTabOrder(stops[i - 1], stops[i]);
+    }
+}

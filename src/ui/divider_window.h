@@ -1,0 +1,95 @@
+#pragma once
+
+// The «Делитель» window, beside the main window and independent of it: the question (a divider's
+// Vin and Vout, a ratio K, or a regulator's Vout and Vref) and the parts (series, part count,
+// range of R1 + R2, tolerance, temperature coefficient and temperatures) →
+//   the fields read by the core's readers; the first that it cannot read, or a question it cannot
+//   answer, shows as one message in place of the answers
+//   → resistor::divideFromSeries in a worker thread, one at a time; a question asked meanwhile
+//   waits for it, and only the latest is answered
+//   → the ranked dividers as the list (the lines `koltsemer divide` prints), the chosen one drawn
+//   (DividerDrawing), its parts with their bands, each a link that sets the main window's boxes
+//   through toMainWindow(), and its worst case, current and power under the drawing.
+
+#include "analise_lines_v1_1.h"
+#include "divider_text.h"
+#include "encoding.h"
+
+#include <QDialog>
+#include <QPointer>
+
+#include <memory>
+#include <optional>
+
+namespace Ui {
+class DividerWindow;
+}
+class QLabel;
+class QThread;
+class ResistorDrawing;
+
+class DividerWindow final : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit DividerWindow(QWidget *parent = nullptr);
+    ~DividerWindow() override;
+
+    // Shows the window, or brings it to the front when it is open already.
+    void showAndRaise();
+    // Beside the window, as «Подбор» goes: moving it along where the screen has the room, else
+    // covering the fewest of keepClear (global rectangles), always wholly on the screen.
+    void placeBeside(QWidget *window, const QList<QRect> &keepClear);
+
+    bool searching() const { return m_worker != nullptr; }
+
+Q_SIGNALS:
+    void toMainWindow(const decoding::BandSelection &selection);
+    // A search ended and its answer shows (for tests and measurements).
+    void answered();
+
+protected:
+    bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    struct Request
+    {
+        resistor::DividerQuestion question;
+        resistor::Series series;
+        resistor::DividerOptions options;
+        int tolerancePosition = resistor::noTolerance; // the parts' bands
+    };
+
+    void fillChoices();
+    void fillFields();
+    void connectFields();
+    void modeChange();
+    void seriesBoxChange();
+    void ask();
+    std::optional<Request> request(QString &problem) const;
+    void showMessage(const QString &text);
+    void startSearch();
+    void workerFinished();
+    void showAnswers();
+    void showChosen();
+    void showParts(const resistor::Divider &divider);
+    void addPartRow(const QString &leg, resistor::Milliohms value);
+    void partLinkActivated(const QString &link);
+    void copyChosen();
+    void orderTabStops();
+    void keepWhole();
+    resistor::DividerMode mode() const;
+    int tolerancePosition() const;
+
+    std::unique_ptr<Ui::DividerWindow> ui;
+    std::optional<Request> m_pending;
+    QThread *m_worker = nullptr;
+    std::shared_ptr<resistor::DividerSearch> m_answer;
+    Request m_asked; // what the worker answers
+    Request m_shownRequest;
+    resistor::DividerSearch m_shown;
+    QList<QWidget *> m_partWidgets;
+    QPointer<const QWidget> m_neighbour;
+};
