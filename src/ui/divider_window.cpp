@@ -356,7 +356,7 @@ void DividerWindow::showMessage(const QString &text)
             static_cast<QWidget *>(ui->details), static_cast<QWidget *>(ui->copyButton) }) {
         answer->setVisible(false);
     }
-    showParts({});
+    clearParts();
 }
 
 void DividerWindow::startSearch()
@@ -464,11 +464,16 @@ void DividerWindow::showChosen()
     showParts(divider);
 }
 
-// Each part of R1, then of R2, with its bands and a link that sets the main window's boxes.
-void DividerWindow::showParts(const resistor::Divider &divider)
+void DividerWindow::clearParts()
 {
     qDeleteAll(m_partWidgets);
     m_partWidgets.clear();
+}
+
+// Each part of R1, then of R2, with its bands and a link that sets the main window's boxes.
+void DividerWindow::showParts(const resistor::Divider &divider)
+{
+    clearParts();
     std::vector<resistor::Milliohms> upper;
     std::vector<resistor::Milliohms> lower;
     collectParts(divider.upper, upper);
@@ -505,6 +510,9 @@ void DividerWindow::addPartRow(const QString &leg, resistor::Milliohms value)
     const int row = ui->partsLayout->rowCount();
     ui->partsLayout->addWidget(drawing, row, 0);
     ui->partsLayout->addWidget(link, row, 1);
+    // At once, not once the layout gets round to it: the user may Tab to them straight away.
+    drawing->show();
+    link->show();
     m_partWidgets << drawing << link;
 }
 

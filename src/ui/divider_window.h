@@ -75,6 +75,7 @@ private:
     void showAnswers();
     void showChosen();
     void showParts(const resistor::Divider &divider);
+    void clearParts();
     void addPartRow(const QString &leg, resistor::Milliohms value);
     void partLinkActivated(const QString &link);
     void copyChosen();
