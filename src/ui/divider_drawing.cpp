@@ -70,7 +70,8 @@ void DividerDrawing::paintEvent(QPaintEvent *)
     painter.setBrush(ink);
     painter.drawEllipse(QPointF(upper.x2(), node), terminalRadius, terminalRadius);
     // Above the node's wire, ending at the node.
-    painter.drawText(QRectF(0, node - 3 - metrics.height(), upper.x2(), metrics.height()),
+    painter.drawText(
+        QRectF(0, node - 3 - metrics.height(), upper.x2() - 2 * terminalRadius, metrics.height()),
         Qt::AlignRight | Qt::AlignBottom, m_nodeText);
 
     painter.drawLine(lower.p2(), QPointF(lower.x2(), ground));

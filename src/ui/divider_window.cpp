@@ -24,8 +24,6 @@
 
 namespace {
 
-// The rows the list keeps room for: the ranked list holds one divider per part count at most.
-constexpr int listRows = 3;
 constexpr QSize partDrawingSize { 96, 24 };
 
 QString fromCore(const std::string &text)
@@ -75,8 +73,6 @@ DividerWindow::DividerWindow(QWidget *parent)
     setAttribute(Qt::WA_QuitOnClose, false);
     ui->answerList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ui->answerList->setTextElideMode(Qt::ElideMiddle);
-    ui->answerList->setFixedHeight(
-        listRows * (fontMetrics().height() + 4) + 2 * ui->answerList->frameWidth());
     ui->message->hide();
     fillChoices();
     fillFields();
@@ -414,6 +410,9 @@ void DividerWindow::showAnswers()
             static_cast<QWidget *>(ui->details), static_cast<QWidget *>(ui->copyButton) }) {
         answer->setVisible(true);
     }
+    // As high as its rows: one divider per part count at most.
+    ui->answerList->setFixedHeight(ui->answerList->count() * ui->answerList->sizeHintForRow(0)
+        + 2 * ui->answerList->frameWidth());
     // The last of the ranked list is the one worth its parts: the one to build.
     ui->answerList->setCurrentRow(ui->answerList->count() - 1);
     showChosen();
