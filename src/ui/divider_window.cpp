@@ -21,10 +21,14 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QThread>
+#include <QTimer>
 
 namespace {
 
 constexpr QSize partDrawingSize { 96, 24 };
+// Between two keys of a typist: a search of four parts of E192 takes longer than this, and one for
+// every key would keep the answer behind the typing.
+constexpr int typingPauseMs = 150;
 
 QString fromCore(const std::string &text)
 {
@@ -61,8 +65,11 @@ void collectParts(const resistor::Network &network, std::vector<resistor::Millio
 } // namespace
 
 DividerWindow::DividerWindow(QWidget *parent)
-    : QDialog(parent), ui(std::make_unique<Ui::DividerWindow>())
+    : QDialog(parent), ui(std::make_unique<Ui::DividerWindow>()), m_pause(new QTimer(this))
 {
+    m_pause->setSingleShot(true);
+    m_pause->setInterval(typingPauseMs);
+    connect(m_pause, &QTimer::timeout, this, &DividerWindow::startSearch);
     installFontFallbacks();
     installProgramStyle();
     ui->setupUi(this);
@@ -336,7 +343,7 @@ void DividerWindow::ask()
         return;
     }
     m_pending = std::move(asked);
-    startSearch();
+    m_pause->start();
 }
 
 // The message takes the place of the answers; nothing of an earlier answer stays on show.
@@ -357,7 +364,7 @@ void DividerWindow::showMessage(const QString &text)
 
 void DividerWindow::startSearch()
 {
-    if (m_worker || !m_pending) {
+    if (m_worker || !m_pending || m_pause->isActive()) {
         return;
     }
     m_asked = *m_pending;

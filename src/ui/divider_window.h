@@ -5,8 +5,8 @@
 // range of R1 + R2, tolerance, temperature coefficient and temperatures) →
 //   the fields read by the core's readers; the first that it cannot read, or a question it cannot
 //   answer, shows as one message in place of the answers
-//   → resistor::divideFromSeries in a worker thread, one at a time; a question asked meanwhile
-//   waits for it, and only the latest is answered
+//   → after a short pause in the typing, resistor::divideFromSeries in a worker thread, one at a
+//   time; a question asked meanwhile waits for it, and only the latest is answered
 //   → the ranked dividers as the list (the lines `koltsemer divide` prints), the chosen one drawn
 //   (DividerDrawing), its parts with their bands, each a link that sets the main window's boxes
 //   through toMainWindow(), and its worst case, current and power under the drawing.
@@ -26,6 +26,7 @@ class DividerWindow;
 }
 class QLabel;
 class QThread;
+class QTimer;
 class ResistorDrawing;
 
 class DividerWindow final : public QDialog
@@ -42,7 +43,8 @@ public:
     // covering the fewest of keepClear (global rectangles), always wholly on the screen.
     void placeBeside(QWidget *window, const QList<QRect> &keepClear);
 
-    bool searching() const { return m_worker != nullptr; }
+    // A search runs or waits for the typing to pause.
+    bool searching() const { return m_worker != nullptr || m_pending.has_value(); }
 
 Q_SIGNALS:
     void toMainWindow(const decoding::BandSelection &selection);
@@ -87,6 +89,7 @@ private:
     std::unique_ptr<Ui::DividerWindow> ui;
     std::optional<Request> m_pending;
     QThread *m_worker = nullptr;
+    QTimer *m_pause; // the question waits for a pause in the typing
     std::shared_ptr<resistor::DividerSearch> m_answer;
     Request m_asked; // what the worker answers
     Request m_shownRequest;
