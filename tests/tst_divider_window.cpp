@@ -77,6 +77,7 @@ private Q_SLOTS:
     void listShowsWhatTheCommandPrints();
     void problemTakesThePlaceOfTheList_data();
     void problemTakesThePlaceOfTheList();
+    void answerOfAQuestionNoLongerAskedStaysAway();
     void eachPartSetsTheMainWindowsBoxes();
     void partInTheMainWindowIsUndone();
     void keyboardReachesEveryControlByName();
@@ -324,6 +325,21 @@ void TestDividerWindow::problemTakesThePlaceOfTheList()
     waitForAnswer();
     QVERIFY(!shown->isVisible());
     QVERIFY(child<QListWidget>("answerList")->count() > 0);
+}
+
+// A field turned bad while the search for the question before runs: its answer never shows.
+void TestDividerWindow::answerOfAQuestionNoLongerAskedStaysAway()
+{
+    choose("seriesBox", QStringLiteral("E192"));
+    choose("partsBox", QStringLiteral("4"));
+    typeInto("outputEdit", QStringLiteral("1,1 В"));
+    // A pause in the typing: the search of four parts of E192, with its tables, starts.
+    QTest::qWait(300);
+    typeInto("outputEdit", QStringLiteral("9 В"));
+    waitForAnswer();
+    QVERIFY(child<QLabel>("message")->isVisible());
+    QVERIFY(!child<QListWidget>("answerList")->isVisible());
+    QVERIFY(partLinks().isEmpty());
 }
 
 // Every part of a four-part divider, followed from the keyboard, sets the main window's boxes to
