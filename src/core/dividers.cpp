@@ -421,8 +421,12 @@ private:
             lookUp(false, lowerCount, single(*fixedUpper));
         } else if (fixedLower) {
             lookUp(true, upperCount, single(*fixedLower));
-        } else if (upperCount == 3 || (upperCount == 1 && lowerCount == 1)) {
-            forEachSingle(false, [&](const Leg &lower) { lookUp(true, upperCount, lower); });
+        } else if (upperCount == 1 && lowerCount == 1) {
+            // Few, each quickly looked up: in order of value, with no turns to mispredict.
+            forEachSingle(
+                false, [&](const Leg &lower) { lookUp(true, 1, lower); }, false);
+        } else if (upperCount == 3) {
+            forEachSingle(false, [&](const Leg &lower) { lookUp(true, 3, lower); });
         } else if (lowerCount == 3) {
             forEachSingle(true, [&](const Leg &upper) { lookUp(false, lowerCount, upper); });
         } else if (upperCount + lowerCount == 3) {
@@ -470,7 +474,8 @@ private:
 
     Leg single(int part) const { return { 1, part, 0, false, m_parts.doubles[part] }; }
 
-    template<typename Visit> void forEachSingle(bool upper, Visit visit) const
+    template<typename Visit>
+    void forEachSingle(bool upper, Visit visit, bool fromMiddle = true) const
     {
         const double *x = m_parts.doubles.data();
         const double *end = x + m_tableParts;
@@ -479,7 +484,7 @@ private:
             [&](double value) {
                 return static_cast<std::size_t>(std::lower_bound(x, end, value) - x);
             },
-            upper ? m_upperWindow : m_lowerWindow, middleOf(upper),
+            upper ? m_upperWindow : m_lowerWindow, fromMiddle ? middleOf(upper) : 0,
             [&](std::size_t i) { visit(single(static_cast<int>(i))); });
     }
 
