@@ -424,7 +424,7 @@ private:
         } else if (upperCount == 1 && lowerCount == 1) {
             // Few, each quickly looked up: in order of value, with no turns to mispredict.
             forEachSingle(
-                false, [&](const Leg &lower) { lookUp(true, 1, lower); }, false);
+                false, [&](const Leg &lower) { lookUp(true, 1, lower); }, Order::Ascending);
         } else if (upperCount == 3) {
             forEachSingle(false, [&](const Leg &lower) { lookUp(true, 3, lower); });
         } else if (lowerCount == 3) {
@@ -452,7 +452,8 @@ private:
 
     // The entries of an ascending table within the window, from the one nearest the middle's
     // leg value outward (by ratio): a divider right on target near the middle then narrows early
-    // what the others may use. The window is read at each step, as it shrinks.
+    // what the others may use. The window is read at each step, as it shrinks. With a middle of
+    // zero, upward from the window's start.
     template<typename LowerBound, typename Visit>
     static void walkFromMiddle(const double *values, std::size_t size, LowerBound lowerBound,
         const Window &window, double middle, Visit visit)
@@ -474,8 +475,10 @@ private:
 
     Leg single(int part) const { return { 1, part, 0, false, m_parts.doubles[part] }; }
 
+    enum class Order { FromMiddle, Ascending };
+
     template<typename Visit>
-    void forEachSingle(bool upper, Visit visit, bool fromMiddle = true) const
+    void forEachSingle(bool upper, Visit visit, Order order = Order::FromMiddle) const
     {
         const double *x = m_parts.doubles.data();
         const double *end = x + m_tableParts;
@@ -484,7 +487,7 @@ private:
             [&](double value) {
                 return static_cast<std::size_t>(std::lower_bound(x, end, value) - x);
             },
-            upper ? m_upperWindow : m_lowerWindow, fromMiddle ? middleOf(upper) : 0,
+            upper ? m_upperWindow : m_lowerWindow, order == Order::FromMiddle ? middleOf(upper) : 0,
             [&](std::size_t i) { visit(single(static_cast<int>(i))); });
     }
 
