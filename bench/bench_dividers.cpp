@@ -1,6 +1,7 @@
 // Time to find the best divider of each part count up to two, three and four parts for one
-// target, per series, over random ratios K = R2 / (R1 + R2) from 0,02 to 0,98 with three figures;
-// the series' tables are built before the first target (their time and size are shown) and kept.
+// target, per series, over random ratios K = R2 / (R1 + R2) from 0,02 to 0,98 with three figures
+// (four parts meet most of them exactly) and, for four parts, with seven (they seldom do); the
+// series' tables are built before the first target (their time and size are shown) and kept.
 // Over the default range of R1 + R2 (1 кОм … 1 МОм) and over the narrow one of a feedback or sense
 // divider of about 10 кОм (7 кОм … 13 кОм). Goals per target: E192 with four parts ≤ 50 ms; narrow,
 // three parts: E24 ≤ 0,05 ms, E96 ≤ 0,4 ms, E192 ≤ 1,2 ms. Then the peak memory of the process. Not
@@ -30,6 +31,7 @@ struct Case
     int parts;
     bool narrow;
     double goalMilliseconds; // 0: none
+    int figures = 3; // of K
 };
 
 double milliseconds(Clock::duration duration)
@@ -51,10 +53,14 @@ void run(const Case &benchmark, int targetCount)
         options.highestTotal = whole(13'000'000);
     }
     std::mt19937_64 random(20261216);
-    std::uniform_int_distribution<std::uint64_t> thousandths(20, 980);
+    std::uint64_t scale = 1;
+    for (int figure = 0; figure < benchmark.figures; ++figure) {
+        scale *= 10;
+    }
+    std::uniform_int_distribution<std::uint64_t> figures(scale / 50, scale - scale / 50);
     const auto wantedOf = [&] {
-        const std::uint64_t k = thousandths(random); // K = k / 1000, R1 / R2 = (1000 − k) / k
-        return resistor::Fraction { resistor::WideUnsigned(1000 - k), resistor::WideUnsigned(k) };
+        const std::uint64_t k = figures(random); // K = k / scale, R1 / R2 = (scale − k) / k
+        return resistor::Fraction { resistor::WideUnsigned(scale - k), resistor::WideUnsigned(k) };
     };
     const std::size_t bytesBefore = resistor::preparedDividerTablesBytes();
     const auto tablesStart = Clock::now();
@@ -84,12 +90,13 @@ void run(const Case &benchmark, int targetCount)
         goal = "goal " + std::to_string(benchmark.goalMilliseconds).substr(0, 4) + " ms, "
             + (median <= benchmark.goalMilliseconds ? "met" : "MISSED");
     }
-    std::printf("%-5s %d parts %-18s %3zu targets  median %9.3f ms (processor %9.3f ms)  90%% "
-                "%9.3f ms  (%s)  tables %7.1f ms %5.1f MiB  [%zu]\n",
+    std::printf(
+        "%-5s %d parts %-18s K %d figures %3zu targets  median %9.3f ms (processor %9.3f ms)  90%% "
+        "%9.3f ms  (%s)  tables %7.1f ms %5.1f MiB  [%zu]\n",
         std::string(resistor::seriesName(benchmark.series)).c_str(), benchmark.parts,
-        benchmark.narrow ? "7 кОм … 13 кОм" : "1 кОм … 1 МОм", times.size(), median,
-        processorTimes[processorTimes.size() / 2], times[times.size() * 9 / 10], goal.c_str(),
-        tablesTime, tablesMebibytes, checksum);
+        benchmark.narrow ? "7 кОм … 13 кОм" : "1 кОм … 1 МОм", benchmark.figures, times.size(),
+        median, processorTimes[processorTimes.size() / 2], times[times.size() * 9 / 10],
+        goal.c_str(), tablesTime, tablesMebibytes, checksum);
     std::fflush(stdout);
 }
 
@@ -112,6 +119,9 @@ int main(int argc, char **argv)
         { Series::E192, 2, false, 0 },
         { Series::E192, 3, false, 0 },
         { Series::E192, 4, false, 50 },
+        { Series::E24, 4, false, 0, 7 },
+        { Series::E96, 4, false, 0, 7 },
+        { Series::E192, 4, false, 0, 7 },
     };
     std::printf(
         "up to %d random targets per case; every part count up to the one named\n", targetCount);

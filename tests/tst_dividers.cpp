@@ -266,6 +266,10 @@ void DividersTest::searchFindsWhatEnumerationFinds_data()
     QTest::newRow("feedback 3,3 V from 0,8 V, E12") << feedback(33, 8) << Series::E12 << twoDecades;
     QTest::newRow("feedback 12 V from 1,25 V, E6, four parts")
         << parts(feedback(1200, 125), 4) << Series::E6 << twoDecades;
+    // Right on target at 30 кОм (one part in R1) and at 33 кОм (two), around the middle of
+    // 1 кОм … 1 МОм, 31,6 кОм: the one met first is not the nearer.
+    QTest::newRow("two thirds, E3, four parts: on target on both sides of the middle")
+        << parts(divider(2, 3), 4) << Series::E3 << twoDecades;
     // An exact 1:1 pair (10k + 10k) lies at the range's low end, 20 кОм.
     QTest::newRow("half, the range's lower end is exact")
         << total(divider(1, 2), 20 * kiloohm, 30 * kiloohm) << Series::E3 << twoDecades;

@@ -304,6 +304,8 @@ public:
     {
         m_found = false;
         m_bestKey.reset();
+        m_nearLow = m_low;
+        m_nearHigh = m_high;
         if (count == 4) {
             m_parts.tables.pairs();
         }
@@ -397,8 +399,8 @@ private:
         }
         m_lowestQuotient = lowest;
         m_highestQuotient = highest;
-        const double widerHigh = m_high * (1 + 1e-9);
-        const double widerLow = m_low * (1 - 1e-9);
+        const double widerHigh = m_nearHigh * (1 + 1e-9);
+        const double widerLow = m_nearLow * (1 - 1e-9);
         m_upperWindow = { widerLow * lowest / (1 + lowest),
             highest == infinity ? widerHigh : widerHigh * highest / (1 + highest) };
         m_lowerWindow
@@ -419,41 +421,90 @@ private:
             lookUp(false, lowerCount, single(*fixedUpper));
         } else if (fixedLower) {
             lookUp(true, upperCount, single(*fixedLower));
-        } else if (upperCount == 3 || (upperCount == 1 && lowerCount == 1)) {
+        } else if (upperCount == 1 && lowerCount == 1) {
+            // Few, each quickly looked up: in order of value, with no turns to mispredict.
             forEachSingle(
-                m_lowerWindow, [&](const Leg &lower) { lookUp(true, upperCount, lower); });
+                false, [&](const Leg &lower) { lookUp(true, 1, lower); }, Order::Ascending);
+        } else if (upperCount == 3) {
+            forEachSingle(false, [&](const Leg &lower) { lookUp(true, 3, lower); });
         } else if (lowerCount == 3) {
-            forEachSingle(
-                m_upperWindow, [&](const Leg &upper) { lookUp(false, lowerCount, upper); });
+            forEachSingle(true, [&](const Leg &upper) { lookUp(false, lowerCount, upper); });
         } else if (upperCount + lowerCount == 3) {
             // The single leg is enumerated, the pair looked up.
             if (upperCount == 1) {
-                forEachSingle(m_upperWindow, [&](const Leg &upper) { lookUp(false, 2, upper); });
+                forEachSingle(true, [&](const Leg &upper) { lookUp(false, 2, upper); });
             } else {
-                forEachSingle(m_lowerWindow, [&](const Leg &lower) { lookUp(true, 2, lower); });
+                forEachSingle(false, [&](const Leg &lower) { lookUp(true, 2, lower); });
             }
         } else if (upperCount == 2 && lowerCount == 1) {
-            forEachPair(m_upperWindow, [&](const Leg &upper) { lookUp(false, 1, upper); });
+            forEachPair(true, [&](const Leg &upper) { lookUp(false, 1, upper); });
         } else {
-            forEachPair(m_lowerWindow, [&](const Leg &lower) { lookUp(true, upperCount, lower); });
+            forEachPair(false, [&](const Leg &lower) { lookUp(true, upperCount, lower); });
+        }
+    }
+
+    // The value of a leg whose divider, right on target, has its total at the range's middle.
+    double middleOf(bool upper) const
+    {
+        const double middle = std::exp(m_logMiddle);
+        return upper ? middle * m_r / (1 + m_r) : middle / (1 + m_r);
+    }
+
+    // The entries of an ascending table within the window, from the one nearest the middle's
+    // leg value outward (by ratio): a divider right on target near the middle then narrows early
+    // what the others may use. The window is read at each step, as it shrinks. With a middle of
+    // zero, upward from the window's start.
+    template<typename LowerBound, typename Visit>
+    static void walkFromMiddle(const double *values, std::size_t size, LowerBound lowerBound,
+        const Window &window, double middle, Visit visit)
+    {
+        std::size_t up = lowerBound(std::min(std::max(middle, window.low), window.high));
+        std::size_t down = up; // the next one below is down − 1
+        for (;;) {
+            const bool upOpen = up < size && values[up] <= window.high;
+            const bool downOpen = down > 0 && values[down - 1] >= window.low;
+            if (upOpen && (!downOpen || values[up] * values[down - 1] <= middle * middle)) {
+                visit(up++);
+            } else if (downOpen) {
+                visit(--down);
+            } else {
+                return;
+            }
         }
     }
 
     Leg single(int part) const { return { 1, part, 0, false, m_parts.doubles[part] }; }
 
-    template<typename Visit> void forEachSingle(const Window &window, Visit visit) const
+    enum class Order { FromMiddle, Ascending };
+
+    template<typename Visit>
+    void forEachSingle(bool upper, Visit visit, Order order = Order::FromMiddle) const
     {
         const double *x = m_parts.doubles.data();
         const double *end = x + m_tableParts;
-        for (const double *p = std::lower_bound(x, end, window.low); p < end && *p <= window.high;
-             ++p) {
-            visit(single(static_cast<int>(p - x)));
-        }
+        walkFromMiddle(
+            x, static_cast<std::size_t>(m_tableParts),
+            [&](double value) {
+                return static_cast<std::size_t>(std::lower_bound(x, end, value) - x);
+            },
+            upper ? m_upperWindow : m_lowerWindow, order == Order::FromMiddle ? middleOf(upper) : 0,
+            [&](std::size_t i) { visit(single(static_cast<int>(i))); });
     }
 
     // Every pair of parts, in series and in parallel, whose value may lie in the window.
-    template<typename Visit> void forEachPair(const Window &window, Visit visit) const
+    template<typename Visit> void forEachPair(bool upper, Visit visit) const
     {
+        const Window &window = upper ? m_upperWindow : m_lowerWindow;
+        if (m_parts.tables.pairsReady()) {
+            const PairTable &pairs = m_parts.tables.pairs();
+            walkFromMiddle(
+                pairs.values.data(), pairs.values.size(),
+                [&](double value) { return pairs.lowerBound(value); }, window, middleOf(upper),
+                [&](std::size_t i) {
+                    visit(Leg { 2, 0, pairs.codes[i], false, pairs.values[i] });
+                });
+            return;
+        }
         const double *x = m_parts.doubles.data();
         const int n = m_tableParts;
         const auto rankFrom
@@ -494,9 +545,9 @@ private:
             : Window { given.value / m_highestQuotient,
                   m_lowestQuotient > 0 ? given.value / m_lowestQuotient : infinity };
         const Window window { std::max({ 0.0, legWindow.low, band.low,
-                                  m_low - given.value - slack * (m_low + given.value) }),
+                                  m_nearLow - given.value - slack * (m_nearLow + given.value) }),
             std::min({ legWindow.high, band.high,
-                m_high - given.value + slack * (m_high + given.value) }) };
+                m_nearHigh - given.value + slack * (m_nearHigh + given.value) }) };
         if (window.high <= 0 || window.low > window.high) {
             return;
         }
@@ -684,11 +735,25 @@ private:
         m_bestMagnitude = magnitude;
         m_bestError = error;
         m_bestKey = key;
-        // What lies farther from the ideal than the best can no longer win: the windows shrink.
-        if (magnitude + 4 * error < m_band) {
-            narrowTo(magnitude + 4 * error);
+        if (magnitude <= error) {
+            if (!m_bestKey) {
+                m_bestKey = keyOf(candidate);
+            }
+            if (m_bestKey->deviation.magnitude.numerator.isZero()) {
+                narrowTotalsAround(total);
+            }
         }
+        // What lies farther from the ideal than the best can no longer win: the windows shrink.
+        narrowTo(std::min(m_band, magnitude + 4 * error));
         return true;
+    }
+
+    // Right on target nothing is closer, and only a total as near the middle can win the tie.
+    void narrowTotalsAround(double total)
+    {
+        const double spread = std::fabs(std::log(total) - m_logMiddle) + 1e-9;
+        m_nearLow = std::max(m_low, std::exp(m_logMiddle - spread));
+        m_nearHigh = std::min(m_high, std::exp(m_logMiddle + spread));
     }
 
     // The totals as doubles decide which lies nearer the middle unless rounding could tell
@@ -743,6 +808,8 @@ private:
     double m_high;
     double m_logMiddle; // of the range, geometric
     bool m_limited;
+    double m_nearLow = 0; // the totals that may still win, within the range
+    double m_nearHigh = infinity;
     double m_band = infinity;
     double m_lowestQuotient = 0; // of R1 / R2 within the band, a little wider
     double m_highestQuotient = infinity;

@@ -10,11 +10,12 @@
 //   wanted R1/R2, range of R1 + R2, parts --divide--> best divider per part count
 //                                                     + the ranked list, as combine ranks
 //
-// For each split of the parts between the legs one leg is enumerated within what the range and
-// the best deviation so far leave open, and the other is looked up on both sides of its ideal
-// value in a sorted table: of single parts, or of all pairs of parts (until a search of four parts
-// builds that table, a pair is a part looked up beside each other part); a leg of three parts is a
-// part joined to a pair.
+// For each split of the parts between the legs one leg is enumerated, from the divider whose total
+// lies at the middle of the range outward, within what the range and the best deviation so far
+// leave open (once one is right on target, only totals as near the middle), and the other is
+// looked up on both sides of its ideal value in a sorted table: of single parts, or of all pairs
+// of parts (until a search of four parts builds that table, a pair is a part looked up beside each
+// other part); a leg of three parts is a part joined to a pair.
 
 #include "networks.h"
 
