@@ -4,7 +4,7 @@
 #include "commands.h"
 #include "decimal_mark.h"
 #include "encoding.h"
-#include "label_pdf.h"
+#include "label_painting.h"
 #include "label_templates.h"
 #include "standard_values.h"
 
@@ -16,6 +16,8 @@
 namespace commandLine {
 
 namespace {
+
+using labelPainting::LabelSheetJob;
 
 const char labelsHelp[]
     = "Использование: koltsemer labels [ЗНАЧЕНИЕ…] [--series E12 [--from 10] [--to 1M] |\n"
@@ -436,7 +438,7 @@ int writeLabels(const LabelsParser &command, const std::string &mark, Output &ou
         }
         job.labels.push_back(std::move(*content.content));
     }
-    const std::optional<resistor::LabelFit> fit = bestFit(job);
+    const std::optional<resistor::LabelFit> fit = labelPainting::bestFit(job);
     if (!fit) {
         throw Refusal { "на этикетке " + resistor::pairText(job.sheet.label, mark)
             + " мм не помещается даже текст значения" };
@@ -446,7 +448,7 @@ int writeLabels(const LabelsParser &command, const std::string &mark, Output &ou
         throw Refusal { "файл " + inQuotes(path.toStdString())
             + " уже есть; --force перезапишет его" };
     }
-    if (const auto problem = writeLabelsPdf(job, *fit, path)) {
+    if (const auto problem = labelPainting::writeLabelsPdf(job, *fit, path)) {
         throw Refusal { "файл " + inQuotes(path.toStdString()) + " не записать: " + *problem };
     }
     if (fit->detail != resistor::LabelDetail::Everything) {

@@ -1,19 +1,22 @@
 #pragma once
 
-// Labels painted into a PDF whose page is the paper at 100 %, one micrometre to a device pixel, so
-// the core's cells are painted where it puts them. The one place the command line uses Qt Gui; it
-// needs a QGuiApplication (the offscreen platform will do).
+// Labels painted onto a page that is the paper at 100 %, one micrometre to a device pixel, so the
+// core's cells are painted where it puts them: into the command's PDF, the window's preview and
+// the printer alike. Qt Gui; it needs a QGuiApplication (the offscreen platform will do).
 
 #include "label_layout.h"
 #include "label_sheet.h"
 
+#include <QPageLayout>
 #include <QString>
 
 #include <optional>
 #include <string>
 #include <vector>
 
-namespace commandLine {
+class QPainter;
+
+namespace labelPainting {
 
 struct LabelSheetJob
 {
@@ -27,9 +30,15 @@ struct LabelSheetJob
 // when one does not fit even without names.
 std::optional<resistor::LabelFit> bestFit(const LabelSheetJob &job);
 
+// The paper's size, without margins.
+QPageLayout pageOf(const resistor::SheetGeometry &sheet);
+
+// One page of the job (from 0) on a painter whose device pixel is a micrometre of the paper.
+void paintSheetPage(QPainter &painter, const LabelSheetJob &job, resistor::LabelFit fit, int page);
+
 // Writes to a file beside the path and renames it into place, replacing what is there: a failed
 // write leaves nothing behind. The reason, when it fails.
 std::optional<std::string> writeLabelsPdf(
     const LabelSheetJob &job, resistor::LabelFit fit, const QString &path);
 
-} // namespace commandLine
+} // namespace labelPainting

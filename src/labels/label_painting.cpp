@@ -1,4 +1,4 @@
-#include "label_pdf.h"
+#include "label_painting.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace commandLine {
+namespace labelPainting {
 
 namespace {
 
@@ -85,6 +85,8 @@ void paintOutline(QPainter &painter, const CellRect &cell)
     painter.drawRect(rectOf(cell));
 }
 
+} // namespace
+
 QPageLayout pageOf(const resistor::SheetGeometry &sheet)
 {
     const QSizeF millimetres(double(sheet.page.x) / resistor::micrometresPerMillimetre,
@@ -93,7 +95,29 @@ QPageLayout pageOf(const resistor::SheetGeometry &sheet)
     return QPageLayout(size, QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter);
 }
 
-} // namespace
+void paintSheetPage(QPainter &painter, const LabelSheetJob &job, resistor::LabelFit fit, int page)
+{
+    const int cells = job.sheet.cells();
+    const int labels = static_cast<int>(job.labels.size());
+    for (int cell = 0; cell < cells && job.outline; ++cell) {
+        paintOutline(painter, resistor::cellRect(job.sheet, cell));
+    }
+    for (int i = std::max(0, page * cells - job.skip); i < labels; ++i) {
+        const resistor::CellPlace place = resistor::placeOf(i, job.skip, cells);
+        if (place.page != page) {
+            break;
+        }
+        const CellRect cell = resistor::cellRect(job.sheet, place.cell);
+        const auto layout = resistor::layOutLabel(
+            job.labels[static_cast<std::size_t>(i)], fit, job.sheet.label, measureText);
+        painter.save();
+        painter.translate(cell.corner.x, cell.corner.y);
+        if (layout) {
+            paintLabel(painter, *layout);
+        }
+        painter.restore();
+    }
+}
 
 std::optional<resistor::LabelFit> bestFit(const LabelSheetJob &job)
 {
@@ -123,31 +147,13 @@ std::optional<std::string> writeLabelsPdf(
         writer.setResolution(micrometresPerInch);
         writer.setPageLayout(pageOf(job.sheet));
         QPainter painter(&writer);
-        const int cells = job.sheet.cells();
-        const int labels = static_cast<int>(job.labels.size());
-        const int pages = resistor::pageCount(labels, job.skip, cells);
+        const int pages
+            = resistor::pageCount(static_cast<int>(job.labels.size()), job.skip, job.sheet.cells());
         for (int page = 0; page < pages; ++page) {
             if (page > 0) {
                 writer.newPage();
             }
-            for (int cell = 0; cell < cells && job.outline; ++cell) {
-                paintOutline(painter, resistor::cellRect(job.sheet, cell));
-            }
-            for (int i = std::max(0, page * cells - job.skip); i < labels; ++i) {
-                const resistor::CellPlace place = resistor::placeOf(i, job.skip, cells);
-                if (place.page != page) {
-                    break;
-                }
-                const CellRect cell = resistor::cellRect(job.sheet, place.cell);
-                const auto layout = resistor::layOutLabel(
-                    job.labels[static_cast<std::size_t>(i)], fit, job.sheet.label, measureText);
-                painter.save();
-                painter.translate(cell.corner.x, cell.corner.y);
-                if (layout) {
-                    paintLabel(painter, *layout);
-                }
-                painter.restore();
-            }
+            paintSheetPage(painter, job, fit, page);
         }
         if (!painter.end()) {
             file.cancelWriting();
@@ -160,4 +166,4 @@ std::optional<std::string> writeLabelsPdf(
     return std::nullopt;
 }
 
-} // namespace commandLine
+} // namespace labelPainting
