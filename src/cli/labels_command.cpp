@@ -337,14 +337,7 @@ int tolerancePositionOf(
         }
         return *position;
     }
-    const int hundredths
-        = resistor::seriesToleranceHundredths(series.value_or(resistor::Series::E24));
-    for (int position = 0; position < int(resistor::toleranceColours.size()); ++position) {
-        if (resistor::toleranceHundredths(position) == hundredths) {
-            return position;
-        }
-    }
-    return resistor::noTolerance;
+    return resistor::seriesTolerancePosition(series.value_or(resistor::Series::E24));
 }
 
 int skipOf(const LabelsParser &command, int cells)
@@ -400,21 +393,6 @@ int listSheets(const std::string &mark, Output &output)
     return Success;
 }
 
-std::string droppedText(resistor::LabelDetail detail)
-{
-    std::string text;
-    for (const resistor::LabelDetail level : resistor::detailLevels) {
-        const std::string_view part = resistor::droppedPart(level);
-        if (!part.empty()) {
-            text += (text.empty() ? "" : level == detail ? " и " : ", ") + std::string(part);
-        }
-        if (level == detail) {
-            break;
-        }
-    }
-    return text;
-}
-
 int writeLabels(const LabelsParser &command, const std::string &mark, Output &output)
 {
     const QCommandLineParser &parser = command.parser;
@@ -454,7 +432,7 @@ int writeLabels(const LabelsParser &command, const std::string &mark, Output &ou
     if (fit->detail != resistor::LabelDetail::Everything) {
         output.error("labels",
             "этикетки " + resistor::pairText(job.sheet.label, mark) + " мм малы: нарисованы без "
-                + droppedText(fit->detail));
+                + resistor::droppedPartsText(fit->detail));
     }
     return Success;
 }
