@@ -133,6 +133,25 @@ std::optional<resistor::LabelFit> bestFit(const LabelSheetJob &job)
     return std::nullopt;
 }
 
+bool paintPages(QPagedPaintDevice &device, const LabelSheetJob &job, resistor::LabelFit fit)
+{
+    QPainter painter;
+    if (!painter.begin(&device)) {
+        return false;
+    }
+    const double scale = device.logicalDpiX() / double(micrometresPerInch);
+    painter.scale(scale, scale);
+    const int pages
+        = resistor::pageCount(static_cast<int>(job.labels.size()), job.skip, job.sheet.cells());
+    for (int page = 0; page < pages; ++page) {
+        if (page > 0) {
+            device.newPage();
+        }
+        paintSheetPage(painter, job, fit, page);
+    }
+    return painter.end();
+}
+
 std::optional<std::string> writeLabelsPdf(
     const LabelSheetJob &job, resistor::LabelFit fit, const QString &path)
 {
@@ -146,16 +165,7 @@ std::optional<std::string> writeLabelsPdf(
         writer.setTitle(QStringLiteral("Этикетки"));
         writer.setResolution(micrometresPerInch);
         writer.setPageLayout(pageOf(job.sheet));
-        QPainter painter(&writer);
-        const int pages
-            = resistor::pageCount(static_cast<int>(job.labels.size()), job.skip, job.sheet.cells());
-        for (int page = 0; page < pages; ++page) {
-            if (page > 0) {
-                writer.newPage();
-            }
-            paintSheetPage(painter, job, fit, page);
-        }
-        if (!painter.end()) {
+        if (!paintPages(writer, job, fit)) {
             file.cancelWriting();
             return std::string("PDF не нарисовать");
         }

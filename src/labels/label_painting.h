@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+class QPagedPaintDevice;
 class QPainter;
 
 namespace labelPainting {
@@ -35,6 +36,10 @@ QPageLayout pageOf(const resistor::SheetGeometry &sheet);
 
 // One page of the job (from 0) on a painter whose device pixel is a micrometre of the paper.
 void paintSheetPage(QPainter &painter, const LabelSheetJob &job, resistor::LabelFit fit, int page);
+
+// Every page of the job on a paged device (a PDF writer, a printer) whose page is the sheet's paper
+// from its corner; false when the painter could not start or finish.
+bool paintPages(QPagedPaintDevice &device, const LabelSheetJob &job, resistor::LabelFit fit);
 
 // Writes to a file beside the path and renames it into place, replacing what is there: a failed
 // write leaves nothing behind. The reason, when it fails.

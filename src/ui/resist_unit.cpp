@@ -8,6 +8,7 @@
 #include "fitting_font.h"
 #include "fonts.h"
 #include "hover_hints.h"
+#include "labels_window.h"
 #include "menu_keys.h"
 #include "podbor.h"
 #include "program_style.h"
@@ -169,6 +170,7 @@ void TForm1::connectSignals()
     connect(ui->N2, &QAction::triggered, this, &TForm1::N2Click);
     connect(ui->N3, &QAction::triggered, this, &TForm1::N3Click);
     connect(ui->N4, &QAction::triggered, this, &TForm1::N4Click);
+    connect(ui->labelsAction, &QAction::triggered, this, &TForm1::openLabelsWindow);
 }
 
 void TForm1::showEvent(QShowEvent *event)
@@ -366,6 +368,15 @@ void TForm1::N4Click()
     }
     m_podbor->checkReading(currentSelection());
     m_podbor->showAndRaise();
+}
+
+void TForm1::openLabelsWindow()
+{
+    if (!m_labelsWindow) {
+        m_labelsWindow = std::make_unique<LabelsWindow>();
+        m_labelsWindow->placeBeside(this, boxAreas());
+    }
+    m_labelsWindow->showAndRaise();
 }
 
 // --- Status line ---

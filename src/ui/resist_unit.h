@@ -26,6 +26,7 @@ class TForm1;
 }
 class TAboutBox;
 class TForm2;
+class LabelsWindow;
 class TPodbor;
 class QUndoStack;
 
@@ -73,6 +74,7 @@ private:
     void N2Click();
     void N3Click();
     void N4Click();
+    void openLabelsWindow();
 
     void FormMouseMove();
     void Panel1MouseMove();
@@ -94,6 +96,7 @@ private:
     TAboutBox *m_aboutBox = nullptr;
     TForm2 *m_form2 = nullptr;
     std::unique_ptr<TPodbor> m_podbor;
+    std::unique_ptr<LabelsWindow> m_labelsWindow;
     QUndoStack *m_steps = nullptr;
     bool m_showingSelection = false; // its band-count switch is not the user's
 };
