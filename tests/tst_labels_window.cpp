@@ -263,7 +263,7 @@ void TestLabelsWindow::errorTakesThePreviewsPlace()
         QCOMPARE(shownMessage(), QString());
     }
     retype(field.toLatin1().constData(), typed);
-    QVERIFY2(shownMessage().startsWith(message), qPrintable(shownMessage()));
+    QVERIFY2(shownMessage().contains(message), qPrintable(shownMessage()));
     // Put right, the preview is back.
     child<QLineEdit>(field.toLatin1().constData())->undo();
     retype(field.toLatin1().constData(),

@@ -54,12 +54,18 @@ Measure readPair(
     return *read.measure;
 }
 
-resistor::Milliohms readValue(const QString &typed, const std::string &mark)
+// The core's message names the text; the field, when there is one, goes before it.
+resistor::Milliohms readValue(
+    const QString &typed, const std::string &mark, const QLabel *label = nullptr)
 {
     const resistor::ParsedValue parsed = resistor::parseValue(typed.toStdString(), mark);
     if (!parsed.ok()) {
-        throw Refusal { QStringLiteral("«") + typed + QStringLiteral("»: ")
-            + fromCore(parsed.message) };
+        QString field = label ? label->text().remove(QLatin1Char('&')) : QString();
+        if (!field.isEmpty()) {
+            field[0] = field[0].toUpper();
+            field += QStringLiteral(": ");
+        }
+        throw Refusal { field + fromCore(parsed.message) };
     }
     return *parsed.value;
 }
@@ -233,8 +239,8 @@ LabelsWindow::Job LabelsWindow::chosenJob() const
     std::optional<resistor::Series> series;
     if (ui->seriesRadio->isChecked()) {
         series = resistor::allSeries[std::size_t(ui->seriesBox->currentIndex())];
-        const resistor::DecadeRange range { readValue(ui->fromEdit->text(), mark),
-            readValue(ui->toEdit->text(), mark) };
+        const resistor::DecadeRange range { readValue(ui->fromEdit->text(), mark, ui->fromLabel),
+            readValue(ui->toEdit->text(), mark, ui->toLabel) };
         if (range.lowest > range.highest) {
             throw Refusal { QStringLiteral("«От» больше, чем «до».") };
         }
