@@ -142,11 +142,12 @@ void TestMainWindow::startsInFourBandModeWithSample()
             { "Коричневый", "Красный", "Оранжевый", "Жёлтый", "Голубой", "Фиолетовый", "Белый" }));
 
     const QList<QAction *> menu = m_form->menuBar()->actions();
-    QCOMPARE(menu.size(), 4);
+    QCOMPARE(menu.size(), 5);
     QCOMPARE(menu[0]->text(), QStringLiteral("Таблица расшифровки"));
     QCOMPARE(menu[1]->text(), QStringLiteral("Откуда считать полосы"));
     QCOMPARE(menu[2]->text(), QStringLiteral("О программе"));
     QCOMPARE(menu[3]->text(), QStringLiteral("Подбор"));
+    QCOMPARE(menu[4]->text(), QStringLiteral("Этикетки…"));
     QVERIFY(m_form->centralWidget()->size() == QSize(425, 241));
     const QPoint offCentre
         = m_form->frameGeometry().center() - m_form->screen()->availableGeometry().center();
@@ -522,7 +523,8 @@ void TestMainWindow::menuBarFromTheKeyboard()
     QVERIFY(bar->hasFocus());
     QCOMPARE(bar->activeAction(), bar->actions().constFirst());
     QVERIFY(bar->grab().toImage() != untouched);
-    for (int i = 1; i < bar->actions().size(); ++i) {
+    // On to the fourth command.
+    for (int i = 1; i < 4; ++i) {
         QTest::keyClick(bar, Qt::Key_Right);
     }
     QCOMPARE(bar->activeAction()->text(), QStringLiteral("Подбор"));

@@ -263,8 +263,8 @@ void TestPodbor::opensFromTheMenuOnceAndRaises()
     QCOMPARE(child<QLineEdit>("valueEdit")->accessibleName(), QStringLiteral("Номинал"));
     QVERIFY(!m_podbor->isModal());
     const QList<QAction *> menu = m_form->menuBar()->actions();
-    QCOMPARE(menu.last()->text(), QStringLiteral("Подбор"));
-    QCOMPARE(menu.last()->shortcut(), QKeySequence(QStringLiteral("Ctrl+F")));
+    QCOMPARE(menu[3]->text(), QStringLiteral("Подбор"));
+    QCOMPARE(menu[3]->shortcut(), QKeySequence(QStringLiteral("Ctrl+F")));
 
     // Both windows take input: a colour picked in the main window reaches the check part.
     typeIntoBox("cb1", QStringLiteral("Ж"));
