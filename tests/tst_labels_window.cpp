@@ -1,9 +1,10 @@
 // «Этикетки» as a user meets it: opened from the main window's menu, wholly on the screen, the
 // choices typed into its fields, the first sheet and its values shown, one message in the
 // preview's place for a choice to change, and a PDF saved through the file dialog that reads back
-// with poppler's pdftotext.
+// with poppler's pdftotext; printed pages are the PDF's, at the paper's size.
 
 #include "encoding.h"
+#include "label_painting.h"
 #include "labels_window.h"
 #include "resist_unit.h"
 #include "user_input.h"
@@ -22,11 +23,15 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#ifdef KOLTSEMER_PRINTING
+#include <QPrinter>
+#endif
 
 #include <functional>
 
@@ -47,10 +52,11 @@ template<typename T> void whenModal(const std::function<void(T *)> &steps)
     poll->start(20);
 }
 
-QString pdfText(const QString &path)
+QString pdfText(const QString &path, const QStringList &options = {})
 {
     QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), { path, QStringLiteral("-") });
+    pdftotext.start(
+        QStringLiteral("pdftotext"), options + QStringList { path, QStringLiteral("-") });
     if (!pdftotext.waitForFinished(60000) || pdftotext.exitCode() != 0) {
         return QStringLiteral("pdftotext failed");
     }
@@ -73,6 +79,9 @@ private slots:
     void errorTakesThePreviewsPlace();
     void everyControlNamedAndReachedByTab();
     void savesAPdfThatReadsBack();
+#ifdef KOLTSEMER_PRINTING
+    void printsThePaperAtItsSize();
+#endif
 
 private:
     template<typename T> T *child(const char *name)
@@ -341,6 +350,58 @@ void TestLabelsWindow::savesAPdfThatReadsBack()
     }
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { "drawers.pdf" });
 }
+
+#ifdef KOLTSEMER_PRINTING
+// The printer gets the pages as the PDF has them: the paper's size and every word where the PDF
+// puts it (to a point), not fitted to the printer's margins.
+void TestLabelsWindow::printsThePaperAtItsSize()
+{
+    QTemporaryDir dir;
+    labelPainting::LabelSheetJob job;
+    job.sheet = resistor::presetNamed("letter-4x20")->geometry;
+    job.skip = 5;
+    for (const resistor::Milliohms value : { 4'700'000, 10'000 }) {
+        job.labels.push_back(
+            *resistor::labelContent(value, resistor::BandChoice::Both, 1, ",").content);
+    }
+    const resistor::LabelFit fit = *labelPainting::bestFit(job);
+    const QString saved = dir.filePath(QStringLiteral("saved.pdf"));
+    QVERIFY(!labelPainting::writeLabelsPdf(job, fit, saved));
+    const QString printed = dir.filePath(QStringLiteral("printed.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printed);
+    printer.setPageLayout(labelPainting::pageOf(job.sheet));
+    printer.setFullPage(true);
+    QVERIFY(labelPainting::paintPages(printer, job, fit));
+    // The page's size and every word's box, in points.
+    const auto boxes = [](const QString &pdf) {
+        QStringList words;
+        QList<double> numbers;
+        static const QRegularExpression field(
+            QStringLiteral("(width|height|xMin|yMin|xMax|yMax)=\"([0-9.]+)\"|>([^<>]+)</word>"));
+        for (const QRegularExpressionMatch &match :
+            field.globalMatch(pdfText(pdf, { QStringLiteral("-bbox") }))) {
+            if (match.hasCaptured(3)) {
+                words << match.captured(3);
+            } else {
+                numbers << match.captured(2).toDouble();
+            }
+        }
+        return std::make_pair(words, numbers);
+    };
+    const auto [printedWords, printedNumbers] = boxes(printed);
+    const auto [savedWords, savedNumbers] = boxes(saved);
+    QVERIFY(printedWords.contains(QStringLiteral("4,7")));
+    QCOMPARE(printedWords, savedWords);
+    QCOMPARE(printedNumbers.size(), savedNumbers.size());
+    for (int i = 0; i < printedNumbers.size(); ++i) {
+        QVERIFY2(qAbs(printedNumbers[i] - savedNumbers[i]) < 1,
+            qPrintable(QString::number(printedNumbers[i]) + QStringLiteral(" ≠ ")
+                + QString::number(savedNumbers[i])));
+    }
+}
+#endif
 
 QTEST_MAIN(TestLabelsWindow)
 
