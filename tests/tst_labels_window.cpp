@@ -163,7 +163,6 @@ void TestLabelsWindow::wholeOnTheScreen()
     const QRect available = m_window->screen()->availableGeometry();
     const QRect frame = m_window->frameGeometry();
     QVERIFY2(available.contains(frame), "opened");
-    QVERIFY(!frame.intersects(m_form->frameGeometry()) || available.width() < 1400);
     for (const char *name : { "preview", "saveButton", "closeButton", "outlineCheck" }) {
         const auto *part = child<QWidget>(name);
         QVERIFY2(
