@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QScreen>
@@ -147,7 +148,13 @@ void TestMainWindow::startsInFourBandModeWithSample()
     QCOMPARE(menu[1]->text(), QStringLiteral("Откуда считать полосы"));
     QCOMPARE(menu[2]->text(), QStringLiteral("О программе"));
     QCOMPARE(menu[3]->text(), QStringLiteral("Подбор"));
-    QCOMPARE(menu[4]->text(), QStringLiteral("Делитель"));
+    // The tools beyond the decoding share one menu, so that the bar keeps its commands whole.
+    QCOMPARE(menu[4]->text(), QStringLiteral("Сервис"));
+    const QList<QAction *> tools = menu[4]->menu()->actions();
+    QCOMPARE(tools.size(), 2);
+    QCOMPARE(tools[0]->text(), QStringLiteral("Делитель"));
+    QCOMPARE(tools[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+D")));
+    QCOMPARE(tools[1]->text(), QStringLiteral("Этикетки…"));
     QVERIFY(m_form->centralWidget()->size() == QSize(425, 241));
     const QPoint offCentre
         = m_form->frameGeometry().center() - m_form->screen()->availableGeometry().center();

@@ -4,7 +4,7 @@
 #include "commands.h"
 #include "decimal_mark.h"
 #include "encoding.h"
-#include "label_pdf.h"
+#include "label_painting.h"
 #include "label_templates.h"
 #include "standard_values.h"
 
@@ -16,6 +16,8 @@
 namespace commandLine {
 
 namespace {
+
+using labelPainting::LabelSheetJob;
 
 const char labelsHelp[]
     = "Использование: koltsemer labels [ЗНАЧЕНИЕ…] [--series E12 [--from 10] [--to 1M] |\n"
@@ -335,14 +337,7 @@ int tolerancePositionOf(
         }
         return *position;
     }
-    const int hundredths
-        = resistor::seriesToleranceHundredths(series.value_or(resistor::Series::E24));
-    for (int position = 0; position < int(resistor::toleranceColours.size()); ++position) {
-        if (resistor::toleranceHundredths(position) == hundredths) {
-            return position;
-        }
-    }
-    return resistor::noTolerance;
+    return resistor::seriesTolerancePosition(series.value_or(resistor::Series::E24));
 }
 
 int skipOf(const LabelsParser &command, int cells)
@@ -398,21 +393,6 @@ int listSheets(const std::string &mark, Output &output)
     return Success;
 }
 
-std::string droppedText(resistor::LabelDetail detail)
-{
-    std::string text;
-    for (const resistor::LabelDetail level : resistor::detailLevels) {
-        const std::string_view part = resistor::droppedPart(level);
-        if (!part.empty()) {
-            text += (text.empty() ? "" : level == detail ? " и " : ", ") + std::string(part);
-        }
-        if (level == detail) {
-            break;
-        }
-    }
-    return text;
-}
-
 int writeLabels(const LabelsParser &command, const std::string &mark, Output &output)
 {
     const QCommandLineParser &parser = command.parser;
@@ -436,7 +416,7 @@ int writeLabels(const LabelsParser &command, const std::string &mark, Output &ou
         }
         job.labels.push_back(std::move(*content.content));
     }
-    const std::optional<resistor::LabelFit> fit = bestFit(job);
+    const std::optional<resistor::LabelFit> fit = labelPainting::bestFit(job);
     if (!fit) {
         throw Refusal { "на этикетке " + resistor::pairText(job.sheet.label, mark)
             + " мм не помещается даже текст значения" };
@@ -446,13 +426,13 @@ int writeLabels(const LabelsParser &command, const std::string &mark, Output &ou
         throw Refusal { "файл " + inQuotes(path.toStdString())
             + " уже есть; --force перезапишет его" };
     }
-    if (const auto problem = writeLabelsPdf(job, *fit, path)) {
+    if (const auto problem = labelPainting::writeLabelsPdf(job, *fit, path)) {
         throw Refusal { "файл " + inQuotes(path.toStdString()) + " не записать: " + *problem };
     }
     if (fit->detail != resistor::LabelDetail::Everything) {
         output.error("labels",
             "этикетки " + resistor::pairText(job.sheet.label, mark) + " мм малы: нарисованы без "
-                + droppedText(fit->detail));
+                + resistor::droppedPartsText(fit->detail));
     }
     return Success;
 }

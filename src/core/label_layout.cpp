@@ -152,6 +152,21 @@ std::string_view droppedPart(LabelDetail detail)
     }
 }
 
+std::string droppedPartsText(LabelDetail detail)
+{
+    std::string text;
+    for (const LabelDetail level : detailLevels) {
+        const std::string_view part = droppedPart(level);
+        if (!part.empty()) {
+            text += (text.empty() ? "" : level == detail ? " и " : ", ") + std::string(part);
+        }
+        if (level == detail) {
+            break;
+        }
+    }
+    return text;
+}
+
 const std::vector<LabelFit> &fitsToTry()
 {
     static const std::vector<LabelFit> fits = [] {

@@ -59,6 +59,8 @@ inline constexpr std::array<LabelDetail, 5> detailLevels
 // What a level leaves out on top of the level above it: "кодов SMD", "второй раскраски",
 // "названий цветов", "полос".
 std::string_view droppedPart(LabelDetail detail);
+// All a level leaves out: "кодов SMD, второй раскраски и названий цветов".
+std::string droppedPartsText(LabelDetail detail);
 
 // Type and drawing at a percentage of their smallest readable size.
 struct LabelFit

@@ -218,6 +218,17 @@ int seriesToleranceHundredths(Series series)
     return 50;
 }
 
+int seriesTolerancePosition(Series series)
+{
+    const int hundredths = seriesToleranceHundredths(series);
+    for (int position = 0; position < int(toleranceColours.size()); ++position) {
+        if (toleranceHundredths(position) == hundredths) {
+            return position;
+        }
+    }
+    return noTolerance;
+}
+
 SeriesVerdict seriesVerdict(Milliohms value, const BandOptions &options)
 {
     const int tolerancePosition = options.tolerancePosition;

@@ -32,6 +32,8 @@ bool inSeries(Milliohms value, Series series);
 Series impliedSeries(int tolerancePosition);
 // The other way round, in hundredths of a per cent: E3 and E6 20 %, E12 10 % … E192 0,5 %.
 int seriesToleranceHundredths(Series series);
+// That tolerance's list position; noTolerance (20 %) for E3 and E6.
+int seriesTolerancePosition(Series series);
 
 struct Neighbour
 {

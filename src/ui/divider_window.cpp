@@ -178,20 +178,9 @@ void DividerWindow::showAndRaise()
 
 void DividerWindow::placeBeside(QWidget *window, const QList<QRect> &keepClear)
 {
-    const QScreen *screen = window->screen();
-    if (!screen) {
-        return;
-    }
     m_neighbour = window;
     adjustSize();
-    const QSize frameSize = size().grownBy(frameMargins(this, window));
-    const QRect neighbour = window->frameGeometry();
-    const Placement placement
-        = besidePlacement(neighbour, keepClear, frameSize, screen->availableGeometry());
-    if (placement.neighbour != neighbour.topLeft()) {
-        window->move(window->pos() + placement.neighbour - neighbour.topLeft());
-    }
-    move(placement.companion);
+    ::placeBeside(this, window, keepClear, size().grownBy(frameMargins(this, window)));
 }
 
 // The window is as high as what it shows: when that changes, it stays wholly on the screen.

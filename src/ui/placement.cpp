@@ -1,5 +1,6 @@
 #include "placement.h"
 
+#include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
@@ -114,4 +115,20 @@ QMargins frameMargins(const QWidget *window, const QWidget *neighbour)
     // A frame not yet settled can read as negative; no frame is narrower than none.
     return { qMax(0, inner.left() - frame.left()), qMax(0, inner.top() - frame.top()),
         qMax(0, frame.right() - inner.right()), qMax(0, frame.bottom() - inner.bottom()) };
+}
+
+void placeBeside(
+    QWidget *companion, QWidget *neighbour, const QList<QRect> &keepClear, const QSize &frameSize)
+{
+    const QScreen *screen = neighbour->screen();
+    if (!screen) {
+        return;
+    }
+    const QRect neighbourFrame = neighbour->frameGeometry();
+    const Placement placement
+        = besidePlacement(neighbourFrame, keepClear, frameSize, screen->availableGeometry());
+    if (placement.neighbour != neighbourFrame.topLeft()) {
+        neighbour->move(neighbour->pos() + placement.neighbour - neighbourFrame.topLeft());
+    }
+    companion->move(placement.companion);
 }

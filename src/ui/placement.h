@@ -24,6 +24,11 @@ struct Placement
 Placement besidePlacement(const QRect &neighbour, const QList<QRect> &keepClear,
     const QSize &frameSize, const QRect &available);
 
+// Moves companion, whose frame has frameSize, and where needed its neighbour, as besidePlacement
+// says, on the neighbour's screen.
+void placeBeside(
+    QWidget *companion, QWidget *neighbour, const QList<QRect> &keepClear, const QSize &frameSize);
+
 // The window's frame margins; before its first showing the window manager has not framed it yet,
 // and the neighbour's frame is the best estimate.
 QMargins frameMargins(const QWidget *window, const QWidget *neighbour);

@@ -242,14 +242,7 @@ void TPodbor::placeBeside(QWidget *window, const QList<QRect> &keepClear)
     m_neighbour = window;
     m_frame = frameMargins(this, window);
     fitScreen(screen->availableGeometry(), m_frame);
-    const QSize frameSize = size().grownBy(m_frame);
-    const QRect neighbour = window->frameGeometry();
-    const Placement placement
-        = besidePlacement(neighbour, keepClear, frameSize, screen->availableGeometry());
-    if (placement.neighbour != neighbour.topLeft()) {
-        window->move(window->pos() + placement.neighbour - neighbour.topLeft());
-    }
-    move(placement.companion);
+    ::placeBeside(this, window, keepClear, size().grownBy(m_frame));
 }
 
 // As high as its contents, up to what the screen has, the lower part scrolling beyond. While the

@@ -9,6 +9,7 @@
 #include "fitting_font.h"
 #include "fonts.h"
 #include "hover_hints.h"
+#include "labels_window.h"
 #include "menu_keys.h"
 #include "podbor.h"
 #include "program_style.h"
@@ -171,6 +172,7 @@ void TForm1::connectSignals()
     connect(ui->N3, &QAction::triggered, this, &TForm1::N3Click);
     connect(ui->N4, &QAction::triggered, this, &TForm1::N4Click);
     connect(ui->dividerAction, &QAction::triggered, this, &TForm1::openDivider);
+    connect(ui->labelsAction, &QAction::triggered, this, &TForm1::openLabelsWindow);
 }
 
 void TForm1::showEvent(QShowEvent *event)
@@ -380,6 +382,15 @@ void TForm1::openDivider()
         connect(m_divider.get(), &DividerWindow::toMainWindow, this, &TForm1::applySelection);
     }
     m_divider->showAndRaise();
+}
+
+void TForm1::openLabelsWindow()
+{
+    if (!m_labelsWindow) {
+        m_labelsWindow = std::make_unique<LabelsWindow>();
+        m_labelsWindow->placeBeside(this, boxAreas());
+    }
+    m_labelsWindow->showAndRaise();
 }
 
 // --- Status line ---

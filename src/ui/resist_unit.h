@@ -27,6 +27,7 @@ class TForm1;
 }
 class TAboutBox;
 class TForm2;
+class LabelsWindow;
 class TPodbor;
 class DividerWindow;
 class QUndoStack;
@@ -76,6 +77,7 @@ private:
     void N3Click();
     void N4Click();
     void openDivider();
+    void openLabelsWindow();
 
     void FormMouseMove();
     void Panel1MouseMove();
@@ -98,6 +100,7 @@ private:
     TForm2 *m_form2 = nullptr;
     std::unique_ptr<TPodbor> m_podbor;
     std::unique_ptr<DividerWindow> m_divider; // built on its first opening
+    std::unique_ptr<LabelsWindow> m_labelsWindow;
     QUndoStack *m_steps = nullptr;
     bool m_showingSelection = false; // its band-count switch is not the user's
 };

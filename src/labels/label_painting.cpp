@@ -1,4 +1,4 @@
-#include "label_pdf.h"
+#include "label_painting.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace commandLine {
+namespace labelPainting {
 
 namespace {
 
@@ -85,6 +85,8 @@ void paintOutline(QPainter &painter, const CellRect &cell)
     painter.drawRect(rectOf(cell));
 }
 
+} // namespace
+
 QPageLayout pageOf(const resistor::SheetGeometry &sheet)
 {
     const QSizeF millimetres(double(sheet.page.x) / resistor::micrometresPerMillimetre,
@@ -93,7 +95,29 @@ QPageLayout pageOf(const resistor::SheetGeometry &sheet)
     return QPageLayout(size, QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter);
 }
 
-} // namespace
+void paintSheetPage(QPainter &painter, const LabelSheetJob &job, resistor::LabelFit fit, int page)
+{
+    const int cells = job.sheet.cells();
+    const int labels = static_cast<int>(job.labels.size());
+    for (int cell = 0; cell < cells && job.outline; ++cell) {
+        paintOutline(painter, resistor::cellRect(job.sheet, cell));
+    }
+    for (int i = std::max(0, page * cells - job.skip); i < labels; ++i) {
+        const resistor::CellPlace place = resistor::placeOf(i, job.skip, cells);
+        if (place.page != page) {
+            break;
+        }
+        const CellRect cell = resistor::cellRect(job.sheet, place.cell);
+        const auto layout = resistor::layOutLabel(
+            job.labels[static_cast<std::size_t>(i)], fit, job.sheet.label, measureText);
+        painter.save();
+        painter.translate(cell.corner.x, cell.corner.y);
+        if (layout) {
+            paintLabel(painter, *layout);
+        }
+        painter.restore();
+    }
+}
 
 std::optional<resistor::LabelFit> bestFit(const LabelSheetJob &job)
 {
@@ -109,6 +133,25 @@ std::optional<resistor::LabelFit> bestFit(const LabelSheetJob &job)
     return std::nullopt;
 }
 
+bool paintPages(QPagedPaintDevice &device, const LabelSheetJob &job, resistor::LabelFit fit)
+{
+    QPainter painter;
+    if (!painter.begin(&device)) {
+        return false;
+    }
+    const double scale = device.logicalDpiX() / double(micrometresPerInch);
+    painter.scale(scale, scale);
+    const int pages
+        = resistor::pageCount(static_cast<int>(job.labels.size()), job.skip, job.sheet.cells());
+    for (int page = 0; page < pages; ++page) {
+        if (page > 0) {
+            device.newPage();
+        }
+        paintSheetPage(painter, job, fit, page);
+    }
+    return painter.end();
+}
+
 std::optional<std::string> writeLabelsPdf(
     const LabelSheetJob &job, resistor::LabelFit fit, const QString &path)
 {
@@ -122,34 +165,7 @@ std::optional<std::string> writeLabelsPdf(
         writer.setTitle(QStringLiteral("Этикетки"));
         writer.setResolution(micrometresPerInch);
         writer.setPageLayout(pageOf(job.sheet));
-        QPainter painter(&writer);
-        const int cells = job.sheet.cells();
-        const int labels = static_cast<int>(job.labels.size());
-        const int pages = resistor::pageCount(labels, job.skip, cells);
-        for (int page = 0; page < pages; ++page) {
-            if (page > 0) {
-                writer.newPage();
-            }
-            for (int cell = 0; cell < cells && job.outline; ++cell) {
-                paintOutline(painter, resistor::cellRect(job.sheet, cell));
-            }
-            for (int i = std::max(0, page * cells - job.skip); i < labels; ++i) {
-                const resistor::CellPlace place = resistor::placeOf(i, job.skip, cells);
-                if (place.page != page) {
-                    break;
-                }
-                const CellRect cell = resistor::cellRect(job.sheet, place.cell);
-                const auto layout = resistor::layOutLabel(
-                    job.labels[static_cast<std::size_t>(i)], fit, job.sheet.label, measureText);
-                painter.save();
-                painter.translate(cell.corner.x, cell.corner.y);
-                if (layout) {
-                    paintLabel(painter, *layout);
-                }
-                painter.restore();
-            }
-        }
-        if (!painter.end()) {
+        if (!paintPages(writer, job, fit)) {
             file.cancelWriting();
             return std::string("PDF не нарисовать");
         }
@@ -160,4 +176,4 @@ std::optional<std::string> writeLabelsPdf(
     return std::nullopt;
 }
 
-} // namespace commandLine
+} // namespace labelPainting
