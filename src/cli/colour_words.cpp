@@ -13,7 +13,6 @@ using resistor::allColours;
 using resistor::BoxRole;
 using resistor::Colour;
 using resistor::colourFacts;
-using resistor::colourTable;
 using resistor::folded;
 
 constexpr std::string_view black = resistor::colourName(Colour::Black);
@@ -87,19 +86,6 @@ std::optional<std::size_t> firstEnglishMatch(const FoldedList &list, std::string
     return std::nullopt;
 }
 
-// A whole English name or code, as an index of allColours.
-std::optional<std::size_t> exactEnglish(std::string_view word)
-{
-    for (std::size_t i = 0; i < colourTable.size(); ++i) {
-        const resistor::ColourFacts &facts = colourTable[i];
-        if (word == facts.english || word == facts.code
-            || (!facts.otherEnglish.empty() && word == facts.otherEnglish)) {
-            return i;
-        }
-    }
-    return std::nullopt;
-}
-
 BoxColour inBox(std::string_view colour, BoxRole role)
 {
     if (role == BoxRole::ThirdDigit && colour == black) {
@@ -131,8 +117,8 @@ BoxColour boxColour(std::string_view utf8Word, BoxRole role)
     if (const auto russian = firstRussianMatch(list, word)) {
         return { WordMatch::Found, static_cast<int>(*russian), names[*russian] };
     }
-    if (const auto english = exactEnglish(word)) {
-        return inBox(allColours[*english], role);
+    if (const Colour english = resistor::colourOfEnglish(word); english != Colour::None) {
+        return inBox(resistor::colourName(english), role);
     }
     if (const auto english = firstEnglishMatch(list, word)) {
         return { WordMatch::Found, static_cast<int>(*english), names[*english] };

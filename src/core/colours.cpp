@@ -73,4 +73,14 @@ std::string folded(std::string_view utf8)
     return result;
 }
 
+Colour colourOfEnglish(std::string_view foldedWord)
+{
+    const auto found = std::find_if(
+        colourTable.begin(), colourTable.end(), [foldedWord](const ColourFacts &facts) {
+            return foldedWord == facts.english || foldedWord == facts.code
+                || (!facts.otherEnglish.empty() && foldedWord == facts.otherEnglish);
+        });
+    return found == colourTable.end() ? Colour::None : found->colour;
+}
+
 } // namespace resistor

@@ -211,5 +211,8 @@ std::string colourAbbreviation(std::string_view colour);
 void foldInPlace(char *text, std::size_t size);
 // The same, as a copy.
 std::string folded(std::string_view utf8);
+// The colour a whole English name, other spelling or code names, folded ("brown", "gray", "bn");
+// None for any other word.
+Colour colourOfEnglish(std::string_view foldedWord);
 
 } // namespace resistor
