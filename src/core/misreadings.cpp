@@ -4,6 +4,7 @@
 #include "standard_values.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <tuple>
 

@@ -16,7 +16,6 @@
 
 #include "reading_check.h"
 
-#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
