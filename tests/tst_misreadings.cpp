@@ -168,11 +168,34 @@ struct Plain
     }
 };
 
-// Rank in the table of a pair of colours, either way round; -1 for none.
+// The pairs readers confuse, commonest first: the ranking the alternatives are to follow.
+struct NamedPair
+{
+    std::string_view one;
+    std::string_view other;
+};
+const std::vector<NamedPair> rankedPairs = {
+    { "Коричневый", "Красный" },
+    { "Оранжевый", "Жёлтый" },
+    { "Красный", "Оранжевый" },
+    { "Коричневый", "Оранжевый" },
+    { "Голубой", "Фиолетовый" },
+    { "Фиолетовый", "Серый" },
+    { "Чёрный", "Коричневый" },
+    { "Жёлтый", "Золотистый" },
+    { "Золотистый", "Коричневый" },
+    { "Серый", "Белый" },
+    { "Голубой", "Серый" },
+    { "Зелёный", "Голубой" },
+    { "Серый", "Серебристый" },
+    { "Серебристый", "Белый" },
+};
+
+// Rank of a pair of colours, either way round; -1 for none.
 int pairRank(std::string_view a, std::string_view b)
 {
-    for (std::size_t rank = 0; rank < confusions.size(); ++rank) {
-        const Confusion &pair = confusions[rank];
+    for (std::size_t rank = 0; rank < rankedPairs.size(); ++rank) {
+        const NamedPair &pair = rankedPairs[rank];
         if ((pair.one == a && pair.other == b) || (pair.one == b && pair.other == a)) {
             return static_cast<int>(rank);
         }
@@ -243,8 +266,8 @@ std::vector<Plain> plainAlternatives(
         }
     }
     // The same colours from the other end, where each lands on a colour of its new box's list.
-    Plain reverse { read, true, 1, static_cast<int>(confusions.size()),
-        static_cast<int>(confusions.size()) };
+    Plain reverse { read, true, 1, static_cast<int>(rankedPairs.size()),
+        static_cast<int>(rankedPairs.size()) };
     bool readable = true;
     for (std::size_t box = 0; box < used; ++box) {
         const std::string_view colour
@@ -298,16 +321,22 @@ private Q_SLOTS:
     void everySelectionAgainstPlainEnumeration();
 };
 
-// Each pair joins two different colours of the lists, and no pair is there twice.
+// Each pair joins two different colours of the lists, no pair is there twice, and the table ranks
+// them as expected.
 void TestMisreadings::confusionTable()
 {
     std::set<std::set<std::string_view>> pairs;
-    for (const Confusion &pair : confusions) {
-        QVERIFY(std::count(allColours.begin(), allColours.end(), pair.one) == 1);
-        QVERIFY(std::count(allColours.begin(), allColours.end(), pair.other) == 1);
-        QVERIFY(pair.one != pair.other);
-        QVERIFY2(pairs.insert({ pair.one, pair.other }).second, std::string(pair.one).c_str());
-        QVERIFY(!bandAdjective(pair.one).empty() && !bandAdjective(pair.other).empty());
+    QCOMPARE(confusions.size(), rankedPairs.size());
+    for (std::size_t rank = 0; rank < confusions.size(); ++rank) {
+        const std::string_view one = colourName(confusions[rank].one);
+        const std::string_view other = colourName(confusions[rank].other);
+        QVERIFY(std::count(allColours.begin(), allColours.end(), one) == 1);
+        QVERIFY(std::count(allColours.begin(), allColours.end(), other) == 1);
+        QVERIFY(one != other);
+        QVERIFY2(pairs.insert({ one, other }).second, std::string(one).c_str());
+        QVERIFY(!bandAdjective(one).empty() && !bandAdjective(other).empty());
+        QCOMPARE(one, rankedPairs[rank].one);
+        QCOMPARE(other, rankedPairs[rank].other);
     }
 }
 

@@ -27,7 +27,4 @@ struct BoxColour
 
 BoxColour boxColour(std::string_view utf8Word, resistor::BoxRole role);
 
-// ASCII and Cyrillic letters of UTF-8 text in lower case, ё as е.
-std::string folded(std::string_view utf8);
-
 } // namespace colourWords

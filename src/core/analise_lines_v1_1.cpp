@@ -1,5 +1,7 @@
 #include "analise_lines_v1_1.h"
 
+#include "colours.h"
+
 #include <charconv>
 #include <iterator>
 
@@ -7,8 +9,12 @@ namespace decoding {
 
 namespace {
 
+using resistor::ColourFacts;
+using resistor::countOf;
+
 // Multiplier of each position of the multiplier list, as a power of ten: silver .. white.
-constexpr int multiplierExponents[] = { -2, -1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 };
+constexpr auto multiplierExponents = resistor::column<countOf(resistor::isMultiplier)>(
+    resistor::isMultiplier, &ColourFacts::multiplierExponent);
 constexpr double powersOfTen[] = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9 };
 
 constexpr std::string_view toleranceTexts[]
@@ -17,9 +23,9 @@ constexpr std::string_view toleranceTexts[]
 constexpr std::string_view coefficientTexts[] = { "  100 PPM/C", "  50 PPM/C", "  15 PPM/C",
     "  25 PPM/C", "  10 PPM/C", "  5 PPM/C", "  1 PPM/C" };
 
-constexpr int firstDigitCount = 9; // brown .. white
-constexpr int secondDigitCount = 10; // black .. white
-constexpr int thirdDigitCount = 9; // brown .. white
+constexpr int firstDigitCount = static_cast<int>(countOf(resistor::isLeadingDigit));
+constexpr int secondDigitCount = static_cast<int>(countOf(resistor::isDigit));
+constexpr int thirdDigitCount = firstDigitCount;
 
 template<typename Table> bool inTable(int position, const Table &table)
 {

@@ -1,7 +1,6 @@
 #include "encoding.h"
 
 #include "milliohms.h"
-#include "utf8_text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -11,16 +10,18 @@ namespace resistor {
 namespace {
 
 // In the order of the tolerance list; 20 % (no band) is not in it.
-constexpr std::array<int, 8> toleranceHundredthsByPosition = { 1000, 500, 100, 200, 50, 25, 10, 5 };
+constexpr auto toleranceHundredthsByPosition
+    = column<countOf(isTolerance)>(isTolerance, &ColourFacts::toleranceHundredths);
 constexpr int noToleranceHundredths = 2000;
-constexpr std::array<int, 7> coefficientPpmByPosition = { 100, 50, 15, 25, 10, 5, 1 };
+constexpr auto coefficientPpmByPosition
+    = column<countOf(isCoefficient)>(isCoefficient, &ColourFacts::coefficientPpm);
 
 // Colour of each digit 0..9.
-constexpr const std::array<std::string_view, 10> &digitColours = secondDigitColours;
+constexpr const auto &digitColours = secondDigitColours;
 
 // Multiplier list position 0 is ×0,01: a power of ten of ohms is the position less two.
-constexpr int smallestMultiplierExponent = -2;
-constexpr int largestMultiplierExponent = 9;
+constexpr int smallestMultiplierExponent = colourTable.front().multiplierExponent;
+constexpr int largestMultiplierExponent = colourTable.back().multiplierExponent;
 constexpr std::array<std::string_view, 12> multiplierMeanings
     = { "×0,01", "×0,1", "×1", "×10", "×100", "×1000", "×10 000", "×100 000", "×1 000 000",
           "×10 000 000", "×100 000 000", "×1 000 000 000" };
@@ -239,31 +240,6 @@ void addDigits(Encoding &encoding, int mantissa, int figures)
 }
 
 } // namespace
-
-std::optional<std::uint32_t> paintColour(std::string_view colour)
-{
-    const auto found = std::find(allColours.begin(), allColours.end(), colour);
-    if (found == allColours.end()) {
-        return std::nullopt;
-    }
-    return paintColours[static_cast<std::size_t>(found - allColours.begin())];
-}
-
-std::string colourAbbreviation(std::string_view colour)
-{
-    const std::u32string name = decodeUtf8(colour).value_or(std::u32string());
-    for (std::size_t length = 3; length < name.size(); ++length) {
-        const std::u32string_view beginning = std::u32string_view(name).substr(0, length);
-        const bool shared = std::any_of(allColours.begin(), allColours.end(), [&](auto other) {
-            const std::u32string otherName = decodeUtf8(other).value_or(std::u32string());
-            return otherName != name && otherName.compare(0, length, beginning) == 0;
-        });
-        if (!shared) {
-            return encodeUtf8(beginning);
-        }
-    }
-    return std::string(colour);
-}
 
 const std::vector<BoxRole> &boxRoles(int bandCount)
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-// Value → colours. The colour lists below are the main window's lists; tolerances and coefficients
-// are named by their position in those lists, as the decoding core names them, so that an
-// encoding hands back the very selection the main window would hold for it:
+// Value → colours. The colour lists of colours.h are the main window's lists; tolerances and
+// coefficients are named by their position in those lists, as the decoding core names them, so that
+// an encoding hands back the very selection the main window would hold for it:
 //
 //   Milliohms + band count + tolerance position + coefficient position
 //     --encode--> bands in physical order (colour, role, meaning) + decoding::BandSelection
@@ -13,43 +13,15 @@
 // leaves them out, or the colours would read back as another resistor.
 
 #include "analise_lines_v1_1.h"
+#include "colours.h"
 #include "value_text.h"
 
-#include <array>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace resistor {
-
-// The lists of the main window's boxes, in list order.
-inline constexpr std::array<std::string_view, 9> firstDigitColours = { "Коричневый", "Красный",
-    "Оранжевый", "Жёлтый", "Зелёный", "Голубой", "Фиолетовый", "Серый", "Белый" };
-inline constexpr std::array<std::string_view, 10> secondDigitColours = { "Чёрный", "Коричневый",
-    "Красный", "Оранжевый", "Жёлтый", "Зелёный", "Голубой", "Фиолетовый", "Серый", "Белый" };
-// The third digit of five and six bands: no black, which is an empty box.
-inline constexpr std::array<std::string_view, 9> thirdDigitColours = firstDigitColours;
-inline constexpr std::array<std::string_view, 12> multiplierColours
-    = { "Серебристый", "Золотистый", "Чёрный", "Коричневый", "Красный", "Оранжевый", "Жёлтый",
-          "Зелёный", "Голубой", "Фиолетовый", "Серый", "Белый" };
-inline constexpr std::array<std::string_view, 8> toleranceColours = { "Серебристый", "Золотистый",
-    "Коричневый", "Красный", "Зелёный", "Голубой", "Фиолетовый", "Серый" };
-inline constexpr std::array<std::string_view, 7> coefficientColours
-    = { "Коричневый", "Красный", "Оранжевый", "Жёлтый", "Голубой", "Фиолетовый", "Белый" };
-
-// Every colour name, in the order of the multiplier list (silver .. white).
-inline constexpr const std::array<std::string_view, 12> &allColours = multiplierColours;
-// How each colour of allColours is drawn, 0xRRGGBB, in the same order: on screen and on paper.
-inline constexpr std::array<std::uint32_t, 12> paintColours = { 0xc4c8cc, 0xc89b22, 0x101010,
-    0x7b3f10, 0xd81010, 0xff8000, 0xffe000, 0x109a30, 0x185ce0, 0x8030c8, 0x787878, 0xffffff };
-
-// The drawing colour of a name of allColours; nothing for any other text.
-std::optional<std::uint32_t> paintColour(std::string_view colour);
-// The shortest beginning of a colour name, three letters at least, that begins no other name
-// ("Кор", "Сере", "Серы"): a box, and decode, complete it back to the name.
-std::string colourAbbreviation(std::string_view colour);
 
 // What a box of the main window stands for, and the list it holds for that.
 enum class BoxRole { FirstDigit, SecondDigit, ThirdDigit, Multiplier, Tolerance, Coefficient };
@@ -82,7 +54,7 @@ enum class BandRole { Digit, Multiplier, Tolerance, Coefficient };
 
 struct Band
 {
-    std::string_view colour; // a name of the lists above; "Чёрный" where black is a digit
+    std::string_view colour; // a name of the colour lists, black's where black is a digit
     BandRole role;
     std::string meaning; // "4", "×100", "×0,01", "5%", "50 ppm"
 };

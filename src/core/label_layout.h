@@ -28,7 +28,7 @@ enum class BandChoice { Four, Five, Both };
 
 struct LabelBand
 {
-    std::string_view colour; // "Жёлтый"
+    std::string_view colour; // its name, as the boxes list it
     std::string abbreviation; // "Жёл"
     std::uint32_t rgb = 0;
     bool tolerance = false;

@@ -4,42 +4,11 @@
 #include "standard_values.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <tuple>
 
 namespace resistor {
-
-// Why each pair slips past a reader; the order is how often it does, commonest first.
-const std::array<Confusion, 14> confusions = { {
-    // Both are dark reds: under a warm lamp brown shows its red, and red darkens with age.
-    { "Коричневый", "Красный" },
-    // Both light on a beige body: a warm lamp turns yellow orange, and orange fades to yellow.
-    { "Оранжевый", "Жёлтый" },
-    // Neighbouring hues, but red stays darker: warm light pushes it towards orange.
-    { "Красный", "Оранжевый" },
-    // Light brown and dull orange on a small part, neither with much contrast.
-    { "Коричневый", "Оранжевый" },
-    // Blue paint with a violet cast, and on a blue body both sink into it.
-    { "Голубой", "Фиолетовый" },
-    // Violet fades to a greyish mauve, and grey under a warm lamp looks mauve.
-    { "Фиолетовый", "Серый" },
-    // Dark brown in dim light or on a dark body is black.
-    { "Чёрный", "Коричневый" },
-    // Gold without its shine is ochre yellow.
-    { "Жёлтый", "Золотистый" },
-    // Gold paint tarnishes to brown on an old part.
-    { "Золотистый", "Коричневый" },
-    // Light grey and white differ only in brightness, and hardly at all on a light body.
-    { "Серый", "Белый" },
-    // Faded blue paint turns grey.
-    { "Голубой", "Серый" },
-    // Blue-green pigments, and warm light turns blue greenish.
-    { "Зелёный", "Голубой" },
-    // Silver that has lost its shine is grey.
-    { "Серый", "Серебристый" },
-    // Silver catching the light shines white.
-    { "Серебристый", "Белый" },
-} };
 
 namespace {
 
@@ -65,13 +34,15 @@ const std::array<RolePartners, roleCount> &partnerTable()
             const int size = static_cast<int>(roleColours(role).size());
             all[r].resize(static_cast<std::size_t>(size + 1));
             for (int position = -1; position < size; ++position) {
-                const std::string_view colour = colourAt(role, position);
-                for (int rank = 0; rank < otherEndRank && !colour.empty(); ++rank) {
+                const Colour colour = colourNamed(colourAt(role, position));
+                for (int rank = 0; rank < otherEndRank && colour != Colour::None; ++rank) {
                     const Confusion &pair = confusions[static_cast<std::size_t>(rank)];
-                    const std::string_view other = pair.one == colour ? pair.other
-                        : pair.other == colour                        ? pair.one
-                                                                      : std::string_view();
-                    if (const auto found = other.empty() ? std::nullopt : positionOf(role, other)) {
+                    const Colour other = pair.one == colour ? pair.other
+                        : pair.other == colour              ? pair.one
+                                                            : Colour::None;
+                    if (const auto found = other == Colour::None
+                            ? std::nullopt
+                            : positionOf(role, colourName(other))) {
                         all[r][static_cast<std::size_t>(position + 1)].push_back({ *found, rank });
                     }
                 }
@@ -236,14 +207,8 @@ std::vector<Alternative> misreadAlternatives(const ReadingCheck &check)
 
 std::string_view bandAdjective(std::string_view colour)
 {
-    // In the order of allColours.
-    static constexpr std::array<std::string_view, 12> adjectives
-        = { "серебристая", "золотистая", "чёрная", "коричневая", "красная", "оранжевая", "жёлтая",
-              "зелёная", "голубая", "фиолетовая", "серая", "белая" };
-    const auto found = std::find(allColours.begin(), allColours.end(), colour);
-    return found == allColours.end()
-        ? std::string_view()
-        : adjectives[static_cast<std::size_t>(found - allColours.begin())];
+    const Colour named = colourNamed(colour);
+    return named == Colour::None ? std::string_view() : colourFacts(named).adjective;
 }
 
 std::string changesText(const Alternative &alternative)

@@ -1,8 +1,7 @@
 #pragma once
 
-// What a reading outside its standard series may really be: the colour pairs people confuse,
-// written once as data, and the readings one or two such confusions away, or the same colours
-// read from the other end.
+// What a reading outside its standard series may really be: the readings one or two confusions of
+// the colour table away, or the same colours read from the other end.
 //
 //   ReadingCheck (the reading and its other end) --misreadAlternatives--> at most five readings,
 //   each in the series its own tolerance implies, best first, each with the bands that change
@@ -17,22 +16,12 @@
 
 #include "reading_check.h"
 
-#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace resistor {
-
-struct Confusion
-{
-    std::string_view one;
-    std::string_view other;
-};
-
-// Commonest first. A pair counts in a band only where both colours are in the band's list.
-extern const std::array<Confusion, 14> confusions;
 
 struct BandChange
 {
@@ -52,7 +41,7 @@ inline constexpr std::size_t mostAlternatives = 5;
 
 std::vector<Alternative> misreadAlternatives(const ReadingCheck &check);
 
-// The colour as an adjective of «полоса»: "жёлтая" for "Жёлтый".
+// The colour as an adjective of «полоса»: "жёлтая" for yellow.
 std::string_view bandAdjective(std::string_view colour);
 
 // "470 Ом", or "1,5 кОм 1%" where the tolerance differs from the read one.

@@ -10,7 +10,7 @@ namespace resistor {
 namespace {
 
 // Black as the third digit of five and six bands has no list entry: the box stays empty.
-constexpr std::string_view black = "Чёрный";
+constexpr std::string_view black = colourName(Colour::Black);
 
 } // namespace
 

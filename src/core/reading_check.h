@@ -19,7 +19,7 @@ namespace resistor {
 struct Reading
 {
     decoding::BandSelection selection;
-    std::vector<std::string_view> colours; // physical order, "Чёрный" for a black digit
+    std::vector<std::string_view> colours; // physical order, black's name for a black digit
     Milliohms value = 0;
     int tolerancePosition = -1;
     int coefficientPosition = -1; // six bands only
@@ -37,7 +37,7 @@ struct ReadingCheck
     std::vector<int> missingBoxes;
     std::optional<Reading> forward; // set when complete
     bool reversePossible = false;
-    std::string whyNoReverse; // when impossible: "полоса 1 была бы «Золотистый», а он не бывает …"
+    std::string whyNoReverse; // when impossible: "полоса 1 была бы «<colour>», а он не бывает …"
     std::optional<Reading> reverse;
     bool probablyReversed = false;
 
@@ -50,7 +50,7 @@ ReadingCheck checkReading(const decoding::BandSelection &selection);
 Reading readingOf(const decoding::BandSelection &selection);
 Milliohms readingValue(const decoding::BandSelection &selection); // without the verdict
 
-// The colour a box position stands for in a role ("Чёрный" for an empty third-digit box), empty
+// The colour a box position stands for in a role (black for an empty third-digit box), empty
 // when the position is none; and back.
 std::string_view colourAt(BoxRole role, int position);
 std::optional<int> positionOf(BoxRole role, std::string_view colour);

@@ -1,5 +1,7 @@
 #include "colour_box.h"
 
+#include "colours.h"
+
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QCompleter>
@@ -21,20 +23,8 @@ constexpr int designedItemHeight = 13;
 
 QColor swatchColour(const QString &name)
 {
-    static const QHash<QString, QColor> colours
-        = { { QStringLiteral("Серебристый"), QColor(0xc0, 0xc0, 0xc0) },
-              { QStringLiteral("Золотистый"), QColor(0xd4, 0xaf, 0x37) },
-              { QStringLiteral("Чёрный"), QColor(0x00, 0x00, 0x00) },
-              { QStringLiteral("Коричневый"), QColor(0x8b, 0x45, 0x13) },
-              { QStringLiteral("Красный"), QColor(0xe0, 0x10, 0x10) },
-              { QStringLiteral("Оранжевый"), QColor(0xff, 0x8c, 0x00) },
-              { QStringLiteral("Жёлтый"), QColor(0xff, 0xe0, 0x00) },
-              { QStringLiteral("Зелёный"), QColor(0x00, 0xa0, 0x30) },
-              { QStringLiteral("Голубой"), QColor(0x1e, 0x70, 0xff) },
-              { QStringLiteral("Фиолетовый"), QColor(0x8a, 0x2b, 0xe2) },
-              { QStringLiteral("Серый"), QColor(0x80, 0x80, 0x80) },
-              { QStringLiteral("Белый"), QColor(0xff, 0xff, 0xff) } };
-    return colours.value(name);
+    const auto rgb = resistor::paintColour(name.toStdString());
+    return rgb ? QColor::fromRgb(*rgb) : QColor();
 }
 
 namespace {
@@ -131,14 +121,7 @@ QCompleter *placeholderCompleter()
 // Russian typists often write е for ё; no two entries differ only by it, nor by letter case.
 QString matchingForm(const QString &text)
 {
-    QString folded = text;
-    for (QChar &c : folded) {
-        c = c.toLower();
-        if (c == u'ё') {
-            c = u'е';
-        }
-    }
-    return folded;
+    return QString::fromStdString(resistor::folded(text.toStdString()));
 }
 
 bool isPlainCharacterKey(const QKeyEvent *event)

@@ -20,7 +20,7 @@ public:
     struct Part
     {
         QString value; // "4,7 кОм"
-        QString colours; // "Жёлтый, Фиолетовый, Красный, Золотистый"
+        QString colours; // the names of the bands' colours, joined by ", "
     };
 
     explicit NetworkDrawing(QWidget *parent = nullptr);

@@ -20,7 +20,7 @@ public:
     struct Band
     {
         QColor colour;
-        QString name; // "Жёлтый"
+        QString name; // as the boxes list it
         QString meaning; // "4", "×100", "5%", "50 ppm"
         bool tolerance = false;
     };
@@ -35,7 +35,7 @@ public:
     const QList<int> &markedBands() const { return m_marked; }
     void setCompact(bool compact);
 
-    // The paint colour of a band colour of the lists ("Красный"); invalid for any other name.
+    // The paint colour of a colour name of the lists; invalid for any other name.
     static QColor paintColour(const QString &colourName);
     // The bands encode() gives, as drawn.
     static QList<Band> fromEncoding(const std::vector<resistor::Band> &bands);

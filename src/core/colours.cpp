@@ -1,0 +1,86 @@
+#include "colours.h"
+
+#include "utf8_text.h"
+
+#include <algorithm>
+
+namespace resistor {
+
+Colour colourNamed(std::string_view name)
+{
+    const auto found = std::find_if(colourTable.begin(), colourTable.end(),
+        [name](const ColourFacts &facts) { return facts.name == name; });
+    return found == colourTable.end() ? Colour::None : found->colour;
+}
+
+std::optional<std::uint32_t> paintColour(std::string_view colour)
+{
+    const Colour named = colourNamed(colour);
+    if (named == Colour::None) {
+        return std::nullopt;
+    }
+    return colourFacts(named).paint;
+}
+
+std::string colourAbbreviation(std::string_view colour)
+{
+    const std::u32string name = decodeUtf8(colour).value_or(std::u32string());
+    for (std::size_t length = 3; length < name.size(); ++length) {
+        const std::u32string_view beginning = std::u32string_view(name).substr(0, length);
+        const bool shared = std::any_of(allColours.begin(), allColours.end(), [&](auto other) {
+            const std::u32string otherName = decodeUtf8(other).value_or(std::u32string());
+            return otherName != name && otherName.compare(0, length, beginning) == 0;
+        });
+        if (!shared) {
+            return encodeUtf8(beginning);
+        }
+    }
+    return std::string(colour);
+}
+
+void foldInPlace(char *text, std::size_t size)
+{
+    constexpr auto firstPage = static_cast<char>(0xd0); // А..п, Ё
+    constexpr auto secondPage = static_cast<char>(0xd1); // р..я, ё
+    for (std::size_t i = 0; i < size; ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte >= 'A' && byte <= 'Z') {
+            text[i] = static_cast<char>(byte - 'A' + 'a');
+            continue;
+        }
+        if ((text[i] != firstPage && text[i] != secondPage) || i + 1 >= size) {
+            continue;
+        }
+        const auto next = static_cast<unsigned char>(text[i + 1]);
+        if (text[i] == firstPage && next >= 0x90 && next <= 0x9f) { // А..П → а..п
+            text[i + 1] = static_cast<char>(next + 0x20);
+        } else if (text[i] == firstPage && next >= 0xa0 && next <= 0xaf) { // Р..Я → р..я
+            text[i] = secondPage;
+            text[i + 1] = static_cast<char>(next - 0x20);
+        } else if ((text[i] == firstPage && next == 0x81)
+            || (text[i] == secondPage && next == 0x91)) {
+            text[i] = firstPage; // Ё, ё → е
+            text[i + 1] = static_cast<char>(0xb5);
+        }
+        ++i;
+    }
+}
+
+std::string folded(std::string_view utf8)
+{
+    std::string result(utf8);
+    foldInPlace(result.data(), result.size());
+    return result;
+}
+
+Colour colourOfEnglish(std::string_view foldedWord)
+{
+    const auto found = std::find_if(
+        colourTable.begin(), colourTable.end(), [foldedWord](const ColourFacts &facts) {
+            return foldedWord == facts.english || foldedWord == facts.code
+                || (!facts.otherEnglish.empty() && foldedWord == facts.otherEnglish);
+        });
+    return found == colourTable.end() ? Colour::None : found->colour;
+}
+
+} // namespace resistor
