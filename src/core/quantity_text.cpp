@@ -19,25 +19,9 @@ bool isDigit(char32_t c)
     return c >= U'0' && c <= U'9';
 }
 
-bool isDecimalMark(char32_t c)
-{
-    return c == U',' || c == U'.' || c == U'\u066b';
-}
-
 bool isMinus(char32_t c)
 {
     return c == U'-' || c == U'\u2212' || c == U'\u2013';
-}
-
-std::u32string_view trimmed(std::u32string_view text)
-{
-    while (!text.empty() && isSpaceCharacter(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && isSpaceCharacter(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
 }
 
 std::optional<std::u32string> cleaned(std::string_view utf8)
@@ -45,7 +29,7 @@ std::optional<std::u32string> cleaned(std::string_view utf8)
     std::optional<std::u32string> text = decodeUtf8(utf8);
     if (text) {
         text->erase(std::remove_if(text->begin(), text->end(), isFormatCharacter), text->end());
-        *text = std::u32string(trimmed(*text));
+        *text = std::u32string(withoutSurroundingSpaces(*text));
     }
     return text;
 }
@@ -168,7 +152,7 @@ ParsedQuantity readQuantity(
             i = j;
         }
     }
-    const std::u32string_view unitText = trimmed(text.substr(i));
+    const std::u32string_view unitText = withoutSurroundingSpaces(text.substr(i));
     std::optional<int> prefix = 0;
     if (!unitText.empty()) {
         const bool hasLetter = words.letters.find(unitText.back()) != std::u32string_view::npos;
@@ -296,8 +280,8 @@ std::optional<RangeWords> rangeWords(std::u32string_view text)
     if (split == std::u32string_view::npos) {
         return std::nullopt;
     }
-    RangeWords words { std::u32string(trimmed(text.substr(0, split))),
-        std::u32string(trimmed(text.substr(split + length))) };
+    RangeWords words { std::u32string(withoutSurroundingSpaces(text.substr(0, split))),
+        std::u32string(withoutSurroundingSpaces(text.substr(split + length))) };
     const bool bare = !words.low.empty()
         && std::all_of(words.low.begin(), words.low.end(),
             [](char32_t c) { return isDigit(c) || isDecimalMark(c); });
@@ -323,7 +307,7 @@ std::optional<int> readDegrees(std::u32string_view text)
 {
     for (const std::u32string_view unit : { U"°C", U"°С", U"C", U"С", U"°" }) {
         if (text.size() >= unit.size() && text.substr(text.size() - unit.size()) == unit) {
-            text = trimmed(text.substr(0, text.size() - unit.size()));
+            text = withoutSurroundingSpaces(text.substr(0, text.size() - unit.size()));
             break;
         }
     }
@@ -490,19 +474,21 @@ ParsedRange parseReference(std::string_view utf8, std::string_view decimalMark)
             signLength = typed.size();
         }
     }
-    const ParsedQuantity nominal = readQuantity(
-        trimmed(std::u32string_view(*text).substr(0, sign)), Quantity::Voltage, decimalMark);
+    const ParsedQuantity nominal
+        = readQuantity(withoutSurroundingSpaces(std::u32string_view(*text).substr(0, sign)),
+            Quantity::Voltage, decimalMark);
     if (!nominal.ok() || sign == std::u32string::npos) {
         return { nominal.ok() ? std::optional(QuantityBounds { *nominal.value, *nominal.value })
                               : std::nullopt,
             nominal.message };
     }
     // The tolerance in per cent: digits, a mark, digits, then "%".
-    std::u32string_view percent = trimmed(std::u32string_view(*text).substr(sign + signLength));
+    std::u32string_view percent
+        = withoutSurroundingSpaces(std::u32string_view(*text).substr(sign + signLength));
     const std::string example
         = withDecimalMark("например 0,8 В±1% или 0,792..0,808 В", decimalMark);
     if (!percent.empty() && percent.back() == U'%') {
-        percent = trimmed(percent.substr(0, percent.size() - 1));
+        percent = withoutSurroundingSpaces(percent.substr(0, percent.size() - 1));
     }
     std::uint64_t scaledPercent = 0; // the per cent times 10^fractionDigits
     int fractionDigits = -1;
@@ -525,7 +511,8 @@ ParsedRange parseReference(std::string_view utf8, std::string_view decimalMark)
     const unsigned __int128 spread = static_cast<unsigned __int128>(*nominal.value) * scaledPercent;
     if (spread % scale != 0) {
         return { std::nullopt,
-            "Допуск " + quoted(percent) + " от " + quoted(trimmed(text->substr(0, sign)))
+            "Допуск " + quoted(percent) + " от "
+                + quoted(withoutSurroundingSpaces(text->substr(0, sign)))
                 + " не кратен 1 нВ: пишите диапазон, " + example };
     }
     const auto delta = static_cast<Nanounits>(spread / scale);

@@ -211,4 +211,15 @@ std::string_view withoutSurroundingSpaces(std::string_view utf8)
     return utf8;
 }
 
+std::u32string_view withoutSurroundingSpaces(std::u32string_view text)
+{
+    while (!text.empty() && isSpaceCharacter(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && isSpaceCharacter(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
 } // namespace resistor

@@ -38,5 +38,6 @@ bool isFormatCharacter(char32_t c);
 bool isSpaceCharacter(char32_t c);
 // The text without such spaces at either end.
 std::string_view withoutSurroundingSpaces(std::string_view utf8);
+std::u32string_view withoutSurroundingSpaces(std::u32string_view text);
 
 } // namespace resistor

@@ -17,24 +17,6 @@ bool isDigit(char32_t c)
     return c >= U'0' && c <= U'9';
 }
 
-// Every decimal mark the regional settings may give: point, comma and the Arabic decimal
-// separator, so that any value the program shows can be typed back.
-bool isDecimalMark(char32_t c)
-{
-    return c == U',' || c == U'.' || c == U'\u066b';
-}
-
-std::u32string_view trimmed(std::u32string_view text)
-{
-    while (!text.empty() && isSpaceCharacter(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && isSpaceCharacter(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
 // --- Units ---------------------------------------------------------------------------------------
 
 enum class UnitMatch { Known, Unknown, Ambiguous };
@@ -286,7 +268,7 @@ ParsedValue parseValue(std::string_view utf8, std::string_view decimalMark)
         return rejected("Текст не в UTF-8: «" + visibleText(utf8) + "»");
     }
     const std::u32string cleaned = withoutFormatCharacters(*decoded);
-    const std::u32string_view text = trimmed(cleaned);
+    const std::u32string_view text = withoutSurroundingSpaces(cleaned);
     if (text.empty()) {
         return rejected("Пустое значение: введите сопротивление, " + example(decimalMark));
     }
@@ -316,7 +298,7 @@ ParsedValue parseValue(std::string_view utf8, std::string_view decimalMark)
         return rejected("Нет числа в " + quoted(text) + ": " + example(decimalMark));
     }
     i = readPowerOfTen(text, i, number.exponent);
-    const std::u32string_view unitText = trimmed(text.substr(i));
+    const std::u32string_view unitText = withoutSurroundingSpaces(text.substr(i));
     const Unit unit = unitOf(unitText);
     if (unit.match == UnitMatch::Ambiguous) {
         return rejected("Непонятно, милли или мега: " + quoted(unitText) + " в " + quoted(text)
@@ -356,6 +338,11 @@ std::string rkmCode(Milliohms value)
         return text.replace(comma, 1, letter);
     }
     return text + std::string(letter);
+}
+
+bool isDecimalMark(char32_t c)
+{
+    return c == U',' || c == U'.' || c == U'\u066b';
 }
 
 } // namespace resistor

@@ -37,4 +37,8 @@ std::string valueText(Milliohms value, std::string_view decimalMark);
 // The RKM code: "4K7", "R47", "1M5", "47K", "0R", "2G2", "R005".
 std::string rkmCode(Milliohms value);
 
+// Every decimal mark the regional settings may give: point, comma and the Arabic decimal
+// separator, so that any number the program shows can be typed back.
+bool isDecimalMark(char32_t c);
+
 } // namespace resistor
