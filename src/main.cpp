@@ -2,12 +2,12 @@
 // window; otherwise the application, its title, the main window shown, the about and reference
 // windows created once for the whole run, then the event loop until the main window closes.
 
-#include "about.h"
+#include "about_window.h"
 #include "command_line.h"
 #include "console_output.h"
-#include "dopolnenie.h"
+#include "main_window.h"
 #include "program_style.h"
-#include "resist_unit.h"
+#include "reference_window.h"
 #include "version.h"
 
 #include <QApplication>
@@ -120,12 +120,12 @@ int main(int argc, char *argv[])
     application.setDesktopFileName(QStringLiteral("koltsemer"));
     application.setWindowIcon(programIcon());
 
-    TForm1 form1;
-    form1.show();
+    MainWindow mainWindow;
+    mainWindow.show();
     // The menu opens these only once the event loop runs; built after the main window is on its
     // way to the screen, they do not hold it back.
-    TAboutBox aboutBox(&form1);
-    TForm2 form2(&form1);
-    form1.setCompanionWindows(&aboutBox, &form2);
+    AboutWindow aboutWindow(&mainWindow);
+    ReferenceWindow referenceWindow(&mainWindow);
+    mainWindow.setCompanionWindows(&aboutWindow, &referenceWindow);
     return application.exec();
 }

@@ -2,7 +2,7 @@
 // address a click on the link hands to the desktop, focus, Enter, Esc and the close box, and the
 // window's place between openings.
 
-#include "about.h"
+#include "about_window.h"
 #include "modal_testing.h"
 
 #include <QAccessible>
@@ -85,14 +85,14 @@ private:
 
     // Never shown, so that the pointer over the about window reaches nothing else.
     std::unique_ptr<QWidget> m_mainWindow;
-    TAboutBox *m_window = nullptr;
+    AboutWindow *m_window = nullptr;
     Desktop m_desktop;
 };
 
 void TestAboutWindow::init()
 {
     m_mainWindow = std::make_unique<QWidget>();
-    m_window = new TAboutBox(m_mainWindow.get());
+    m_window = new AboutWindow(m_mainWindow.get());
     m_desktop.opened.clear();
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_desktop, "openUrl");
     QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_desktop, "openUrl");
@@ -269,7 +269,7 @@ void TestAboutWindow::keysAndFocus()
         QCOMPARE(opening.afterActions, expected.opening.afterActions);
         QCOMPARE(opening.result, expected.opening.result);
     }
-    QCOMPARE(windowsOf<TAboutBox>(), 1);
+    QCOMPARE(windowsOf<AboutWindow>(), 1);
 }
 
 // After the window's own stops, Tab reaches the link, which shows a focus frame; Enter follows it

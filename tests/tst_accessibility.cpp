@@ -1,15 +1,15 @@
 // What a screen reader gets from the main window: names and descriptions of the controls, and an
 // update whenever the result changes.
 
-#include "about.h"
+#include "about_window.h"
 #include "colour_box.h"
-#include "dopolnenie.h"
+#include "main_window.h"
 #include "modal_testing.h"
 #include "network_drawing.h"
 #include "network_panel.h"
-#include "podbor.h"
-#include "resist_unit.h"
+#include "reference_window.h"
 #include "user_input.h"
+#include "value_finder.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -91,19 +91,19 @@ QString entry(const QString &name, QAccessible::Role role, const QString &text)
     return QStringLiteral("%1: %2 «%3»").arg(name, QString::number(int(role), 16), text);
 }
 
-TPodbor *openedPodbor(TForm1 *form)
+ValueFinder *openedPodbor(MainWindow *form)
 {
     QTest::keyClick(form, Qt::Key_F, Qt::ControlModifier);
-    TPodbor *podbor = nullptr;
+    ValueFinder *podbor = nullptr;
     for (QWidget *window : QApplication::topLevelWidgets()) {
-        podbor = podbor ? podbor : qobject_cast<TPodbor *>(window);
+        podbor = podbor ? podbor : qobject_cast<ValueFinder *>(window);
     }
     return podbor;
 }
 
 // A value outside its series, so that «Составить из» shows its networks; null when the search
 // never settles.
-NetworkPanel *showNetworks(TPodbor *podbor)
+NetworkPanel *showNetworks(ValueFinder *podbor)
 {
     typeText(podbor->findChild<QLineEdit *>("valueEdit"), QStringLiteral("4,4 кОм"));
     auto *networks = podbor->findChild<NetworkPanel *>();
@@ -133,14 +133,14 @@ private slots:
     void networkLinksSayTheirNetworkAndPart();
 
 private:
-    std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<MainWindow> m_form;
 };
 
 void TestAccessibility::init()
 {
     // As an assistive technology connecting would; without it Qt drops every update.
     QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
-    m_form = std::make_unique<TForm1>();
+    m_form = std::make_unique<MainWindow>();
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
 }
@@ -219,9 +219,9 @@ void TestAccessibility::resultChangeIsAnnounced()
 void TestAccessibility::podborIsNamedAndAnnouncesItsVerdict()
 {
     QTest::keyClick(m_form.get(), Qt::Key_F, Qt::ControlModifier);
-    TPodbor *podbor = nullptr;
+    ValueFinder *podbor = nullptr;
     for (QWidget *window : QApplication::topLevelWidgets()) {
-        podbor = podbor ? podbor : qobject_cast<TPodbor *>(window);
+        podbor = podbor ? podbor : qobject_cast<ValueFinder *>(window);
     }
     QVERIFY(podbor && podbor->isVisible());
     QCOMPARE(accessibleText(podbor, QAccessible::Name), QStringLiteral("Подбор по номиналу"));
@@ -301,21 +301,21 @@ void TestAccessibility::eachWindowNamesItsControls()
     if (window == QLatin1String("main")) {
         found = walk(QAccessible::queryAccessibleInterface(m_form.get()));
     } else if (window == QLatin1String("table")) {
-        TForm2 reference;
+        ReferenceWindow reference;
         whileOpen(
             &reference, [&] { found = walk(QAccessible::queryAccessibleInterface(&reference)); });
         reference.showTableView();
     } else if (window == QLatin1String("picture")) {
-        TForm2 reference;
+        ReferenceWindow reference;
         whileOpen(
             &reference, [&] { found = walk(QAccessible::queryAccessibleInterface(&reference)); });
         reference.showPictureView();
     } else if (window == QLatin1String("about")) {
-        TAboutBox about;
+        AboutWindow about;
         whileOpen(&about, [&] { found = walk(QAccessible::queryAccessibleInterface(&about)); });
         about.exec();
     } else {
-        TPodbor *podbor = openedPodbor(m_form.get());
+        ValueFinder *podbor = openedPodbor(m_form.get());
         QVERIFY(podbor);
         QVERIFY(QTest::qWaitForWindowExposed(podbor));
         const NetworkPanel *networks = showNetworks(podbor);
@@ -340,7 +340,7 @@ void TestAccessibility::eachWindowNamesItsControls()
 // The drawing of a network is a Tab stop: a screen reader reads its description there.
 void TestAccessibility::networkDrawingIsReadFromTheKeyboard()
 {
-    TPodbor *podbor = openedPodbor(m_form.get());
+    ValueFinder *podbor = openedPodbor(m_form.get());
     QVERIFY(podbor);
     QVERIFY(QTest::qWaitForWindowActive(podbor));
     NetworkPanel *networks = showNetworks(podbor);
@@ -367,7 +367,7 @@ void TestAccessibility::checkPartReportsOneFocusUnderItsHeading()
         target->setFocus(Qt::TabFocusReason);
         typeText(target, QString::fromUtf8(colour));
     }
-    TPodbor *podbor = openedPodbor(m_form.get());
+    ValueFinder *podbor = openedPodbor(m_form.get());
     QVERIFY(podbor);
     QVERIFY(QTest::qWaitForWindowActive(podbor));
     auto *links = podbor->findChild<QLabel *>("misreadLinks");
@@ -402,7 +402,7 @@ void TestAccessibility::checkPartReportsOneFocusUnderItsHeading()
 // A part's link says which part of which network it is; the row's first link draws the network.
 void TestAccessibility::networkLinksSayTheirNetworkAndPart()
 {
-    TPodbor *podbor = openedPodbor(m_form.get());
+    ValueFinder *podbor = openedPodbor(m_form.get());
     QVERIFY(podbor);
     QVERIFY(QTest::qWaitForWindowActive(podbor));
     NetworkPanel *networks = showNetworks(podbor);

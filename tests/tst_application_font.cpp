@@ -3,7 +3,7 @@
 // can show. Looked up in Qt's font cache, which only private API can read.
 
 #include "fonts.h"
-#include "resist_unit.h"
+#include "main_window.h"
 
 #include <QApplication>
 #include <QFont>
@@ -40,7 +40,7 @@ void TestApplicationFont::designedWindowsLeaveItUnloaded()
     QSKIP("This Qt version sets the designs up in the application's font");
 #endif
     const QFont application = QGuiApplication::font();
-    TForm1 window;
+    MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(!fontLoaded(application));

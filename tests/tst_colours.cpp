@@ -83,7 +83,7 @@ private Q_SLOTS:
 void TestColours::designedBoxesHoldTheTableLists()
 {
     const QMap<QString, QStringList> boxes
-        = colourBoxItems(QStringLiteral(KOLTSEMER_RESOURCES "/resist_unit.ui"));
+        = colourBoxItems(QStringLiteral(KOLTSEMER_RESOURCES "/main_window.ui"));
     QCOMPARE(boxes.size(), 6);
     for (int number = 1; number <= 6; ++number) {
         const std::size_t index = std::size_t(number - 1);
@@ -97,7 +97,7 @@ void TestColours::designedBoxesHoldTheTableLists()
     // No other design lists colours of its own.
     const QDir resources(QStringLiteral(KOLTSEMER_RESOURCES));
     for (const QString &design : resources.entryList({ QStringLiteral("*.ui") })) {
-        if (design != QStringLiteral("resist_unit.ui")) {
+        if (design != QStringLiteral("main_window.ui")) {
             QVERIFY2(colourBoxItems(resources.filePath(design)).isEmpty(), qPrintable(design));
         }
     }

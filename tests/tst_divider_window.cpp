@@ -5,8 +5,8 @@
 #include "colour_box.h"
 #include "divider_drawing.h"
 #include "divider_window.h"
+#include "main_window.h"
 #include "network_drawing.h"
-#include "resist_unit.h"
 #include "resistor_drawing.h"
 #include "user_input.h"
 
@@ -95,13 +95,13 @@ private:
     void waitForAnswer();
     QList<QLabel *> partLinks() const;
 
-    std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<MainWindow> m_form;
     DividerWindow *m_window = nullptr;
 };
 
 void TestDividerWindow::init()
 {
-    m_form = std::make_unique<TForm1>();
+    m_form = std::make_unique<MainWindow>();
     m_form->show();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
     QTest::keyClick(m_form.get(), Qt::Key_D, Qt::ControlModifier);

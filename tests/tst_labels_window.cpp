@@ -6,7 +6,7 @@
 #include "encoding.h"
 #include "label_painting.h"
 #include "labels_window.h"
-#include "resist_unit.h"
+#include "main_window.h"
 #include "user_input.h"
 
 #include <QAbstractItemView>
@@ -97,13 +97,13 @@ private:
     QString shownMessage();
     void saveAs(const QString &path);
 
-    std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<MainWindow> m_form;
     LabelsWindow *m_window = nullptr;
 };
 
 void TestLabelsWindow::init()
 {
-    m_form = std::make_unique<TForm1>();
+    m_form = std::make_unique<MainWindow>();
     m_form->show();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
     m_form->findChild<QAction *>(QStringLiteral("labelsAction"))->trigger();

@@ -3,9 +3,9 @@
 
 #include "colour_box.h"
 #include "encoding.h"
-#include "podbor.h"
-#include "resist_unit.h"
+#include "main_window.h"
 #include "user_input.h"
+#include "value_finder.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -82,12 +82,12 @@ private:
     void typeInto(ColourBox *target, const QString &text);
     void pickWithKeys(ColourBox *target, int position);
 
-    std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<MainWindow> m_form;
 };
 
 void TestMainWindow::init()
 {
-    m_form = std::make_unique<TForm1>();
+    m_form = std::make_unique<MainWindow>();
     m_form->show();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
 }
@@ -166,7 +166,7 @@ void TestMainWindow::startsInFourBandModeWithSample()
 void TestMainWindow::applicationFontStaysTheDesktops()
 {
     const QFont desktop = QGuiApplication::font();
-    const TForm1 another;
+    const MainWindow another;
     QCOMPARE(QGuiApplication::font(), desktop);
     QCOMPARE(QFont(), desktop);
     QVERIFY(another.font() != desktop);
@@ -536,9 +536,9 @@ void TestMainWindow::menuBarFromTheKeyboard()
     }
     QCOMPARE(bar->activeAction()->text(), QStringLiteral("Подбор"));
     QTest::keyClick(bar, Qt::Key_Return);
-    TPodbor *podbor = nullptr;
+    ValueFinder *podbor = nullptr;
     for (QWidget *window : QApplication::topLevelWidgets()) {
-        podbor = podbor ? podbor : qobject_cast<TPodbor *>(window);
+        podbor = podbor ? podbor : qobject_cast<ValueFinder *>(window);
     }
     QVERIFY(podbor && podbor->isVisible());
 }

@@ -6,8 +6,8 @@
 #include "network_formula.h"
 #include "network_panel.h"
 #include "networks.h"
-#include "podbor.h"
 #include "user_input.h"
+#include "value_finder.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -24,13 +24,13 @@ private slots:
     void everyPartWholeAndApart();
 
 private:
-    TPodbor *m_window = nullptr;
+    ValueFinder *m_window = nullptr;
     NetworkPanel *m_panel = nullptr;
 };
 
 void TestNetworkDrawing::initTestCase()
 {
-    m_window = new TPodbor;
+    m_window = new ValueFinder;
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
     m_panel = m_window->findChild<NetworkPanel *>();

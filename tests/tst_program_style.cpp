@@ -3,9 +3,9 @@
 // the menu bar's extension button, read late, looks as Qt draws it; the program's icon is its
 // picture.
 
-#include "about.h"
+#include "about_window.h"
+#include "main_window.h"
 #include "program_style.h"
-#include "resist_unit.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -28,14 +28,14 @@ private slots:
     void programIconIsThePicture();
 
 private:
-    std::unique_ptr<TForm1> m_form;
-    std::unique_ptr<TAboutBox> m_about;
+    std::unique_ptr<MainWindow> m_form;
+    std::unique_ptr<AboutWindow> m_about;
 };
 
 void TestProgramStyle::initTestCase()
 {
-    m_form = std::make_unique<TForm1>();
-    m_about = std::make_unique<TAboutBox>();
+    m_form = std::make_unique<MainWindow>();
+    m_about = std::make_unique<AboutWindow>();
 }
 
 void TestProgramStyle::showOnTime_data()

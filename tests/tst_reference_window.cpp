@@ -2,8 +2,8 @@
 // closing, where the focus lands, what Enter and Esc do, the decoding table line for line, the
 // picture's transparent background and the window's place between openings.
 
-#include "dopolnenie.h"
 #include "modal_testing.h"
+#include "reference_window.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -21,7 +21,7 @@ const QString pictureHeading = QStringLiteral("Полосы считаем от 
                                               "выводу или в два раза толще остальных");
 
 // Panel2 lies over Image1, so the picture is seen only while Panel2 is not.
-QStringList seen(const TForm2 &window)
+QStringList seen(const ReferenceWindow &window)
 {
     const auto *heading = window.findChild<QLabel *>(QStringLiteral("StaticText1"));
     QStringList parts = { QStringLiteral("caption ") + window.windowTitle() };
@@ -50,7 +50,7 @@ QStringList expectedView(View view)
         QStringLiteral("heading ") + pictureHeading, QStringLiteral("picture") };
 }
 
-QPushButton *okButton(TForm2 &window)
+QPushButton *okButton(ReferenceWindow &window)
 {
     return window.findChild<QPushButton *>(QStringLiteral("Button1"));
 }
@@ -63,7 +63,8 @@ struct ViewOpening
 };
 
 // seenOnOpening is what the user sees as the window comes up.
-Opening openView(TForm2 &window, const ViewOpening &script, QStringList *seenOnOpening = nullptr)
+Opening openView(
+    ReferenceWindow &window, const ViewOpening &script, QStringList *seenOnOpening = nullptr)
 {
     const auto show = [&] {
         if (script.view == View::Table) {
@@ -194,7 +195,7 @@ private slots:
 
 private:
     std::unique_ptr<QWidget> m_mainWindow;
-    TForm2 *m_window = nullptr;
+    ReferenceWindow *m_window = nullptr;
 };
 
 void TestReferenceWindow::init()
@@ -202,7 +203,7 @@ void TestReferenceWindow::init()
     // The main window only owns and places the reference window here; it is never shown.
     m_mainWindow = std::make_unique<QWidget>();
     m_mainWindow->setGeometry(100, 80, 425, 241);
-    m_window = new TForm2(m_mainWindow.get());
+    m_window = new ReferenceWindow(m_mainWindow.get());
 }
 
 void TestReferenceWindow::cleanup()
@@ -237,7 +238,7 @@ void TestReferenceWindow::eachOpeningShowsItsOwnView()
         QCOMPARE(opening.afterActions, QList<State> { State::Closed });
         QCOMPARE(opening.result, int(QDialog::Accepted));
     }
-    QCOMPARE(windowsOf<TForm2>(), 1);
+    QCOMPARE(windowsOf<ReferenceWindow>(), 1);
 }
 
 void TestReferenceWindow::focusOnOpening_data()

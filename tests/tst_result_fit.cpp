@@ -8,7 +8,7 @@
 #include "analise_lines_v1_1.h"
 #include "colour_box.h"
 #include "every_selection.h"
-#include "resist_unit.h"
+#include "main_window.h"
 #include "user_input.h"
 
 #include <QApplication>
@@ -123,7 +123,7 @@ class Worker
 public:
     int run()
     {
-        TForm1 form;
+        MainWindow form;
         form.show();
         if (!QTest::qWaitForWindowExposed(&form)) {
             return report(QStringLiteral("the window did not show"));
@@ -198,7 +198,7 @@ private:
         }
     }
 
-    void chooseSelectionOf(TForm1 &form, const decoding::BandSelection &selection)
+    void chooseSelectionOf(MainWindow &form, const decoding::BandSelection &selection)
     {
         auto *radio
             = form.findChild<QRadioButton *>(QStringLiteral("rb%1").arg(selection.bandCount - 3));

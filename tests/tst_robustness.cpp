@@ -6,14 +6,14 @@
 // result what the core makes of the text in its field. Built with the sanitizers in CI.
 // Seeded: KOLTSEMER_SEED=<n> replays a run; the seed is printed at the start.
 
-#include "about.h"
+#include "about_window.h"
 #include "analise_lines_v1_1.h"
 #include "colour_box.h"
-#include "dopolnenie.h"
 #include "encoding.h"
+#include "main_window.h"
 #include "markings.h"
-#include "podbor.h"
-#include "resist_unit.h"
+#include "reference_window.h"
+#include "value_finder.h"
 #include "value_text.h"
 
 #include <QAbstractItemView>
@@ -82,14 +82,14 @@ private:
     QList<ColourBox *> boxes() const;
     decoding::BandSelection selectionShown() const;
 
-    std::unique_ptr<TForm1> m_form;
-    std::unique_ptr<TAboutBox> m_aboutBox;
-    std::unique_ptr<TForm2> m_form2;
+    std::unique_ptr<MainWindow> m_form;
+    std::unique_ptr<AboutWindow> m_aboutBox;
+    std::unique_ptr<ReferenceWindow> m_form2;
     QString m_lastResult;
     decoding::BandSelection m_lastSelection;
     int m_evaluationsChecked = 0;
     int m_switchesChecked = 0;
-    TPodbor *m_podbor = nullptr;
+    ValueFinder *m_podbor = nullptr;
     QString m_lastPodborResult;
     bool m_handedOver = false;
     int m_podborValuesChecked = 0;
@@ -97,9 +97,9 @@ private:
 
 void TestRobustness::initTestCase()
 {
-    m_form = std::make_unique<TForm1>();
-    m_aboutBox = std::make_unique<TAboutBox>(m_form.get());
-    m_form2 = std::make_unique<TForm2>(m_form.get());
+    m_form = std::make_unique<MainWindow>();
+    m_aboutBox = std::make_unique<AboutWindow>(m_form.get());
+    m_form2 = std::make_unique<ReferenceWindow>(m_form.get());
     m_form->setCompanionWindows(m_aboutBox.get(), m_form2.get());
     m_form->show();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
@@ -285,7 +285,7 @@ void TestRobustness::actOnPodbor(QRandomGenerator &random)
     if (!m_podbor || !m_podbor->isVisible()) {
         m_form->menuBar()->actions().at(3)->trigger();
         for (QWidget *window : QApplication::topLevelWidgets()) {
-            m_podbor = m_podbor ? m_podbor : qobject_cast<TPodbor *>(window);
+            m_podbor = m_podbor ? m_podbor : qobject_cast<ValueFinder *>(window);
         }
         QVERIFY(m_podbor && m_podbor->isVisible());
     }

@@ -3,13 +3,13 @@
 // CTest runs it with the machine's fonts and once more with a fontconfig file that leaves DejaVu
 // alone.
 
-#include "about.h"
-#include "dopolnenie.h"
+#include "about_window.h"
+#include "main_window.h"
 #include "modal_testing.h"
 #include "network_panel.h"
-#include "podbor.h"
-#include "resist_unit.h"
+#include "reference_window.h"
 #include "user_input.h"
+#include "value_finder.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -211,12 +211,12 @@ private slots:
     void designedFamiliesStandIn();
 
 private:
-    std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<MainWindow> m_form;
 };
 
 void TestWholeTexts::init()
 {
-    m_form = std::make_unique<TForm1>();
+    m_form = std::make_unique<MainWindow>();
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
 }
@@ -243,8 +243,8 @@ void TestWholeTexts::mainWindow()
 
 void TestWholeTexts::referenceAndAboutWindows()
 {
-    TForm2 reference;
-    TAboutBox about;
+    ReferenceWindow reference;
+    AboutWindow about;
     QStringList faults = cutShortWhileOpen(&reference, [&] { reference.showTableView(); });
     faults << cutShortWhileOpen(&reference, [&] { reference.showPictureView(); });
     faults << cutShortWhileOpen(&about, [&] { about.exec(); });
@@ -258,7 +258,7 @@ void TestWholeTexts::designedFamiliesStandIn_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QStringList>("families"); // the designed one, then its stand-ins in order
-    QTest::newRow("main window") << "Form1"
+    QTest::newRow("main window") << "MainWindow"
                                  << QStringList { "MS Sans Serif", "Liberation Sans", "DejaVu Sans",
                                         "Tahoma", "Segoe UI" };
     QTest::newRow("result line") << "st1"
@@ -301,9 +301,9 @@ void TestWholeTexts::podbor()
 {
     QFETCH(QString, typed);
     QTest::keyClick(m_form.get(), Qt::Key_F, Qt::ControlModifier);
-    TPodbor *podbor = nullptr;
+    ValueFinder *podbor = nullptr;
     for (QWidget *window : QApplication::topLevelWidgets()) {
-        podbor = podbor ? podbor : qobject_cast<TPodbor *>(window);
+        podbor = podbor ? podbor : qobject_cast<ValueFinder *>(window);
     }
     QVERIFY(podbor);
     QVERIFY(QTest::qWaitForWindowExposed(podbor));

@@ -3,13 +3,13 @@
 // the check part following the colours picked in the main window.
 
 #include "colour_box.h"
+#include "main_window.h"
 #include "misreadings.h"
 #include "network_panel.h"
-#include "podbor.h"
 #include "reading_check.h"
-#include "resist_unit.h"
 #include "resistor_drawing.h"
 #include "user_input.h"
+#include "value_finder.h"
 #include "value_text.h"
 
 #include <QAccessible>
@@ -181,13 +181,13 @@ private:
     void choose(const char *boxName, const QString &item);
     void typeIntoBox(const char *boxName, const QString &text);
 
-    std::unique_ptr<TForm1> m_form;
-    TPodbor *m_podbor = nullptr;
+    std::unique_ptr<MainWindow> m_form;
+    ValueFinder *m_podbor = nullptr;
 };
 
 void TestPodbor::init()
 {
-    m_form = std::make_unique<TForm1>();
+    m_form = std::make_unique<MainWindow>();
     m_form->show();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
     openPodbor();
@@ -211,7 +211,7 @@ void TestPodbor::openPodbor()
     QTest::keyClick(m_form.get(), Qt::Key_F, Qt::ControlModifier);
     m_podbor = nullptr;
     for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (auto *podbor = qobject_cast<TPodbor *>(window); podbor && podbor->isVisible()) {
+        if (auto *podbor = qobject_cast<ValueFinder *>(window); podbor && podbor->isVisible()) {
             QVERIFY2(!m_podbor, "one window only");
             m_podbor = podbor;
         }
@@ -271,7 +271,7 @@ void TestPodbor::opensFromTheMenuOnceAndRaises()
     typeIntoBox("cb1", QStringLiteral("Ж"));
     QVERIFY(text("checkReading").contains(QStringLiteral("не выбраны полосы: 2, 3")));
 
-    TPodbor *first = m_podbor;
+    ValueFinder *first = m_podbor;
     first->close();
     QVERIFY(!first->isVisible());
     openPodbor();
@@ -1236,4 +1236,4 @@ void TestPodbor::changesOfTheMainWindowAreUndoneStepByStep()
 }
 
 QTEST_MAIN(TestPodbor)
-#include "tst_podbor.moc"
+#include "tst_value_finder.moc"

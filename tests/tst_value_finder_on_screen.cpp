@@ -5,10 +5,10 @@
 // moving sideways.
 
 #include "colour_box.h"
+#include "main_window.h"
 #include "network_panel.h"
-#include "podbor.h"
-#include "resist_unit.h"
 #include "user_input.h"
+#include "value_finder.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -38,13 +38,13 @@ private:
     void checkWhole(const char *when);
     void typeValue(const QString &typed);
 
-    std::unique_ptr<TForm1> m_form;
-    TPodbor *m_podbor = nullptr;
+    std::unique_ptr<MainWindow> m_form;
+    ValueFinder *m_podbor = nullptr;
 };
 
 void TestPodborOnScreen::init()
 {
-    m_form = std::make_unique<TForm1>();
+    m_form = std::make_unique<MainWindow>();
     m_form->show();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
     // Every part of the check shown: a reading, its verdict, the readings a misread colour may
@@ -52,7 +52,7 @@ void TestPodborOnScreen::init()
     readFromTheWrongEnd();
     QTest::keyClick(m_form.get(), Qt::Key_F, Qt::ControlModifier);
     for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (auto *podbor = qobject_cast<TPodbor *>(window)) {
+        if (auto *podbor = qobject_cast<ValueFinder *>(window)) {
             m_podbor = podbor;
         }
     }
@@ -275,4 +275,4 @@ void TestPodborOnScreen::misreadTipHidesNeitherMarksNorLinks()
 
 QTEST_MAIN(TestPodborOnScreen)
 
-#include "tst_podbor_on_screen.moc"
+#include "tst_value_finder_on_screen.moc"

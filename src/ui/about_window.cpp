@@ -4,13 +4,13 @@
 // controls without such a handler leave the colour as it was. The portrait is read on the first
 // opening.
 
-#include "about.h"
+#include "about_window.h"
 
 #include "centring.h"
 #include "fonts.h"
 #include "hover_hints.h"
 #include "link_label.h"
-#include "ui_about.h"
+#include "ui_about_window.h"
 #include "version.h"
 
 #include <QDesktopServices>
@@ -35,7 +35,8 @@ void setTextColour(QWidget *widget, const QColor &colour)
 
 } // namespace
 
-TAboutBox::TAboutBox(QWidget *parent) : ModalWindow(parent), ui(std::make_unique<Ui::TAboutBox>())
+AboutWindow::AboutWindow(QWidget *parent)
+    : ModalWindow(parent), ui(std::make_unique<Ui::AboutWindow>())
 {
     setUpInWindowFont(this, [this] { ui->setupUi(this); });
     ui->Version->setText(ui->Version->text().arg(QStringLiteral(KOLTSEMER_VERSION_SHORT)));
@@ -56,51 +57,51 @@ TAboutBox::TAboutBox(QWidget *parent) : ModalWindow(parent), ui(std::make_unique
     keepEnterIn(ui->mma1);
     ui->mma1->setAccessibleName(ui->Comments->text());
     setUpLinkColour();
-    // OKButtonClick: the window ends with the result "OK".
+    // The button ends the window with the result "OK".
     connect(ui->OKButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(ui->StaticText2, &LinkLabel::activated, this, &TAboutBox::StaticText2Click);
-    FormCreate();
+    connect(ui->StaticText2, &LinkLabel::activated, this, &AboutWindow::openSite);
+    showSiteHost();
 }
 
-TAboutBox::~TAboutBox() = default;
+AboutWindow::~AboutWindow() = default;
 
-void TAboutBox::FormCreate()
+void AboutWindow::showSiteHost()
 {
     ui->StaticText2->setText(siteAddress().host());
 }
 
-void TAboutBox::StaticText2Click()
+void AboutWindow::openSite()
 {
     // How the desktop opens the address, and whether it can, is the desktop's matter.
     QDesktopServices::openUrl(siteAddress());
 }
 
-void TAboutBox::StaticText2MouseMove()
+void AboutWindow::highlightLink()
 {
     setTextColour(ui->StaticText2, Qt::red);
 }
 
-void TAboutBox::Panel1MouseMove()
+void AboutWindow::restoreLinkColour()
 {
     setTextColour(ui->StaticText2, m_linkColour);
 }
 
-void TAboutBox::setUpLinkColour()
+void AboutWindow::setUpLinkColour()
 {
     auto *hints = new HoverHints(this);
     const std::initializer_list<QWidget *> resetAreas
         = { this, ui->Panel1, ui->mma1->viewport(), ui->Panel3 };
     for (QWidget *area : resetAreas) {
-        hints->watch(area, [this] { Panel1MouseMove(); });
+        hints->watch(area, [this] { restoreLinkColour(); });
     }
     // Kept from the panels beneath, which would turn the link blue again, also during a drag.
     hints->watch(
-        ui->StaticText2, [this] { StaticText2MouseMove(); }, HoverHints::Drags::StopHere);
+        ui->StaticText2, [this] { highlightLink(); }, HoverHints::Drags::StopHere);
 }
 
 // On the first opening rather than at start-up: reading a JPEG loads a decoder plug-in, which
 // would only delay the main window.
-void TAboutBox::loadPortrait()
+void AboutWindow::loadPortrait()
 {
     if (!ui->ProgramIcon->pixmap().isNull()) {
         return;
@@ -111,7 +112,7 @@ void TAboutBox::loadPortrait()
     ui->ProgramIcon->adjustSize();
 }
 
-void TAboutBox::showEvent(QShowEvent *event)
+void AboutWindow::showEvent(QShowEvent *event)
 {
     loadPortrait();
     // The first showing is centred on the screen, not over the main window as a dialog would be.

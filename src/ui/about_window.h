@@ -7,30 +7,30 @@
 #include <memory>
 
 namespace Ui {
-class TAboutBox;
+class AboutWindow;
 }
 
 // The about window: version, notes, credits and the link to the reference web site. Shown
 // modally with exec().
-class TAboutBox final : public ModalWindow
+class AboutWindow final : public ModalWindow
 {
     Q_OBJECT
 
 public:
-    explicit TAboutBox(QWidget *parent = nullptr);
-    ~TAboutBox() override;
+    explicit AboutWindow(QWidget *parent = nullptr);
+    ~AboutWindow() override;
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void FormCreate();
-    void StaticText2Click();
-    void StaticText2MouseMove();
-    void Panel1MouseMove();
+    void showSiteHost();
+    void openSite();
+    void highlightLink();
+    void restoreLinkColour();
     void setUpLinkColour();
     void loadPortrait();
 
-    std::unique_ptr<Ui::TAboutBox> ui;
+    std::unique_ptr<Ui::AboutWindow> ui;
     QColor m_linkColour;
 };

@@ -1,15 +1,16 @@
 #pragma once
 
 // The main window. The path of a colour change:
-//   a colour box (ColourBox::changed, user changes only) → cb1Change / cb6Change → go, which reads
-//   the band count from rb1..rb3 and the six selected positions into a BandSelection → the
-//   decoding core (decoding::runSteps on the one EvaluationState kept for the whole run) →
-//   vivod writes the core's result text into the memo mm1 and the result line st1.
-// A band-count switch (rb1Click..rb3Click) enables boxes 5 and 6, clears every box with
-// reset_boxes, reloads the lists of boxes 3 and 4 (fill_lists_4 / fill_lists_56) and empties the
-// results; it does not evaluate. The status line lb1 follows the mouse over the window's areas
-// (HoverHints); the three buttons are one Tab stop that the arrow keys go round (RadioRing).
-// The "Подбор" window (TPodbor, built on its first opening) gets the selection after every
+//   a colour box (ColourBox::changed, user changes only) → showReadingChangedByHand → evaluate,
+//   which reads the band count from rb1..rb3 and the six selected positions into a BandSelection
+//   → the decoding core (decoding::runSteps on the one EvaluationState kept for the whole run) →
+//   showResult writes the core's result text into the memo mm1 and the result line st1.
+// A band-count switch (switchBandCount, when one of rb1..rb3 becomes checked) enables boxes 5 and
+// 6, clears every box with clearBoxes, reloads the lists of boxes 3 and 4 (loadFourBandLists /
+// loadFiveOrSixBandLists) and empties the results; it does not evaluate. The status line lb1
+// follows the mouse over the window's areas (HoverHints); the three buttons are one Tab stop that
+// the arrow keys go round (RadioRing).
+// The "Подбор" window (ValueFinder, built on its first opening) gets the selection after every
 // evaluation and band-count switch through readingChanged(), and hands a selection back to
 // applySelection(): each such change is a step on m_steps, which Ctrl+Z in either window takes
 // back and its redo repeats, until the user changes the boxes by hand. The «Делитель» window
@@ -23,25 +24,25 @@
 #include <memory>
 
 namespace Ui {
-class TForm1;
+class MainWindow;
 }
-class TAboutBox;
-class TForm2;
+class AboutWindow;
+class ReferenceWindow;
 class LabelsWindow;
-class TPodbor;
+class ValueFinder;
 class DividerWindow;
 class QUndoStack;
 
-class TForm1 final : public QMainWindow
+class MainWindow final : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    explicit TForm1(QWidget *parent = nullptr);
-    ~TForm1() override;
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     // The about and reference windows are created after the main window; the menu opens them.
-    void setCompanionWindows(TAboutBox *aboutBox, TForm2 *form2);
+    void setCompanionWindows(AboutWindow *aboutWindow, ReferenceWindow *referenceWindow);
 
     decoding::BandSelection currentSelection() const;
     // Switches to the selection's band count, picks its colours as the program (no change events),
@@ -57,33 +58,28 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void cb1Change();
-    void cb6Change();
+    void showReadingChangedByHand();
     void changeByHand();
-    void go();
-    void vivod();
+    void evaluate();
+    void showResult();
 
-    void rb1Click();
-    void rb2Click();
-    void rb3Click();
     void switchBandCount(int bands);
-    void reset_boxes();
-    void fill_lists_4();
-    void fill_lists_56();
+    void clearBoxes();
+    void loadFourBandLists();
+    void loadFiveOrSixBandLists();
     void clearResults();
 
-    void N1Click();
-    void N2Click();
-    void N3Click();
-    void N4Click();
-    void openDivider();
+    void openAboutWindow();
+    void openDecodingTable();
+    void openBandOrderPicture();
+    void openValueFinder();
+    void openDividerWindow();
     void openLabelsWindow();
 
-    void FormMouseMove();
-    void Panel1MouseMove();
-    void Label2MouseMove();
-    void Panel3MouseMove();
-    void mm1MouseMove();
+    void clearHint();
+    void hintForBoxes();
+    void hintForBandCount();
+    void hintForResult();
     void connectSignals();
     void nameForAccessibility();
     void fitFontToRooms(const QFont &designed);
@@ -92,13 +88,13 @@ private:
     int bandCount() const;
     QList<QRect> boxAreas() const;
 
-    std::unique_ptr<Ui::TForm1> ui;
+    std::unique_ptr<Ui::MainWindow> ui;
     decoding::EvaluationState m_evaluation;
     QFont m_memoFont;
     QFont m_resultFont;
-    TAboutBox *m_aboutBox = nullptr;
-    TForm2 *m_form2 = nullptr;
-    std::unique_ptr<TPodbor> m_podbor;
+    AboutWindow *m_aboutWindow = nullptr;
+    ReferenceWindow *m_referenceWindow = nullptr;
+    std::unique_ptr<ValueFinder> m_valueFinder;
     std::unique_ptr<DividerWindow> m_divider; // built on its first opening
     std::unique_ptr<LabelsWindow> m_labelsWindow;
     QUndoStack *m_steps = nullptr;

@@ -4,7 +4,7 @@
 // hand (QT_QPA_PLATFORM=offscreen works).
 
 #include "network_panel.h"
-#include "podbor.h"
+#include "value_finder.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -19,7 +19,7 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    TPodbor window;
+    ValueFinder window;
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
         return 1;

@@ -1,4 +1,4 @@
-#include "podbor.h"
+#include "value_finder.h"
 
 #include "decimal_mark.h"
 #include "fonts.h"
@@ -12,7 +12,7 @@
 #include "reading_check.h"
 #include "resistor_drawing.h"
 #include "smd_markings.h"
-#include "ui_podbor.h"
+#include "ui_value_finder.h"
 #include "undo_keys.h"
 #include "value_text.h"
 
@@ -142,7 +142,7 @@ QString seriesList(const std::vector<resistor::Series> &series)
 
 } // namespace
 
-TPodbor::TPodbor(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TPodbor>())
+ValueFinder::ValueFinder(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::ValueFinder>())
 {
     installFontFallbacks();
     installProgramStyle();
@@ -165,10 +165,10 @@ TPodbor::TPodbor(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TPo
     }
     m_networks = new NetworkPanel(this);
     qobject_cast<QBoxLayout *>(ui->lowerPart->layout())->insertWidget(0, m_networks);
-    connect(m_networks, &NetworkPanel::linkActivated, this, &TPodbor::valueLinkActivated);
+    connect(m_networks, &NetworkPanel::linkActivated, this, &ValueFinder::followValueLink);
     m_misread = new MisreadPanel(this);
     ui->checkLayout->insertWidget(ui->checkLayout->indexOf(ui->checkVerdict) + 1, m_misread);
-    connect(m_misread, &MisreadPanel::readingChosen, this, &TPodbor::toMainWindow);
+    connect(m_misread, &MisreadPanel::readingChosen, this, &ValueFinder::toMainWindow);
     orderTabStops();
     clearEncoding();
     ui->lowerPart->installEventFilter(this);
@@ -181,29 +181,29 @@ TPodbor::TPodbor(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TPo
 
     // The field keeps Ctrl+Z for its own edits; the window's steps have it otherwise.
     passIdleUndoKeysOn(ui->valueEdit, ui->valueEdit);
-    connect(ui->valueEdit, &QLineEdit::textEdited, this, &TPodbor::valueEditChange);
-    connect(ui->bandCountBox, &QComboBox::currentIndexChanged, this, &TPodbor::bandCountBoxChange);
-    connect(ui->toleranceBox, &QComboBox::currentIndexChanged, this, &TPodbor::showEncoding);
-    connect(ui->coefficientBox, &QComboBox::currentIndexChanged, this, &TPodbor::showEncoding);
+    connect(ui->valueEdit, &QLineEdit::textEdited, this, &ValueFinder::readTypedValue);
+    connect(ui->bandCountBox, &QComboBox::currentIndexChanged, this, &ValueFinder::followBandCount);
+    connect(ui->toleranceBox, &QComboBox::currentIndexChanged, this, &ValueFinder::showEncoding);
+    connect(ui->coefficientBox, &QComboBox::currentIndexChanged, this, &ValueFinder::showEncoding);
     for (QLabel *withLinks : { ui->verdictText, ui->reverseText, ui->smdReading }) {
-        connect(withLinks, &QLabel::linkActivated, this, &TPodbor::valueLinkActivated);
+        connect(withLinks, &QLabel::linkActivated, this, &ValueFinder::followValueLink);
         makeLinksTabStops(withLinks);
     }
     // The nearest values of the main window's reading are offered for the main window.
-    connect(ui->checkVerdict, &QLabel::linkActivated, this, &TPodbor::checkLinkActivated);
+    connect(ui->checkVerdict, &QLabel::linkActivated, this, &ValueFinder::followCheckLink);
     makeLinksTabStops(ui->checkVerdict);
-    connect(ui->toMainButton, &QPushButton::clicked, this, &TPodbor::toMainButtonClick);
+    connect(ui->toMainButton, &QPushButton::clicked, this, &ValueFinder::sendToMainWindow);
 }
 
 // The dialog hides as it goes, and the focus leaves the field when the design is gone already.
-TPodbor::~TPodbor()
+ValueFinder::~ValueFinder()
 {
     disconnect(m_leavingField);
 }
 
 // Tab goes down the window as it shows: the upper part, «Составить из», then the check. The lower
 // part scrolls to whatever takes the focus there.
-void TPodbor::orderTabStops()
+void ValueFinder::orderTabStops()
 {
     QList<QWidget *> stops = { ui->valueEdit, ui->smdReading, ui->bandCountBox, ui->toleranceBox,
         ui->coefficientBox, ui->smdMarkings, ui->verdictText, ui->copyButton, ui->toMainButton };
@@ -224,7 +224,7 @@ void TPodbor::orderTabStops()
 }
 
 // Whether it opens or comes forward, the user can type a value at once.
-void TPodbor::showAndRaise()
+void ValueFinder::showAndRaise()
 {
     show();
     raise();
@@ -233,7 +233,7 @@ void TPodbor::showAndRaise()
     ui->valueEdit->selectAll();
 }
 
-void TPodbor::placeBeside(QWidget *window, const QList<QRect> &keepClear)
+void ValueFinder::placeBeside(QWidget *window, const QList<QRect> &keepClear)
 {
     const QScreen *screen = window->screen();
     if (!screen) {
@@ -247,7 +247,7 @@ void TPodbor::placeBeside(QWidget *window, const QList<QRect> &keepClear)
 
 // As high as its contents, up to what the screen has, the lower part scrolling beyond. While the
 // field has focus it only grows, so that it holds still as the user types.
-void TPodbor::fitScreen(const QRect &available, const QMargins &frame)
+void ValueFinder::fitScreen(const QRect &available, const QMargins &frame)
 {
     // The upper part is as high as what it shows, never squeezed nor stretched: the lower part
     // takes what the window has besides.
@@ -261,19 +261,19 @@ void TPodbor::fitScreen(const QRect &available, const QMargins &frame)
 }
 
 // The message's width in the group, known before it first shows.
-int TPodbor::messageWidth() const
+int ValueFinder::messageWidth() const
 {
     const QMargins margins = ui->encodeGroup->layout()->contentsMargins();
     return ui->encodeGroup->contentsRect().width() - margins.left() - margins.right();
 }
 
-int TPodbor::partsWidth() const
+int ValueFinder::partsWidth() const
 {
     const QMargins margins = layout()->contentsMargins();
     return width() - margins.left() - margins.right();
 }
 
-int TPodbor::contentHeight() const
+int ValueFinder::contentHeight() const
 {
     const QMargins margins = layout()->contentsMargins();
     return margins.top() + heightAt(ui->encodeGroup, partsWidth()) + layout()->spacing()
@@ -281,7 +281,7 @@ int TPodbor::contentHeight() const
 }
 
 // A part shown or hidden asks for a new layout; the window fits it.
-bool TPodbor::event(QEvent *event)
+bool ValueFinder::event(QEvent *event)
 {
     const bool handled = QDialog::event(event);
     if (event->type() == QEvent::LayoutRequest && isVisible()) {
@@ -291,7 +291,7 @@ bool TPodbor::event(QEvent *event)
 }
 
 // The lower part's layout is its own, inside the scroll area: its requests stop there.
-bool TPodbor::eventFilter(QObject *watched, QEvent *event)
+bool ValueFinder::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == ui->lowerPart && event->type() == QEvent::LayoutRequest && isVisible()) {
         keepWhole(m_frame);
@@ -301,14 +301,14 @@ bool TPodbor::eventFilter(QObject *watched, QEvent *event)
 
 // Wholly on the screen it opens on, frame included: as estimated from the neighbour's frame when it
 // shows, and again once the window manager has framed it.
-void TPodbor::showEvent(QShowEvent *event)
+void ValueFinder::showEvent(QShowEvent *event)
 {
     m_framed = false;
     keepWhole(frameMargins(this, m_neighbour ? m_neighbour.data() : this));
     QDialog::showEvent(event);
 }
 
-void TPodbor::moveEvent(QMoveEvent *event)
+void ValueFinder::moveEvent(QMoveEvent *event)
 {
     QDialog::moveEvent(event);
     if (!m_framed && isVisible() && frameGeometry() != geometry()) {
@@ -317,7 +317,7 @@ void TPodbor::moveEvent(QMoveEvent *event)
     }
 }
 
-void TPodbor::keepWhole(const QMargins &frame)
+void ValueFinder::keepWhole(const QMargins &frame)
 {
     const QScreen *shownOn = screen();
     if (!shownOn) {
@@ -336,13 +336,13 @@ void TPodbor::keepWhole(const QMargins &frame)
 
 // Without bands the drawing gives its place to what replaces it: the field's message, the reason
 // the value cannot be drawn.
-void TPodbor::drawBands(const QList<ResistorDrawing::Band> &bands)
+void ValueFinder::drawBands(const QList<ResistorDrawing::Band> &bands)
 {
     ui->drawing->setBands(bands);
     ui->drawing->setVisible(!bands.isEmpty());
 }
 
-void TPodbor::setLabel(QLabel *label, const QString &text)
+void ValueFinder::setLabel(QLabel *label, const QString &text)
 {
     label->setText(text);
     label->setVisible(!text.isEmpty());
@@ -350,7 +350,7 @@ void TPodbor::setLabel(QLabel *label, const QString &text)
 
 // The tolerance and coefficient boxes offer the main window's lists, each colour with its meaning;
 // an item's data is its list position.
-void TPodbor::fillChoices()
+void ValueFinder::fillChoices()
 {
     ui->bandCountBox->addItem(QStringLiteral("Авто"), resistor::autoBandCount);
     for (int count : { 4, 5, 6 }) {
@@ -372,7 +372,7 @@ void TPodbor::fillChoices()
     }
 }
 
-void TPodbor::buildCopyMenu()
+void ValueFinder::buildCopyMenu()
 {
     auto *menu = new QMenu(this);
     const auto copy = [](const QString &text) { QGuiApplication::clipboard()->setText(text); };
@@ -385,28 +385,28 @@ void TPodbor::buildCopyMenu()
     ui->copyButton->setMenu(menu);
 }
 
-int TPodbor::bandCount() const
+int ValueFinder::bandCount() const
 {
     return ui->bandCountBox->currentData().toInt();
 }
 
-int TPodbor::tolerancePosition() const
+int ValueFinder::tolerancePosition() const
 {
     return ui->toleranceBox->currentData().toInt();
 }
 
-int TPodbor::coefficientPosition() const
+int ValueFinder::coefficientPosition() const
 {
     return ui->coefficientBox->isEnabled() ? ui->coefficientBox->currentData().toInt()
                                            : resistor::noCoefficient;
 }
 
-resistor::BandOptions TPodbor::bandOptions() const
+resistor::BandOptions ValueFinder::bandOptions() const
 {
     return { bandCount(), tolerancePosition(), coefficientPosition() };
 }
 
-void TPodbor::setBandOptions(const resistor::BandOptions &options)
+void ValueFinder::setBandOptions(const resistor::BandOptions &options)
 {
     {
         const QSignalBlocker blockCount(ui->bandCountBox);
@@ -417,14 +417,14 @@ void TPodbor::setBandOptions(const resistor::BandOptions &options)
         ui->coefficientBox->setCurrentIndex(
             ui->coefficientBox->findData(options.coefficientPosition));
     }
-    bandCountBoxChange();
+    followBandCount();
 }
 
 // --- Value → bands ---
 
 // Text the core cannot read shows its message and nothing else, so that nothing of an earlier
 // value can be copied or sent on; an empty field shows nothing.
-void TPodbor::valueEditChange(const QString &typed)
+void ValueFinder::readTypedValue(const QString &typed)
 {
     const QString text = firstLine(typed);
     if (text != typed) {
@@ -443,14 +443,14 @@ void TPodbor::valueEditChange(const QString &typed)
     showEncoding();
 }
 
-void TPodbor::bandCountBoxChange()
+void ValueFinder::followBandCount()
 {
     const int count = bandCount();
     ui->coefficientBox->setEnabled(count == resistor::autoBandCount || count == 6);
     showEncoding();
 }
 
-void TPodbor::valueLinkActivated(const QString &link)
+void ValueFinder::followValueLink(const QString &link)
 {
     const std::optional<LinkTarget> target = linkTarget(link);
     if (!target) {
@@ -468,7 +468,7 @@ void TPodbor::valueLinkActivated(const QString &link)
     setBandOptions(target->options);
 }
 
-void TPodbor::checkLinkActivated(const QString &link)
+void ValueFinder::followCheckLink(const QString &link)
 {
     if (const std::optional<LinkTarget> target = linkTarget(link)) {
         const resistor::Encoding encoding
@@ -480,7 +480,7 @@ void TPodbor::checkLinkActivated(const QString &link)
     }
 }
 
-void TPodbor::showEncoding()
+void ValueFinder::showEncoding()
 {
     m_networks->setValue(m_value, tolerancePosition());
     if (!m_value) {
@@ -512,7 +512,7 @@ void TPodbor::showEncoding()
 }
 
 // One black band: drawn and copied, but the main window has no boxes for it.
-void TPodbor::showZeroOhmLink()
+void ValueFinder::showZeroOhmLink()
 {
     drawBands(ResistorDrawing::fromEncoding(m_encoding.bands));
     m_rkmCode = QString::fromStdString(resistor::rkmCode(0));
@@ -526,7 +526,7 @@ void TPodbor::showZeroOhmLink()
         QStringLiteral("В главном окне нет перемычки: его полосы показывают только резисторы"));
 }
 
-void TPodbor::showUnrepresentable()
+void ValueFinder::showUnrepresentable()
 {
     const resistor::Encoding refused = m_encoding;
     clearEncoding();
@@ -553,7 +553,7 @@ void TPodbor::showUnrepresentable()
     setLabel(ui->verdictText, text);
 }
 
-void TPodbor::clearEncoding()
+void ValueFinder::clearEncoding()
 {
     drawBands({});
     for (QLabel *label : { ui->resultText, ui->rangeText, ui->verdictText }) {
@@ -566,19 +566,19 @@ void TPodbor::clearEncoding()
     ui->toMainButton->setToolTip(QString());
 }
 
-void TPodbor::toMainButtonClick()
+void ValueFinder::sendToMainWindow()
 {
     Q_EMIT toMainWindow(m_encoding.selection);
 }
 
-QString TPodbor::resultTextOf(const decoding::BandSelection &selection) const
+QString ValueFinder::resultTextOf(const decoding::BandSelection &selection) const
 {
     decoding::EvaluationState fresh;
     return QString::fromStdString(decoding::evaluate(fresh, selection, decimalMark()));
 }
 
 // The value and the bands a link of valueLink() was offered for.
-std::optional<TPodbor::LinkTarget> TPodbor::linkTarget(const QString &link)
+std::optional<ValueFinder::LinkTarget> ValueFinder::linkTarget(const QString &link)
 {
     const QStringList fields = link.split(QLatin1Char(';'));
     if (fields.size() != 4) {
@@ -588,7 +588,8 @@ std::optional<TPodbor::LinkTarget> TPodbor::linkTarget(const QString &link)
         { fields[1].toInt(), fields[2].toInt(), fields[3].toInt() } };
 }
 
-QString TPodbor::valueLink(resistor::Milliohms value, const resistor::BandOptions &options) const
+QString ValueFinder::valueLink(
+    resistor::Milliohms value, const resistor::BandOptions &options) const
 {
     return linkHtml(QStringLiteral("%1;%2;%3;%4")
                         .arg(value)
@@ -600,7 +601,7 @@ QString TPodbor::valueLink(resistor::Milliohms value, const resistor::BandOption
 
 // Which series the value belongs to, and whether it is in the one its tolerance implies; when not,
 // the nearest entries of that series as links.
-QString TPodbor::verdictHtml(
+QString ValueFinder::verdictHtml(
     const resistor::SeriesVerdict &verdict, const resistor::BandOptions &options) const
 {
     const QString series = fromCore(resistor::seriesName(verdict.implied));
@@ -634,7 +635,7 @@ QString TPodbor::verdictHtml(
 
 // --- Checking the main window ---
 
-void TPodbor::checkReading(const decoding::BandSelection &selection)
+void ValueFinder::checkReading(const decoding::BandSelection &selection)
 {
     const resistor::ReadingCheck check = resistor::checkReading(selection);
     for (QLabel *label : { ui->checkReading, ui->checkRange, ui->checkVerdict, ui->reverseText,

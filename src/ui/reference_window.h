@@ -8,34 +8,34 @@
 #include <memory>
 
 namespace Ui {
-class TForm2;
+class ReferenceWindow;
 }
 
 // The reference window: one modal window that serves the decoding table and the picture of which
 // end to count the bands from.
-class TForm2 final : public ModalWindow
+class ReferenceWindow final : public ModalWindow
 {
     Q_OBJECT
 
 public:
-    explicit TForm2(QWidget *parent = nullptr);
-    ~TForm2() override;
+    explicit ReferenceWindow(QWidget *parent = nullptr);
+    ~ReferenceWindow() override;
 
     // Make the parts of one view visible, set the captions and show the window modally.
     void showTableView();
     void showPictureView();
 
 protected:
-    // FormCloseQuery: the close box, Alt+F4 and the system menu end the window as "Ок" does.
+    // The close box, Alt+F4 and the system menu end the window as "Ок" does.
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void showView(
         std::initializer_list<QWidget *> parts, const QString &heading, const QString &caption);
-    void Button1Click();
+    void closeView();
     void loadContent();
 
-    std::unique_ptr<Ui::TForm2> ui;
+    std::unique_ptr<Ui::ReferenceWindow> ui;
     bool m_contentLoaded = false;
     QFont m_designedFont;
 };

@@ -5,8 +5,8 @@
 #include "network_drawing.h"
 #include "network_formula.h"
 #include "network_panel.h"
-#include "podbor.h"
 #include "user_input.h"
+#include "value_finder.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -57,14 +57,14 @@ private:
     void showSevenAndAHalfFromE3(QSignalSpy &answered);
     QList<QLabel *> rows() const;
 
-    TPodbor *m_window = nullptr;
+    ValueFinder *m_window = nullptr;
     NetworkPanel *m_panel = nullptr;
     QLineEdit *m_field = nullptr;
 };
 
 void TestPodborNetworks::init()
 {
-    m_window = new TPodbor;
+    m_window = new ValueFinder;
     m_window->show();
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window));
@@ -245,4 +245,4 @@ void TestPodborNetworks::typingWhileASearchRunsAnswersTheLatest()
 }
 
 QTEST_MAIN(TestPodborNetworks)
-#include "tst_podbor_networks.moc"
+#include "tst_value_finder_networks.moc"

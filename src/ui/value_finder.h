@@ -31,7 +31,7 @@
 #include <optional>
 
 namespace Ui {
-class TPodbor;
+class ValueFinder;
 }
 class MisreadPanel;
 class NetworkPanel;
@@ -39,13 +39,13 @@ class QLabel;
 class QMenu;
 class SmdMarkings;
 
-class TPodbor final : public QDialog
+class ValueFinder final : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit TPodbor(QWidget *parent = nullptr);
-    ~TPodbor() override;
+    explicit ValueFinder(QWidget *parent = nullptr);
+    ~ValueFinder() override;
 
     // Shows the window, or brings it to the front when it is open already.
     void showAndRaise();
@@ -67,11 +67,11 @@ protected:
 private:
     void fillChoices();
     void orderTabStops();
-    void valueEditChange(const QString &text);
-    void bandCountBoxChange();
-    void valueLinkActivated(const QString &link);
-    void checkLinkActivated(const QString &link);
-    void toMainButtonClick();
+    void readTypedValue(const QString &text);
+    void followBandCount();
+    void followValueLink(const QString &link);
+    void followCheckLink(const QString &link);
+    void sendToMainWindow();
     void buildCopyMenu();
 
     void showEncoding();
@@ -102,7 +102,7 @@ private:
     static std::optional<LinkTarget> linkTarget(const QString &link);
     void setBandOptions(const resistor::BandOptions &options);
 
-    std::unique_ptr<Ui::TPodbor> ui;
+    std::unique_ptr<Ui::ValueFinder> ui;
     std::optional<resistor::Milliohms> m_value; // the field's value, while the core can read it
     // What the window shows, for the copy menu and the main window.
     resistor::Encoding m_encoding;

@@ -3,10 +3,10 @@
 // that the next opening starts from a clean state. The table text comes from the resources as it
 // stands; the picture is a bitmap whose background colour is made transparent.
 
-#include "dopolnenie.h"
+#include "reference_window.h"
 
 #include "fonts.h"
-#include "ui_dopolnenie.h"
+#include "ui_reference_window.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -36,24 +36,25 @@ QPixmap transparentPicture(const QString &path)
 
 } // namespace
 
-TForm2::TForm2(QWidget *parent) : ModalWindow(parent), ui(std::make_unique<Ui::TForm2>())
+ReferenceWindow::ReferenceWindow(QWidget *parent)
+    : ModalWindow(parent), ui(std::make_unique<Ui::ReferenceWindow>())
 {
     setUpInWindowFont(this, [this] { ui->setupUi(this); });
     m_designedFont = font();
     keepEnterIn(ui->Memo1);
-    connect(ui->Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+    connect(ui->Button1, &QPushButton::clicked, this, &ReferenceWindow::closeView);
 }
 
-TForm2::~TForm2() = default;
+ReferenceWindow::~ReferenceWindow() = default;
 
-void TForm2::showTableView()
+void ReferenceWindow::showTableView()
 {
     const QString caption = QStringLiteral("Таблица расшифровки");
     ui->Memo1->setAccessibleName(caption);
     showView({ ui->Memo1, ui->Panel1, ui->Panel2, ui->StaticText1 }, caption, caption);
 }
 
-void TForm2::showPictureView()
+void ReferenceWindow::showPictureView()
 {
     showView({ ui->Image1, ui->Panel1, ui->StaticText1 },
         QStringLiteral("Полосы считаем от той, которая расположенна ближе к выводу или в два "
@@ -63,7 +64,7 @@ void TForm2::showPictureView()
 
 // The table and the picture are loaded on the first opening rather than at start-up, where they
 // would only delay the main window.
-void TForm2::loadContent()
+void ReferenceWindow::loadContent()
 {
     if (m_contentLoaded) {
         return;
@@ -74,7 +75,7 @@ void TForm2::loadContent()
     ui->Memo1->setPlainText(decodingTable());
 }
 
-void TForm2::showView(
+void ReferenceWindow::showView(
     std::initializer_list<QWidget *> parts, const QString &heading, const QString &caption)
 {
     loadContent();
@@ -89,7 +90,7 @@ void TForm2::showView(
     exec();
 }
 
-void TForm2::Button1Click()
+void ReferenceWindow::closeView()
 {
     // Focus left in the memo would pass on to "Ок" as the memo hides; dropped, it lets the next
     // opening give it to the first visible control again.
@@ -104,8 +105,8 @@ void TForm2::Button1Click()
     accept();
 }
 
-void TForm2::closeEvent(QCloseEvent *event)
+void ReferenceWindow::closeEvent(QCloseEvent *event)
 {
-    Button1Click();
+    closeView();
     event->accept();
 }

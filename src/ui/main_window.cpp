@@ -1,21 +1,21 @@
-#include "resist_unit.h"
+#include "main_window.h"
 
-#include "about.h"
+#include "about_window.h"
 #include "centring.h"
 #include "decimal_mark.h"
 #include "divider_window.h"
-#include "dopolnenie.h"
 #include "encoding.h"
 #include "fitting_font.h"
 #include "fonts.h"
 #include "hover_hints.h"
 #include "labels_window.h"
 #include "menu_keys.h"
-#include "podbor.h"
 #include "program_style.h"
 #include "radio_ring.h"
-#include "ui_resist_unit.h"
+#include "reference_window.h"
+#include "ui_main_window.h"
 #include "undo_keys.h"
+#include "value_finder.h"
 
 #include <QLineEdit>
 #include <QUndoStack>
@@ -34,19 +34,19 @@ template<std::size_t N> QStringList fromCore(const std::array<std::string_view, 
 // Lists loaded into boxes 3 and 4 on a band-count switch, the same ones the core encodes with;
 // an entry's index is its list position, which is all the decoding core looks at. Boxes 1, 2, 5
 // and 6 keep the lists of the design.
-const QStringList &multiplier_colours()
+const QStringList &multiplierList()
 {
     static const QStringList colours = fromCore(resistor::multiplierColours);
     return colours;
 }
 
-const QStringList &digit_colours()
+const QStringList &thirdDigitList()
 {
     static const QStringList colours = fromCore(resistor::thirdDigitColours);
     return colours;
 }
 
-const QStringList &tolerance_colours()
+const QStringList &toleranceList()
 {
     static const QStringList colours = fromCore(resistor::toleranceColours);
     return colours;
@@ -56,8 +56,8 @@ const QStringList &tolerance_colours()
 class SelectionStep final : public QUndoCommand
 {
 public:
-    SelectionStep(
-        TForm1 *window, const decoding::BandSelection &before, const decoding::BandSelection &after)
+    SelectionStep(MainWindow *window, const decoding::BandSelection &before,
+        const decoding::BandSelection &after)
         : m_window(window), m_before(before), m_after(after)
     { }
 
@@ -65,14 +65,15 @@ public:
     void redo() override { m_window->showSelection(m_after); }
 
 private:
-    TForm1 *m_window;
+    MainWindow *m_window;
     decoding::BandSelection m_before;
     decoding::BandSelection m_after;
 };
 
 } // namespace
 
-TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>())
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::MainWindow>())
 {
     installFontFallbacks();
     installProgramStyle();
@@ -80,7 +81,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
-    reset_boxes();
+    clearBoxes();
     fitFontToRooms(font());
     nameForAccessibility();
     ui->mm1->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
@@ -105,7 +106,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
 
 // The labels that size themselves do so after the font is chosen; the menu bar is measured at the
 // window's width.
-void TForm1::fitFontToRooms(const QFont &designed)
+void MainWindow::fitFontToRooms(const QFont &designed)
 {
     const QList<QLabel *> autoSized
         = { ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label5, ui->Label6, ui->Label7 };
@@ -119,18 +120,18 @@ void TForm1::fitFontToRooms(const QFont &designed)
     }
 }
 
-TForm1::~TForm1() = default;
+MainWindow::~MainWindow() = default;
 
-void TForm1::setCompanionWindows(TAboutBox *aboutBox, TForm2 *form2)
+void MainWindow::setCompanionWindows(AboutWindow *aboutWindow, ReferenceWindow *referenceWindow)
 {
-    m_aboutBox = aboutBox;
-    m_form2 = form2;
+    m_aboutWindow = aboutWindow;
+    m_referenceWindow = referenceWindow;
 }
 
 // A screen reader announces each box by its band label, once: the hints of boxes 1 to 5 only say
 // the band's name again, the sixth's says what the band means and describes it. The result fields
 // carry the value as their text and say what it is in the description.
-void TForm1::nameForAccessibility()
+void MainWindow::nameForAccessibility()
 {
     const std::pair<QLabel *, ColourBox *> bands[]
         = { { ui->Label2, ui->cb1 }, { ui->Label3, ui->cb2 }, { ui->Label4, ui->cb3 },
@@ -145,37 +146,36 @@ void TForm1::nameForAccessibility()
     ui->mm1->setAccessibleName(ui->Label7->text());
 }
 
-void TForm1::connectSignals()
+void MainWindow::connectSignals()
 {
-    for (ColourBox *box : { ui->cb1, ui->cb2, ui->cb3, ui->cb4, ui->cb5 }) {
-        connect(box, &ColourBox::changed, this, &TForm1::cb1Change);
+    for (ColourBox *box : { ui->cb1, ui->cb2, ui->cb3, ui->cb4, ui->cb5, ui->cb6 }) {
+        connect(box, &ColourBox::changed, this, &MainWindow::showReadingChangedByHand);
     }
-    connect(ui->cb6, &ColourBox::changed, this, &TForm1::cb6Change);
 
     // A switch happens when a button becomes checked by the user; clicking the checked one is
     // no switch.
-    const std::pair<QRadioButton *, void (TForm1::*)()> radios[] = { { ui->rb1, &TForm1::rb1Click },
-        { ui->rb2, &TForm1::rb2Click }, { ui->rb3, &TForm1::rb3Click } };
-    for (const auto &[button, handler] : radios) {
-        connect(button, &QRadioButton::toggled, this, [this, handler = handler](bool checked) {
+    const std::pair<QRadioButton *, int> radios[]
+        = { { ui->rb1, 4 }, { ui->rb2, 5 }, { ui->rb3, 6 } };
+    for (const auto &[button, bands] : radios) {
+        connect(button, &QRadioButton::toggled, this, [this, bands = bands](bool checked) {
             if (checked) {
                 if (!m_showingSelection) {
                     changeByHand();
                 }
-                (this->*handler)();
+                switchBandCount(bands);
             }
         });
     }
 
-    connect(ui->N1, &QAction::triggered, this, &TForm1::N1Click);
-    connect(ui->N2, &QAction::triggered, this, &TForm1::N2Click);
-    connect(ui->N3, &QAction::triggered, this, &TForm1::N3Click);
-    connect(ui->N4, &QAction::triggered, this, &TForm1::N4Click);
-    connect(ui->dividerAction, &QAction::triggered, this, &TForm1::openDivider);
-    connect(ui->labelsAction, &QAction::triggered, this, &TForm1::openLabelsWindow);
+    connect(ui->N1, &QAction::triggered, this, &MainWindow::openAboutWindow);
+    connect(ui->N2, &QAction::triggered, this, &MainWindow::openDecodingTable);
+    connect(ui->N3, &QAction::triggered, this, &MainWindow::openBandOrderPicture);
+    connect(ui->N4, &QAction::triggered, this, &MainWindow::openValueFinder);
+    connect(ui->dividerAction, &QAction::triggered, this, &MainWindow::openDividerWindow);
+    connect(ui->labelsAction, &QAction::triggered, this, &MainWindow::openLabelsWindow);
 }
 
-void TForm1::showEvent(QShowEvent *event)
+void MainWindow::showEvent(QShowEvent *event)
 {
     centreOnFirstShowing(this);
     QMainWindow::showEvent(event);
@@ -183,25 +183,19 @@ void TForm1::showEvent(QShowEvent *event)
 
 // --- Evaluation ---
 
-void TForm1::cb1Change()
+void MainWindow::showReadingChangedByHand()
 {
     changeByHand();
-    go();
-}
-
-void TForm1::cb6Change()
-{
-    changeByHand();
-    go();
+    evaluate();
 }
 
 // The steps from "Подбор" would set the boxes over the user's own changes: they end here.
-void TForm1::changeByHand()
+void MainWindow::changeByHand()
 {
     m_steps->clear();
 }
 
-int TForm1::bandCount() const
+int MainWindow::bandCount() const
 {
     if (ui->rb2->isChecked()) {
         return 5;
@@ -212,7 +206,7 @@ int TForm1::bandCount() const
     return 4;
 }
 
-decoding::BandSelection TForm1::currentSelection() const
+decoding::BandSelection MainWindow::currentSelection() const
 {
     decoding::BandSelection selection;
     selection.bandCount = bandCount();
@@ -223,7 +217,7 @@ decoding::BandSelection TForm1::currentSelection() const
 }
 
 // The colour boxes on the screen: what a window placed beside must not hide.
-QList<QRect> TForm1::boxAreas() const
+QList<QRect> MainWindow::boxAreas() const
 {
     QList<QRect> areas;
     for (const ColourBox *box : { ui->cb1, ui->cb2, ui->cb3, ui->cb4, ui->cb5, ui->cb6 }) {
@@ -232,17 +226,17 @@ QList<QRect> TForm1::boxAreas() const
     return areas;
 }
 
-void TForm1::go()
+void MainWindow::evaluate()
 {
     const decoding::BandSelection selection = currentSelection();
     decoding::runSteps(m_evaluation, selection);
-    vivod();
+    showResult();
     Q_EMIT readingChanged(selection);
 }
 
 // The band-count switch runs as if the user had clicked the button, so the boxes get the lists of
 // that count; the positions are then set as the program sets them, which fires no change.
-void TForm1::applySelection(const decoding::BandSelection &selection)
+void MainWindow::applySelection(const decoding::BandSelection &selection)
 {
     const decoding::BandSelection current = currentSelection();
     // The same bands again are no step to take back.
@@ -253,7 +247,7 @@ void TForm1::applySelection(const decoding::BandSelection &selection)
     activateWindow();
 }
 
-void TForm1::showSelection(const decoding::BandSelection &selection)
+void MainWindow::showSelection(const decoding::BandSelection &selection)
 {
     QRadioButton *countButton = selection.bandCount == 6 ? ui->rb3
         : selection.bandCount == 5                       ? ui->rb2
@@ -261,17 +255,17 @@ void TForm1::showSelection(const decoding::BandSelection &selection)
     m_showingSelection = true;
     countButton->setChecked(true);
     m_showingSelection = false;
-    reset_boxes();
+    clearBoxes();
     ColourBox *const boxes[] = { ui->cb1, ui->cb2, ui->cb3, ui->cb4, ui->cb5, ui->cb6 };
     for (std::size_t i = 0; i < selection.positions.size(); ++i) {
         if (selection.positions[i] >= 0 && boxes[i]->isEnabled()) {
             boxes[i]->setCurrentIndex(selection.positions[i]);
         }
     }
-    go();
+    evaluate();
 }
 
-void TForm1::vivod()
+void MainWindow::showResult()
 {
     const QString text = QString::fromStdString(decoding::resultText(m_evaluation, decimalMark()));
     showFitted(ui->mm1, m_memoFont, text);
@@ -280,57 +274,42 @@ void TForm1::vivod()
 
 // --- Band-count switch ---
 
-void TForm1::rb1Click()
-{
-    switchBandCount(4);
-}
-
-void TForm1::rb2Click()
-{
-    switchBandCount(5);
-}
-
-void TForm1::rb3Click()
-{
-    switchBandCount(6);
-}
-
-void TForm1::switchBandCount(int bands)
+void MainWindow::switchBandCount(int bands)
 {
     ui->cb5->setEnabled(bands >= 5);
     ui->cb6->setEnabled(bands == 6);
-    reset_boxes();
+    clearBoxes();
     if (bands == 4) {
-        fill_lists_4();
+        loadFourBandLists();
     } else {
-        fill_lists_56();
+        loadFiveOrSixBandLists();
     }
     // Not an evaluation, but whoever follows the reading must not keep the one now cleared.
     Q_EMIT readingChanged(currentSelection());
 }
 
-void TForm1::reset_boxes()
+void MainWindow::clearBoxes()
 {
     for (ColourBox *box : { ui->cb1, ui->cb2, ui->cb3, ui->cb4, ui->cb5, ui->cb6 }) {
         box->showWithoutSelection(ColourBox::promptText());
     }
 }
 
-void TForm1::fill_lists_4()
+void MainWindow::loadFourBandLists()
 {
-    ui->cb3->setEntries(multiplier_colours());
-    ui->cb4->setEntries(tolerance_colours());
+    ui->cb3->setEntries(multiplierList());
+    ui->cb4->setEntries(toleranceList());
     clearResults();
 }
 
-void TForm1::fill_lists_56()
+void MainWindow::loadFiveOrSixBandLists()
 {
-    ui->cb3->setEntries(digit_colours());
-    ui->cb4->setEntries(multiplier_colours());
+    ui->cb3->setEntries(thirdDigitList());
+    ui->cb4->setEntries(multiplierList());
     clearResults();
 }
 
-void TForm1::clearResults()
+void MainWindow::clearResults()
 {
     ui->st1->clear();
     ui->mm1->clear();
@@ -338,53 +317,53 @@ void TForm1::clearResults()
 
 // --- Menu ---
 
-void TForm1::N1Click()
+void MainWindow::openAboutWindow()
 {
-    if (m_aboutBox) {
-        m_aboutBox->exec();
+    if (m_aboutWindow) {
+        m_aboutWindow->exec();
     }
 }
 
-void TForm1::N2Click()
+void MainWindow::openDecodingTable()
 {
-    if (m_form2) {
-        m_form2->showTableView();
+    if (m_referenceWindow) {
+        m_referenceWindow->showTableView();
     }
 }
 
-void TForm1::N3Click()
+void MainWindow::openBandOrderPicture()
 {
-    if (m_form2) {
-        m_form2->showPictureView();
+    if (m_referenceWindow) {
+        m_referenceWindow->showPictureView();
     }
 }
 
-void TForm1::N4Click()
+void MainWindow::openValueFinder()
 {
-    if (!m_podbor) {
-        m_podbor = std::make_unique<TPodbor>();
-        addUndoKeys(m_podbor.get(), m_steps);
-        m_podbor->placeBeside(this, boxAreas());
-        connect(this, &TForm1::readingChanged, m_podbor.get(), &TPodbor::checkReading);
-        connect(m_podbor.get(), &TPodbor::toMainWindow, this, &TForm1::applySelection);
+    if (!m_valueFinder) {
+        m_valueFinder = std::make_unique<ValueFinder>();
+        addUndoKeys(m_valueFinder.get(), m_steps);
+        m_valueFinder->placeBeside(this, boxAreas());
+        connect(this, &MainWindow::readingChanged, m_valueFinder.get(), &ValueFinder::checkReading);
+        connect(m_valueFinder.get(), &ValueFinder::toMainWindow, this, &MainWindow::applySelection);
     }
-    m_podbor->checkReading(currentSelection());
-    m_podbor->showAndRaise();
+    m_valueFinder->checkReading(currentSelection());
+    m_valueFinder->showAndRaise();
 }
 
 // A part of a divider sets the boxes as «Подбор»'s links do: a step for Ctrl+Z.
-void TForm1::openDivider()
+void MainWindow::openDividerWindow()
 {
     if (!m_divider) {
         m_divider = std::make_unique<DividerWindow>();
         addUndoKeys(m_divider.get(), m_steps);
         m_divider->placeBeside(this, boxAreas());
-        connect(m_divider.get(), &DividerWindow::toMainWindow, this, &TForm1::applySelection);
+        connect(m_divider.get(), &DividerWindow::toMainWindow, this, &MainWindow::applySelection);
     }
     m_divider->showAndRaise();
 }
 
-void TForm1::openLabelsWindow()
+void MainWindow::openLabelsWindow()
 {
     if (!m_labelsWindow) {
         m_labelsWindow = std::make_unique<LabelsWindow>();
@@ -395,44 +374,39 @@ void TForm1::openLabelsWindow()
 
 // --- Status line ---
 
-void TForm1::FormMouseMove()
+void MainWindow::clearHint()
 {
     ui->lb1->clear();
 }
 
-void TForm1::Panel1MouseMove()
-{
-    ui->lb1->clear();
-}
-
-void TForm1::Label2MouseMove()
+void MainWindow::hintForBoxes()
 {
     ui->lb1->setText(QStringLiteral("Выбор цвета полос"));
 }
 
-void TForm1::Panel3MouseMove()
+void MainWindow::hintForBandCount()
 {
     ui->lb1->setText(QStringLiteral("Установка количества полос"));
 }
 
-void TForm1::mm1MouseMove()
+void MainWindow::hintForResult()
 {
     ui->lb1->setText(QStringLiteral("Результат"));
 }
 
-void TForm1::setUpStatusLine()
+void MainWindow::setUpStatusLine()
 {
     auto *hints = new HoverHints(this);
-    hints->watch(ui->centralwidget, [this] { FormMouseMove(); });
-    hints->watch(ui->Panel2, [this] { FormMouseMove(); });
-    hints->watch(ui->Panel1, [this] { Panel1MouseMove(); });
+    hints->watch(ui->centralwidget, [this] { clearHint(); });
+    hints->watch(ui->Panel2, [this] { clearHint(); });
+    hints->watch(ui->Panel1, [this] { clearHint(); });
     for (QLabel *label :
         { ui->Label2, ui->Label3, ui->Label4, ui->Label5, ui->Label6, ui->Label1 }) {
-        hints->watch(label, [this] { Label2MouseMove(); });
+        hints->watch(label, [this] { hintForBoxes(); });
     }
-    hints->watch(ui->Panel3, [this] { Panel3MouseMove(); });
-    hints->watch(ui->mm1->viewport(), [this] { mm1MouseMove(); });
-    hints->watch(ui->st1, [this] { mm1MouseMove(); });
+    hints->watch(ui->Panel3, [this] { hintForBandCount(); });
+    hints->watch(ui->mm1->viewport(), [this] { hintForResult(); });
+    hints->watch(ui->st1, [this] { hintForResult(); });
     // Controls without a handler of their own keep the text; Qt would hand their moves on to
     // the panel beneath.
     for (QWidget *keeper : std::initializer_list<QWidget *> {
@@ -443,7 +417,7 @@ void TForm1::setUpStatusLine()
     for (ColourBox *box : { ui->cb1, ui->cb2, ui->cb3, ui->cb4, ui->cb5, ui->cb6 }) {
         const auto overBox = [this, box] {
             if (!box->isEnabled()) {
-                Panel1MouseMove();
+                clearHint();
             }
         };
         hints->watch(box, overBox);
