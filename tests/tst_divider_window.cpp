@@ -1,6 +1,7 @@
 // The «Делитель» window beside the real main window, driven as a user drives it: choosing the mode,
-// typing the question, choosing the series, reading the list against what `koltsemer divide` and
-// `koltsemer feedback` print, following a part's link into the main window's boxes, copying.
+// typing the question, choosing the series or naming a stock file, reading the list against what
+// `koltsemer divide` and `koltsemer feedback` print, following a part's link into the main window's
+// boxes, copying.
 
 #include "colour_box.h"
 #include "divider_drawing.h"
@@ -23,6 +24,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSpinBox>
+#include <QTemporaryFile>
 #include <QTest>
 
 namespace {
@@ -31,8 +33,9 @@ const QString program = QStringLiteral(KOLTSEMER_PROGRAM);
 // The first search of four parts from a large series builds its tables.
 constexpr int searchWait = 30000;
 
-// What the program prints for these arguments, line by line.
-QStringList printed(const QString &arguments)
+// What the program prints for these arguments, line by line, on standard output or error.
+QStringList printed(
+    const QString &arguments, QProcess::ProcessChannel channel = QProcess::StandardOutput)
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -42,8 +45,8 @@ QStringList printed(const QString &arguments)
     if (!process.waitForFinished(searchWait)) {
         return { QStringLiteral("did not finish") };
     }
-    return QString::fromUtf8(process.readAllStandardOutput())
-        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    process.setReadChannel(channel);
+    return QString::fromUtf8(process.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 QStringList listLines(const QListWidget *list)
@@ -77,6 +80,8 @@ private Q_SLOTS:
     void listShowsWhatTheCommandPrints();
     void problemTakesThePlaceOfTheList_data();
     void problemTakesThePlaceOfTheList();
+    void stockProblemTakesThePlaceOfTheList_data();
+    void stockProblemTakesThePlaceOfTheList();
     void answerOfAQuestionNoLongerAskedStaysAway();
     void eachPartSetsTheMainWindowsBoxes();
     void partInTheMainWindowIsUndone();
@@ -94,6 +99,10 @@ private:
     void choose(const char *boxName, const QString &item);
     void waitForAnswer();
     QList<QLabel *> partLinks() const;
+    // A stock file of this text, named in the window's field; its path, or empty when not written.
+    QString nameStock(const QString &text);
+
+    QTemporaryFile m_stock;
 
     std::unique_ptr<MainWindow> m_form;
     DividerWindow *m_window = nullptr;
@@ -150,6 +159,16 @@ void TestDividerWindow::waitForAnswer()
     QTRY_VERIFY_WITH_TIMEOUT(!m_window->searching(), searchWait);
 }
 
+QString TestDividerWindow::nameStock(const QString &text)
+{
+    if (!m_stock.open() || !m_stock.resize(0) || m_stock.write(text.toUtf8()) < 0
+        || !m_stock.flush()) {
+        return {};
+    }
+    typeInto("stockEdit", m_stock.fileName());
+    return m_stock.fileName();
+}
+
 QList<QLabel *> TestDividerWindow::partLinks() const
 {
     QList<QLabel *> links;
@@ -168,27 +187,36 @@ void TestDividerWindow::listShowsWhatTheCommandPrints_data()
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QStringList>("typed"); // field, text, field, text …
     QTest::addColumn<QString>("series");
+    QTest::addColumn<QString>("stock"); // the file's text, named as %1 in the command
     QTest::addColumn<QString>("parts");
     QTest::addColumn<int>("coefficient");
     QTest::addColumn<QString>("command");
 
     QTest::newRow("divider, as it opens") << "dividerMode" << QStringList {} << "E24"
+                                          << ""
                                           << "3" << 0 << "divide 5V 1,2V";
     QTest::newRow("divider, four parts of E96 in a narrow range, temperature")
         << "dividerMode"
         << QStringList { "inputEdit", "12 В", "outputEdit", "3,3V", "totalEdit", "7k..13k",
                "temperatureEdit", "-40..85" }
         << "E96"
+        << ""
         << "4" << 100
         << "divide 12V 3,3V --series E96 --parts 4 --total 7k..13k --tcr 100 "
            "--temperature -40..85";
     QTest::newRow("ratio, two parts of E12")
         << "ratioMode" << QStringList { "ratioEdit", "0,1" } << "E12"
+        << ""
         << "2" << 0 << "divide --ratio 0,1 --series E12 --parts 2";
     QTest::newRow("feedback with Vref's tolerance, E192")
         << "feedbackMode" << QStringList { "outputEdit", "1,8 В", "referenceEdit", "0,6V±1%" }
         << "E192"
+        << ""
         << "3" << 0 << "feedback 1,8V --vref 0,6V±1% --series E192";
+    QTest::newRow("divider from a stock with counts and comments")
+        << "dividerMode" << QStringList { "outputEdit", "1,5 В" } << ""
+        << "# ящик 2\n1k 2\n2,2 кОм\n3K3 1 # последний\n\n4,7k\n10k 1\n"
+        << "4" << 0 << "divide 5V 1,5V --stock %1 --parts 4";
 }
 
 // The list holds the command's lines, fewest parts first; under the drawing stand the chosen
@@ -198,6 +226,7 @@ void TestDividerWindow::listShowsWhatTheCommandPrints()
     QFETCH(QString, mode);
     QFETCH(QStringList, typed);
     QFETCH(QString, series);
+    QFETCH(QString, stock);
     QFETCH(QString, parts);
     QFETCH(int, coefficient);
     QFETCH(QString, command);
@@ -206,7 +235,12 @@ void TestDividerWindow::listShowsWhatTheCommandPrints()
     for (qsizetype i = 0; i + 1 < typed.size(); i += 2) {
         typeInto(qPrintable(typed[i]), typed[i + 1]);
     }
-    choose("seriesBox", series);
+    if (stock.isEmpty()) {
+        choose("seriesBox", series);
+    } else {
+        command = command.arg(nameStock(stock));
+        QVERIFY(child<QRadioButton>("stockSource")->isChecked());
+    }
     choose("partsBox", parts);
     auto *coefficientBox = child<QSpinBox>("coefficientBox");
     coefficientBox->setFocus(Qt::TabFocusReason);
@@ -322,6 +356,56 @@ void TestDividerWindow::problemTakesThePlaceOfTheList()
     }
 
     typeInto(qPrintable(field), before);
+    waitForAnswer();
+    QVERIFY(!shown->isVisible());
+    QVERIFY(child<QListWidget>("answerList")->count() > 0);
+}
+
+void TestDividerWindow::stockProblemTakesThePlaceOfTheList_data()
+{
+    QTest::addColumn<QString>("stock"); // the file's text; none: the file is not there
+    QTest::addColumn<QString>("field"); // what the message starts with before the command's
+
+    QTest::newRow("one part") << "4,7k 1 # одна\n"
+                              << "";
+    QTest::newRow("a count of none") << "1k 1\n2k 0\n"
+                                     << "Запас: ";
+    QTest::newRow("comments only") << "# пусто\n\n"
+                                   << "Запас: ";
+    QTest::newRow("no value, a count") << "кОм 2\n"
+                                       << "Запас: ";
+    QTest::newRow("no such file") << QString() << "Запас: ";
+}
+
+// A stock the command refuses, or one too small for a divider: the window says what
+// `koltsemer divide --stock` says, in place of the answers; choosing the series again brings them
+// back.
+void TestDividerWindow::stockProblemTakesThePlaceOfTheList()
+{
+    QFETCH(QString, stock);
+    QFETCH(QString, field);
+
+    QString path = m_stock.fileName() + QStringLiteral("-absent");
+    if (stock.isNull()) {
+        typeInto("stockEdit", path);
+    } else {
+        path = nameStock(stock);
+        QVERIFY(!path.isEmpty());
+    }
+    waitForAnswer();
+    const QStringList said
+        = printed(QStringLiteral("divide 5V 1,2V --stock %1").arg(path), QProcess::StandardError);
+    QCOMPARE(said.size(), 1);
+    const QString commandPrefix = QStringLiteral("koltsemer divide: ");
+    QVERIFY(said.first().startsWith(commandPrefix));
+    auto *shown = child<QLabel>("message");
+    QVERIFY(shown->isVisible());
+    QCOMPARE(shown->text(), field + said.first().mid(commandPrefix.size()));
+    for (const char *answer : { "answerList", "drawing", "details", "copyButton" }) {
+        QVERIFY2(!child<QWidget>(answer)->isVisible(), answer);
+    }
+
+    QTest::mouseClick(child<QRadioButton>("seriesSource"), Qt::LeftButton);
     waitForAnswer();
     QVERIFY(!shown->isVisible());
     QVERIFY(child<QListWidget>("answerList")->count() > 0);

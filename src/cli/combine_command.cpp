@@ -6,13 +6,13 @@
 #include "encoding.h"
 #include "network_formula.h"
 #include "standard_values.h"
+#include "stock_text.h"
 #include "value_text.h"
 
 #include <QFile>
 
 #include <algorithm>
 #include <cctype>
-#include <set>
 
 namespace commandLine {
 
@@ -47,8 +47,7 @@ const char combineHelp[]
       "Без ЗНАЧЕНИЯ читает значения со стандартного ввода, по одному в строке, и отвечает на\n"
       "каждое одной строкой: ответы через « ; ».\n";
 
-// Far above any real stock: 4096 values with counts and comments take some 100 KiB.
-constexpr qint64 largestStockFile = qint64 { 4 } << 20;
+constexpr qint64 largestFile = qint64 { resistor::largestStockText };
 
 struct CombineSettings
 {
@@ -76,110 +75,6 @@ std::optional<resistor::Series> seriesNamed(std::string text)
     return std::nullopt;
 }
 
-namespace {
-
-std::string_view trimmed(std::string_view text)
-{
-    const std::size_t first = text.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
-}
-
-// The count a stock line may end with: a whole number of pieces, at most this.
-constexpr int largestCount = 999'999;
-
-// A word in the place of a count: digits, perhaps with a sign or a decimal mark. Nothing when it
-// is not one (it belongs to the value then); otherwise the count, or what is wrong with it.
-struct CountWord
-{
-    std::optional<int> count;
-    std::string problem;
-};
-
-std::string_view leadingDigits(std::string_view text)
-{
-    const auto end
-        = std::find_if_not(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-    return text.substr(0, static_cast<std::size_t>(end - text.begin()));
-}
-
-// The prefix of text found among candidates, or nothing.
-std::string_view prefixAmong(
-    std::string_view text, std::initializer_list<std::string_view> candidates)
-{
-    for (const std::string_view candidate : candidates) {
-        if (text.substr(0, candidate.size()) == candidate) {
-            return candidate;
-        }
-    }
-    return {};
-}
-
-std::optional<CountWord> countWord(std::string_view word)
-{
-    const std::string_view sign = prefixAmong(word, { "+", "-", "−" });
-    std::string_view rest = word.substr(sign.size());
-    const std::string_view whole = leadingDigits(rest);
-    rest.remove_prefix(whole.size());
-    const std::string_view decimalMark = prefixAmong(rest, { ",", ".", "٫" });
-    rest.remove_prefix(decimalMark.size());
-    if (whole.empty() || leadingDigits(rest).size() != rest.size()
-        || decimalMark.empty() != rest.empty()) {
-        return std::nullopt;
-    }
-    const bool fractional = !decimalMark.empty();
-    long long value = 0;
-    for (const char digit : whole) {
-        value = std::min<long long>(value * 10 + (digit - '0'), largestCount + 1);
-    }
-    const std::string range = "целое от 1 до " + std::to_string(largestCount);
-    const std::string quoted = "число штук " + inQuotes(word);
-    if (sign == "+") {
-        return CountWord { std::nullopt, quoted + ": пишется без знака, " + range };
-    }
-    const std::string problem = fractional ? "с дробной частью"
-        : !sign.empty() || value == 0      ? "меньше 1"
-        : value > largestCount             ? "больше " + std::to_string(largestCount)
-                                           : std::string();
-    if (!problem.empty()) {
-        return CountWord { std::nullopt, quoted + " " + problem + ": бывает " + range };
-    }
-    return CountWord { static_cast<int>(value), {} };
-}
-
-// "4,7 кОм 2": a value, then optionally how many.
-std::optional<resistor::StockItem> stockLine(
-    std::string_view line, const std::string &mark, std::string &problem)
-{
-    const std::size_t lastSpace = line.find_last_of(" \t");
-    std::string_view valueText = line;
-    std::optional<CountWord> count;
-    if (lastSpace != std::string_view::npos && !trimmed(line.substr(0, lastSpace)).empty()) {
-        count = countWord(line.substr(lastSpace + 1));
-        if (count) {
-            valueText = trimmed(line.substr(0, lastSpace));
-        }
-    }
-    const resistor::ParsedValue parsed = resistor::parseValue(valueText, mark);
-    if (!parsed.ok()) {
-        problem = parsed.message;
-        return std::nullopt;
-    }
-    if (*parsed.value <= 0) {
-        problem = "в запасе нужны значения больше 0 Ом";
-        return std::nullopt;
-    }
-    if (count && !count->count) {
-        problem = count->problem;
-        return std::nullopt;
-    }
-    return resistor::StockItem { *parsed.value, count ? count->count : std::nullopt };
-}
-
-} // namespace
-
 std::optional<std::vector<resistor::StockItem>> readStock(
     const QString &path, const std::string &mark, std::string_view command, Output &output)
 {
@@ -199,17 +94,15 @@ std::optional<std::vector<resistor::StockItem>> readStock(
     const qint64 size = file.isSequential() ? 0 : file.size();
     // In pieces, so that a stock of a few kilobytes takes a few kilobytes, not the limit.
     std::string content;
-    while (size <= largestStockFile && static_cast<qint64>(content.size()) <= largestStockFile) {
+    while (size <= largestFile && static_cast<qint64>(content.size()) <= largestFile) {
         const QByteArray piece = file.read(1 << 16);
         if (piece.isEmpty()) {
             break;
         }
         content.append(piece.constData(), static_cast<std::size_t>(piece.size()));
     }
-    if (size > largestStockFile || static_cast<qint64>(content.size()) > largestStockFile) {
-        output.error(command,
-            "файл " + name + " больше " + std::to_string(largestStockFile >> 20)
-                + " МиБ: это не запас резисторов");
+    if (size > largestFile || static_cast<qint64>(content.size()) > largestFile) {
+        output.error(command, "файл " + name + " " + resistor::stockTooLargeProblem());
         return std::nullopt;
     }
     if (file.error() != QFileDevice::NoError) {
@@ -217,38 +110,12 @@ std::optional<std::vector<resistor::StockItem>> readStock(
             command, "файл " + name + " не прочитать: " + file.errorString().toStdString());
         return std::nullopt;
     }
-    std::vector<resistor::StockItem> stock;
-    std::set<resistor::Milliohms> distinct;
-    std::string_view rest = content;
-    for (int lineNumber = 1; !rest.empty(); ++lineNumber) {
-        const std::size_t end = std::min(rest.find('\n'), rest.size());
-        std::string_view line = rest.substr(0, end);
-        rest.remove_prefix(std::min(end + 1, rest.size()));
-        line = trimmed(line.substr(0, line.find('#')));
-        if (line.empty()) {
-            continue;
-        }
-        std::string problem;
-        const std::optional<resistor::StockItem> item = stockLine(line, mark, problem);
-        if (!item) {
-            output.error(command,
-                "файл " + name + ", строка " + std::to_string(lineNumber) + ": " + problem);
-            return std::nullopt;
-        }
-        distinct.insert(item->value);
-        if (distinct.size() > resistor::largestStock) {
-            output.error(command,
-                "файл " + name + ", строка " + std::to_string(lineNumber) + ": в запасе больше "
-                    + std::to_string(resistor::largestStock) + " разных значений");
-            return std::nullopt;
-        }
-        stock.push_back(*item);
-    }
-    if (distinct.empty()) {
-        output.error(command, "файл " + name + ": в нём нет ни одного значения");
+    resistor::StockText read = resistor::readStockText(content, mark);
+    if (!read.ok()) {
+        output.error(command, resistor::stockFileProblem(name, read));
         return std::nullopt;
     }
-    return stock;
+    return std::move(read.items);
 }
 
 namespace {

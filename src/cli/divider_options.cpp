@@ -52,21 +52,6 @@ std::vector<resistor::Divider> listed(const resistor::DividerSearch &found, bool
     return dividers;
 }
 
-// Whether the stock holds the parts a divider needs beside its fixed legs.
-bool stockTooSmall(const DividerSettings &settings)
-{
-    if (settings.series) {
-        return false;
-    }
-    const int needed
-        = 2 - (settings.options.fixedUpper ? 1 : 0) - (settings.options.fixedLower ? 1 : 0);
-    int held = 0;
-    for (const resistor::StockItem &item : settings.stock) {
-        held += item.count ? std::min(*item.count, 2) : 2;
-    }
-    return held < needed;
-}
-
 } // namespace
 
 DividerParser::DividerParser()
@@ -193,7 +178,8 @@ Answer dividerAnswer(const DividerSettings &settings, const std::string &mark)
         loose.fixedUpper.reset();
         loose.fixedLower.reset();
         const bool fixed = settings.options.fixedUpper || settings.options.fixedLower;
-        const resistor::DividerObstacle obstacle = stockTooSmall(settings)
+        const resistor::DividerObstacle obstacle
+            = !settings.series && resistor::stockTooSmall(settings.stock, settings.options)
             ? resistor::DividerObstacle::Stock
             : fixed && !search(loose).ranked.empty() ? resistor::DividerObstacle::FixedLeg
                                                      : resistor::DividerObstacle::Range;

@@ -12,12 +12,16 @@
 #include "program_style.h"
 #include "resistor_drawing.h"
 #include "standard_values.h"
+#include "stock_text.h"
 #include "ui_divider_window.h"
 #include "undo_keys.h"
+#include "utf8_text.h"
 #include "value_text.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
+#include <QFileDialog>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QThread>
@@ -146,15 +150,31 @@ void DividerWindow::connectFields()
         });
     }
     for (QLineEdit *field : { ui->inputEdit, ui->outputEdit, ui->ratioEdit, ui->referenceEdit,
-             ui->totalEdit, ui->temperatureEdit }) {
-        connect(field, &QLineEdit::textEdited, this, &DividerWindow::ask);
+             ui->totalEdit, ui->temperatureEdit, ui->stockEdit }) {
         // A field keeps Ctrl+Z for its own edits; the main window's steps have it otherwise.
         passIdleUndoKeysOn(field, field);
     }
+    for (QLineEdit *field : { ui->inputEdit, ui->outputEdit, ui->ratioEdit, ui->referenceEdit,
+             ui->totalEdit, ui->temperatureEdit }) {
+        connect(field, &QLineEdit::textEdited, this, &DividerWindow::ask);
+    }
+    // Choosing a series or naming a file is choosing where the parts come from.
     connect(ui->seriesBox, &QComboBox::currentIndexChanged, this, [this] {
-        seriesBoxChange();
-        ask();
+        if (ui->seriesSource->isChecked()) {
+            sourceChange();
+        } else {
+            ui->seriesSource->setChecked(true);
+        }
     });
+    connect(ui->stockEdit, &QLineEdit::textEdited, this, [this] {
+        if (ui->stockSource->isChecked()) {
+            sourceChange();
+        } else {
+            ui->stockSource->setChecked(true);
+        }
+    });
+    connect(ui->stockSource, &QRadioButton::toggled, this, &DividerWindow::sourceChange);
+    connect(ui->chooseStockButton, &QPushButton::clicked, this, &DividerWindow::chooseStockFile);
     for (QComboBox *box : { ui->partsBox, ui->toleranceBox }) {
         connect(box, &QComboBox::currentIndexChanged, this, &DividerWindow::ask);
     }
@@ -239,9 +259,12 @@ void DividerWindow::modeChange()
 }
 
 // The parts' tolerance follows the series, as on the command line; the user may change it after.
+// A stock has no series to imply a tolerance: the default series' one, as on the command line.
 void DividerWindow::seriesBoxChange()
 {
-    const auto series = static_cast<resistor::Series>(ui->seriesBox->currentData().toInt());
+    const auto series = ui->stockSource->isChecked()
+        ? resistor::Series::E24
+        : static_cast<resistor::Series>(ui->seriesBox->currentData().toInt());
     const int hundredths = resistor::seriesToleranceHundredths(series);
     for (int index = 0; index < ui->toleranceBox->count(); ++index) {
         if (resistor::toleranceHundredths(ui->toleranceBox->itemData(index).toInt())
@@ -251,6 +274,70 @@ void DividerWindow::seriesBoxChange()
             return;
         }
     }
+}
+
+// The file is read again each time it is named or the stock is chosen: it may have changed since.
+void DividerWindow::sourceChange()
+{
+    if (ui->stockSource->isChecked()) {
+        readStockFile();
+    }
+    seriesBoxChange();
+    ask();
+}
+
+void DividerWindow::chooseStockFile()
+{
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Файл запаса"),
+        ui->stockEdit->text(), QStringLiteral("Текст (*.txt);;Все файлы (*)"));
+    if (path.isEmpty()) {
+        return;
+    }
+    ui->stockEdit->setText(path);
+    if (ui->stockSource->isChecked()) {
+        sourceChange();
+    } else {
+        ui->stockSource->setChecked(true);
+    }
+}
+
+// As `koltsemer divide --stock` reads it: the same limit, the same reader, the same sentences.
+void DividerWindow::readStockFile()
+{
+    m_stock.clear();
+    m_stockProblem.clear();
+    const QString path = ui->stockEdit->text();
+    const QString field = QStringLiteral("Запас");
+    if (path.isEmpty()) {
+        m_stockProblem = fieldProblem(field, "нужно имя файла запаса");
+        return;
+    }
+    const std::string name = "«" + resistor::visibleText(path.toStdString()) + "»";
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_stockProblem = fieldProblem(
+            field, "файл " + name + " не открыть: " + file.errorString().toStdString());
+        return;
+    }
+    // One byte past the limit tells a file too large without holding more of it.
+    const QByteArray content = file.read(qint64 { resistor::largestStockText } + 1);
+    if (std::size_t(content.size()) > resistor::largestStockText) {
+        m_stockProblem
+            = fieldProblem(field, "файл " + name + " " + resistor::stockTooLargeProblem());
+        return;
+    }
+    if (file.error() != QFileDevice::NoError) {
+        m_stockProblem = fieldProblem(
+            field, "файл " + name + " не прочитать: " + file.errorString().toStdString());
+        return;
+    }
+    resistor::StockText read = resistor::readStockText(
+        std::string_view(content.constData(), std::size_t(content.size())), decimalMark());
+    if (!read.ok()) {
+        m_stockProblem = fieldProblem(field, resistor::stockFileProblem(name, read));
+        return;
+    }
+    m_stock = std::move(read.items);
 }
 
 std::optional<DividerWindow::Request> DividerWindow::request(QString &problem) const
@@ -308,10 +395,18 @@ std::optional<DividerWindow::Request> DividerWindow::request(QString &problem) c
         problem = fieldProblem(QStringLiteral("Температура"), temperatures.message);
         return std::nullopt;
     }
+    if (ui->stockSource->isChecked() && !m_stockProblem.isEmpty()) {
+        problem = m_stockProblem;
+        return std::nullopt;
+    }
     question.temperatures = *temperatures.range;
     question.coefficientPpm = ui->coefficientBox->value();
     question.toleranceHundredths = resistor::toleranceHundredths(tolerancePosition());
-    asked.series = static_cast<resistor::Series>(ui->seriesBox->currentData().toInt());
+    if (ui->stockSource->isChecked()) {
+        asked.stock = m_stock;
+    } else {
+        asked.series = static_cast<resistor::Series>(ui->seriesBox->currentData().toInt());
+    }
     asked.options.mostParts = ui->partsBox->currentData().toInt();
     asked.options.lowestTotal = whole(total.range->first);
     asked.options.highestTotal = whole(total.range->second);
@@ -361,8 +456,11 @@ void DividerWindow::startSearch()
     auto answer = std::make_shared<resistor::DividerSearch>();
     m_answer = answer;
     m_worker = QThread::create([asked = m_asked, answer] {
-        *answer = resistor::divideFromSeries(resistor::dividerKind(asked.question.mode),
-            resistor::wantedQuotient(asked.question), asked.series, asked.options);
+        const resistor::DividerKind kind = resistor::dividerKind(asked.question.mode);
+        const resistor::Fraction wanted = resistor::wantedQuotient(asked.question);
+        *answer = asked.series
+            ? resistor::divideFromSeries(kind, wanted, *asked.series, asked.options)
+            : resistor::divideFromStock(kind, wanted, asked.stock, asked.options);
     });
     connect(m_worker, &QThread::finished, this, &DividerWindow::workerFinished);
     m_worker->start();
@@ -392,8 +490,11 @@ void DividerWindow::showAnswers()
     const QSignalBlocker quiet(ui->answerList);
     ui->answerList->clear();
     if (m_shown.ranked.empty()) {
+        const bool tooFewParts = !m_shownRequest.series
+            && resistor::stockTooSmall(m_shownRequest.stock, m_shownRequest.options);
         showMessage(fromCore(resistor::nothingFitsText(
-            resistor::DividerObstacle::Range, m_shownRequest.options, mark)));
+            tooFewParts ? resistor::DividerObstacle::Stock : resistor::DividerObstacle::Range,
+            m_shownRequest.options, mark)));
         return;
     }
     ui->message->hide();
@@ -536,8 +637,9 @@ void DividerWindow::copyChosen()
 void DividerWindow::orderTabStops()
 {
     QList<QWidget *> stops = { ui->dividerMode, ui->ratioMode, ui->feedbackMode, ui->inputEdit,
-        ui->outputEdit, ui->ratioEdit, ui->referenceEdit, ui->seriesBox, ui->partsBox,
-        ui->totalEdit, ui->toleranceBox, ui->coefficientBox, ui->temperatureEdit, ui->answerList,
+        ui->outputEdit, ui->ratioEdit, ui->referenceEdit, ui->seriesSource, ui->seriesBox,
+        ui->stockSource, ui->stockEdit, ui->chooseStockButton, ui->partsBox, ui->totalEdit,
+        ui->toleranceBox, ui->coefficientBox, ui->temperatureEdit, ui->answerList,
         ui->drawing->upper(), ui->drawing->lower() };
     for (QWidget *part : std::as_const(m_partWidgets)) {
         if (qobject_cast<QLabel *>(part)) {

@@ -1,12 +1,14 @@
 #pragma once
 
 // The «Делитель» window, beside the main window and independent of it: the question (a divider's
-// Vin and Vout, a ratio K, or a regulator's Vout and Vref) and the parts (series, part count,
-// range of R1 + R2, tolerance, temperature coefficient and temperatures) →
-//   the fields read by the core's readers; the first that it cannot read, or a question it cannot
-//   answer, shows as one message in place of the answers
-//   → after a short pause in the typing, resistor::divideFromSeries in a worker thread, one at a
-//   time; a question asked meanwhile waits for it, and only the latest is answered
+// Vin and Vout, a ratio K, or a regulator's Vout and Vref) and the parts (a series or a stock file,
+// part count, range of R1 + R2, tolerance, temperature coefficient and temperatures) →
+//   the fields read by the core's readers, the stock file by resistor::readStockText once it is
+//   named or chosen; the first that it cannot read, or a question it cannot answer, shows as one
+//   message in place of the answers
+//   → after a short pause in the typing, resistor::divideFromSeries (or divideFromStock) in a
+//   worker thread, one at a time; a question asked meanwhile waits for it, and only the latest is
+//   answered
 //   → the ranked dividers as the list (the lines `koltsemer divide` prints), the chosen one drawn
 //   (DividerDrawing), its parts with their bands, each a link that sets the main window's boxes
 //   through toMainWindow(), and its worst case, current and power under the drawing.
@@ -14,12 +16,14 @@
 #include "analise_lines_v1_1.h"
 #include "divider_text.h"
 #include "encoding.h"
+#include "networks.h"
 
 #include <QDialog>
 #include <QPointer>
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace Ui {
 class DividerWindow;
@@ -59,7 +63,8 @@ private:
     struct Request
     {
         resistor::DividerQuestion question;
-        resistor::Series series;
+        std::optional<resistor::Series> series; // none: the stock
+        std::vector<resistor::StockItem> stock;
         resistor::DividerOptions options;
         int tolerancePosition = resistor::noTolerance; // the parts' bands
     };
@@ -69,6 +74,9 @@ private:
     void connectFields();
     void modeChange();
     void seriesBoxChange();
+    void sourceChange();
+    void chooseStockFile();
+    void readStockFile();
     void ask();
     std::optional<Request> request(QString &problem) const;
     void showMessage(const QString &text);
@@ -94,6 +102,8 @@ private:
     Request m_asked; // what the worker answers
     Request m_shownRequest;
     resistor::DividerSearch m_shown;
+    std::vector<resistor::StockItem> m_stock; // the file the stock field names, as last read
+    QString m_stockProblem; // why it could not be read
     QList<QWidget *> m_partWidgets;
     QPointer<const QWidget> m_neighbour;
 };
