@@ -147,6 +147,9 @@ private slots:
     void verdictLinkPutsTheValueIntoTheField();
     void nearestValueNeedingMoreBandsSetsThem();
     void coefficientOnlyForSixBands();
+    void followedLinkKeepsTheCoefficient();
+    void linkNotOfferedChangesNothing_data();
+    void linkNotOfferedChangesNothing();
     void copyMenuCopiesResultCodeAndColours();
     void smdCodesInTheField_data();
     void smdCodesInTheField();
@@ -694,6 +697,47 @@ void TestPodbor::coefficientOnlyForSixBands()
         QStringLiteral("Коричневый Зелёный Чёрный Жёлтый Коричневый Красный"));
     QCOMPARE(text("resultText"), QStringLiteral("1,5 МОм   1%  50 PPM/C"));
     QCOMPARE(child<ResistorDrawing>("drawing")->bands().last().meaning, QStringLiteral("50 ppm"));
+}
+
+// A nearest value's link carries the bands it was offered for, the coefficient band included.
+void TestPodbor::followedLinkKeepsTheCoefficient()
+{
+    choose("bandCountBox", QStringLiteral("6"));
+    choose("coefficientBox", QStringLiteral("Красный — 50 ppm"));
+    choose("toleranceBox", QStringLiteral("Коричневый — 1%"));
+    typeValue(QStringLiteral("1,55M"));
+    QLabel *verdict = child<QLabel>("verdictText");
+    verdict->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(verdict, Qt::Key_Return);
+    QCOMPARE(child<QLineEdit>("valueEdit")->text(), QStringLiteral("1,54 МОм"));
+    QCOMPARE(child<QComboBox>("coefficientBox")->currentText(), QStringLiteral("Красный — 50 ppm"));
+    QCOMPARE(text("resultText"), QStringLiteral("1,54 МОм   1%  50 PPM/C"));
+}
+
+// Only the links the window wrote lead anywhere: any other target leaves everything as it was.
+void TestPodbor::linkNotOfferedChangesNothing_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("not a link of ours") << QStringLiteral("https://example.org");
+    QTest::newRow("a field missing") << QStringLiteral("4700000;4;5");
+    QTest::newRow("a field not a number") << QStringLiteral("4700000;4;x;-1");
+    QTest::newRow("a band count no box holds") << QStringLiteral("4700000;7;5;-1");
+    QTest::newRow("a tolerance no box holds") << QStringLiteral("4700000;4;99;-1");
+    QTest::newRow("a negative value") << QStringLiteral("-4700000;4;5;-1");
+}
+
+void TestPodbor::linkNotOfferedChangesNothing()
+{
+    QFETCH(QString, link);
+    typeValue(QStringLiteral("4,75 кОм"));
+    const QString result = text("resultText");
+    const QString verdictBefore = text("verdictText");
+    QLabel *verdict = child<QLabel>("verdictText");
+    Q_EMIT verdict->linkActivated(link);
+    QCOMPARE(child<QLineEdit>("valueEdit")->text(), QStringLiteral("4,75 кОм"));
+    QCOMPARE(text("resultText"), result);
+    QCOMPARE(text("verdictText"), verdictBefore);
 }
 
 void TestPodbor::copyMenuCopiesResultCodeAndColours()

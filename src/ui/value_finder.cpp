@@ -577,15 +577,25 @@ QString ValueFinder::resultTextOf(const decoding::BandSelection &selection) cons
     return QString::fromStdString(decoding::evaluate(fresh, selection, decimalMark()));
 }
 
-// The value and the bands a link of valueLink() was offered for.
-std::optional<ValueFinder::LinkTarget> ValueFinder::linkTarget(const QString &link)
+// The value and the bands a link of valueLink() was offered for; anything else is no target, so
+// that a link the window did not write changes nothing.
+std::optional<ValueFinder::LinkTarget> ValueFinder::linkTarget(const QString &link) const
 {
     const QStringList fields = link.split(QLatin1Char(';'));
     if (fields.size() != 4) {
         return std::nullopt;
     }
-    return LinkTarget { fields[0].toLongLong(),
-        { fields[1].toInt(), fields[2].toInt(), fields[3].toInt() } };
+    bool read[4] = {};
+    const LinkTarget target { fields[0].toLongLong(&read[0]),
+        { fields[1].toInt(&read[1]), fields[2].toInt(&read[2]), fields[3].toInt(&read[3]) } };
+    const bool everyFieldRead = read[0] && read[1] && read[2] && read[3];
+    if (!everyFieldRead || target.value < 0
+        || ui->bandCountBox->findData(target.options.bandCount) < 0
+        || ui->toleranceBox->findData(target.options.tolerancePosition) < 0
+        || ui->coefficientBox->findData(target.options.coefficientPosition) < 0) {
+        return std::nullopt;
+    }
+    return target;
 }
 
 QString ValueFinder::valueLink(

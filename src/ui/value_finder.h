@@ -99,7 +99,7 @@ private:
         resistor::Milliohms value;
         resistor::BandOptions options;
     };
-    static std::optional<LinkTarget> linkTarget(const QString &link);
+    std::optional<LinkTarget> linkTarget(const QString &link) const;
     void setBandOptions(const resistor::BandOptions &options);
 
     std::unique_ptr<Ui::ValueFinder> ui;
