@@ -143,21 +143,8 @@ Answer combineAnswer(std::string_view text, const CombineSettings &settings,
     const resistor::Combination combination = settings.series
         ? resistor::combineFromSeries(target, *settings.series, settings.options)
         : resistor::combineFromStock(target, settings.stock, settings.options);
-    std::vector<resistor::CombinedNetwork> found = combination.ranked;
-    if (settings.all) {
-        found.clear();
-        for (const std::optional<resistor::CombinedNetwork> &best : combination.best) {
-            if (best) {
-                found.push_back(*best);
-            }
-        }
-        // Part counts come in ascending order: a stable sort keeps fewer parts first among
-        // equals.
-        std::stable_sort(found.begin(), found.end(),
-            [](const resistor::CombinedNetwork &a, const resistor::CombinedNetwork &b) {
-                return resistor::compare(a.deviation.magnitude, b.deviation.magnitude) < 0;
-            });
-    }
+    const std::vector<resistor::CombinedNetwork> found
+        = settings.all ? resistor::closestFirst(combination.best) : combination.ranked;
     if (found.empty()) {
         return failure(Impossible, "в запасе не хватает частей даже на два резистора");
     }

@@ -35,21 +35,7 @@ std::optional<resistor::Milliohms> fixedValue(const QCommandLineParser &parser,
 
 std::vector<resistor::Divider> listed(const resistor::DividerSearch &found, bool all)
 {
-    if (!all) {
-        return found.ranked;
-    }
-    std::vector<resistor::Divider> dividers;
-    for (const std::optional<resistor::Divider> &best : found.best) {
-        if (best) {
-            dividers.push_back(*best);
-        }
-    }
-    // Part counts come in ascending order: a stable sort keeps fewer parts first among equals.
-    std::stable_sort(dividers.begin(), dividers.end(),
-        [](const resistor::Divider &a, const resistor::Divider &b) {
-            return resistor::compare(a.deviation.magnitude, b.deviation.magnitude) < 0;
-        });
-    return dividers;
+    return all ? resistor::closestFirst(found.best) : found.ranked;
 }
 
 } // namespace

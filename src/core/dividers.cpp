@@ -6,6 +6,8 @@
 // wanted one, and widens the band until the best found lies inside it: then nothing outside could
 // be closer.
 
+#include "kept_tables.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -877,38 +879,15 @@ DividerSearch divide(DividerKind kind, const Fraction &wanted, const DividerTabl
 
 // --- Tables kept for the process -------------------------------------------------------------
 
-struct TableStore
+KeptTables<DividerTables> &keptTables()
 {
-    std::mutex mutex;
-    std::map<std::tuple<Series, Milliohms, Milliohms>, std::unique_ptr<DividerTables>> tables;
-};
-
-TableStore &store()
-{
-    static TableStore instance;
-    return instance;
+    static KeptTables<DividerTables> kept;
+    return kept;
 }
 
 const DividerTables &seriesTables(Series series, const DecadeRange &range)
 {
-    TableStore &all = store();
-    const std::lock_guard<std::mutex> lock(all.mutex);
-    std::unique_ptr<DividerTables> &tables = all.tables[{ series, range.lowest, range.highest }];
-    if (!tables) {
-        tables = std::make_unique<DividerTables>(seriesValues(series, range));
-    }
-    return *tables;
-}
-
-std::size_t keptTablesBytes()
-{
-    TableStore &all = store();
-    const std::lock_guard<std::mutex> lock(all.mutex);
-    std::size_t bytes = 0;
-    for (const auto &entry : all.tables) {
-        bytes += entry.second->bytes();
-    }
-    return bytes;
+    return keptTables().of(series, range);
 }
 
 } // namespace
@@ -973,7 +952,7 @@ void prepareDividers(Series series, const DecadeRange &range)
 
 std::size_t preparedDividerTablesBytes()
 {
-    return keptTablesBytes();
+    return keptTables().bytes();
 }
 
 bool stockTooSmall(const std::vector<StockItem> &stock, const DividerOptions &options)

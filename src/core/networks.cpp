@@ -1,5 +1,6 @@
 #include "networks.h"
 
+#include "kept_tables.h"
 #include "milliohms.h"
 
 // The search. Every series-parallel network of up to four parts is, in either the resistance or
@@ -1055,27 +1056,15 @@ Combination combine(const PartTables &tables, std::vector<int> limits, const Fra
 
 // --- Tables kept for the process ------------------------------------------------------------
 
-struct TableStore
+KeptTables<PartTables> &keptTables()
 {
-    std::mutex mutex;
-    std::map<std::tuple<Series, Milliohms, Milliohms>, std::unique_ptr<PartTables>> tables;
-};
-
-TableStore &store()
-{
-    static TableStore instance;
-    return instance;
+    static KeptTables<PartTables> kept;
+    return kept;
 }
 
 const PartTables &seriesTables(Series series, const DecadeRange &range)
 {
-    TableStore &all = store();
-    const std::lock_guard<std::mutex> lock(all.mutex);
-    std::unique_ptr<PartTables> &tables = all.tables[{ series, range.lowest, range.highest }];
-    if (!tables) {
-        tables = std::make_unique<PartTables>(seriesValues(series, range));
-    }
-    return *tables;
+    return keptTables().of(series, range);
 }
 
 } // namespace
@@ -1195,13 +1184,7 @@ void prepareSeries(Series series, const DecadeRange &range)
 
 std::size_t preparedTablesBytes()
 {
-    TableStore &all = store();
-    const std::lock_guard<std::mutex> lock(all.mutex);
-    std::size_t bytes = 0;
-    for (const auto &entry : all.tables) {
-        bytes += entry.second->bytes();
-    }
-    return bytes;
+    return keptTables().bytes();
 }
 
 } // namespace resistor

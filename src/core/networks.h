@@ -14,6 +14,7 @@
 #include "standard_values.h"
 #include "value_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -102,5 +103,21 @@ Combination combineFromStock(
 void prepareSeries(Series series, const DecadeRange &range = {});
 // Bytes held by the tables of every series prepared so far.
 std::size_t preparedTablesBytes();
+
+// The best of every part count, closest first; among equals fewer parts first (--all).
+template<typename Found, std::size_t counts>
+std::vector<Found> closestFirst(const std::array<std::optional<Found>, counts> &best)
+{
+    std::vector<Found> found;
+    for (const std::optional<Found> &each : best) {
+        if (each) {
+            found.push_back(*each);
+        }
+    }
+    std::stable_sort(found.begin(), found.end(), [](const Found &a, const Found &b) {
+        return compare(a.deviation.magnitude, b.deviation.magnitude) < 0;
+    });
+    return found;
+}
 
 } // namespace resistor
