@@ -1,7 +1,7 @@
 // Time of one evaluation including its result text, over every selection the colour lists allow.
 // Not a test: run it by hand on a quiet machine (Release build).
 
-#include "analise_lines_v1_1.h"
+#include "decoder.h"
 #include "every_selection.h"
 
 #include <algorithm>
@@ -23,13 +23,12 @@ std::vector<decoding::BandSelection> everySelection()
 int main()
 {
     const auto selections = everySelection();
-    decoding::EvaluationState state;
     std::size_t checksum = 0;
     std::vector<double> perRound;
     for (int round = 0; round < 7; ++round) {
         const auto start = std::chrono::steady_clock::now();
         for (const auto &s : selections) {
-            checksum += decoding::evaluate(state, s, ",").size();
+            checksum += resistor::resultLine(resistor::decode(s), ",").size();
         }
         const std::chrono::duration<double, std::nano> elapsed
             = std::chrono::steady_clock::now() - start;

@@ -4,8 +4,8 @@
 // same option; and the colours encode() draws for them read back through the colour words and the
 // decoding core as that value, tolerance and coefficient.
 
-#include "analise_lines_v1_1.h"
 #include "colour_words.h"
+#include "decoder.h"
 #include "encoding.h"
 #include "fuzz_checks.h"
 #include "read_back.h"
@@ -110,8 +110,7 @@ void checkEncoding(Milliohms value, int bands, int tolerance, int coefficient)
     }
     const auto selection = readBack(encoding);
     require(selection.has_value(), "the colours drawn read back as colour words", asked);
-    decoding::EvaluationState state;
-    const std::string result = decoding::evaluate(state, *selection, ",");
+    const std::string result = resistor::resultLine(resistor::decode(*selection), ",");
     const std::size_t unitEnd = result.find("Ом");
     require(unitEnd != std::string::npos, "the decoded line has a unit", result);
     const std::string number = result.substr(0, unitEnd + std::string_view("Ом").size());

@@ -3,7 +3,7 @@
 // Every band selection the colour lists allow: for each band count, each box in use over all
 // positions of its list and none (-1), box 1 counting fastest. The list sizes are the core's.
 
-#include "analise_lines_v1_1.h"
+#include "band_selection.h"
 #include "encoding.h"
 
 template<typename Visit> void forEverySelection(Visit visit)

@@ -3,7 +3,7 @@
 // Shared by the value tests and the value fuzzer: an encoding's colours read back as the command
 // line reads them.
 
-#include "analise_lines_v1_1.h"
+#include "band_selection.h"
 #include "colour_words.h"
 #include "encoding.h"
 

@@ -1,7 +1,7 @@
 // The decoding core against worked examples and against an independent oracle that decodes by
 // colour name in integer hundredths of an ohm, for every selection the colour lists allow.
 
-#include "analise_lines_v1_1.h"
+#include "decoder.h"
 
 #include <QTest>
 
@@ -11,7 +11,6 @@
 #include <vector>
 
 using decoding::BandSelection;
-using decoding::EvaluationState;
 
 namespace {
 
@@ -132,10 +131,9 @@ BandSelection selectionOf(int bands, const QStringList &colours)
     return s;
 }
 
-std::string evaluateFresh(const BandSelection &s, const std::string &mark)
+std::string resultLine(const BandSelection &s, const std::string &mark)
 {
-    EvaluationState state;
-    return decoding::evaluate(state, s, mark);
+    return resistor::resultLine(resistor::decode(s), mark);
 }
 
 } // namespace
@@ -196,7 +194,7 @@ void TestDecoding::workedExamples()
     QFETCH(QString, mark);
     QFETCH(QString, expected);
 
-    const std::string text = evaluateFresh(selectionOf(bands, colours), mark.toStdString());
+    const std::string text = resultLine(selectionOf(bands, colours), mark.toStdString());
     QCOMPARE(QString::fromStdString(text), expected);
 }
 
@@ -207,13 +205,12 @@ void TestDecoding::everySelectionMatchesOracle_data()
     QTest::newRow("point") << QStringLiteral(".");
 }
 
-// Each band count with all of its enabled boxes over every position, -1 included; one state for
-// the whole run, as in the program, so anything carried over between evaluations shows up too.
+// Each band count with all of its enabled boxes over every position, -1 included, in an order
+// where each selection follows a neighbour, as the user changes one box after another.
 void TestDecoding::everySelectionMatchesOracle()
 {
     QFETCH(QString, mark);
     const std::string decimalMark = mark.toStdString();
-    EvaluationState state;
     long long checked = 0;
     long long mismatches = 0;
     QString firstMismatch;
@@ -234,7 +231,7 @@ void TestDecoding::everySelectionMatchesOracle()
             return false;
         };
         do {
-            const std::string actual = decoding::evaluate(state, s, decimalMark);
+            const std::string actual = resultLine(s, decimalMark);
             const std::string expected = oracle(s, decimalMark);
             ++checked;
             if (actual != expected && mismatches++ == 0) {
@@ -260,10 +257,9 @@ void TestDecoding::everySelectionMatchesOracle()
 // A tolerance or coefficient box without a selection shows nothing, whatever came before.
 void TestDecoding::resultShowsOnlyTheCurrentSelection()
 {
-    EvaluationState state;
-    auto evaluate = [&state](int bands, const QString &colours) {
-        return QString::fromStdString(decoding::evaluate(
-            state, selectionOf(bands, colours.split(' ', Qt::SkipEmptyParts)), ","));
+    auto evaluate = [](int bands, const QString &colours) {
+        return QString::fromStdString(
+            resultLine(selectionOf(bands, colours.split(' ', Qt::SkipEmptyParts)), ","));
     };
 
     QCOMPARE(evaluate(4, "brown black red gold"), "1 кОм   5%");
@@ -281,9 +277,9 @@ void TestDecoding::positionsOutsideTheListsChangeNothing()
     BandSelection s;
     s.bandCount = 6;
     s.positions = { 9, 10, 9, 12, 8, 7 };
-    QCOMPARE(evaluateFresh(s, ","), std::string("0 Ом   "));
+    QCOMPARE(resultLine(s, ","), std::string("0 Ом   "));
     s.positions = { 1, -7, 100, 4, -2, 1000 };
-    QCOMPARE(evaluateFresh(s, ","), std::string("20 кОм   "));
+    QCOMPARE(resultLine(s, ","), std::string("20 кОм   "));
 }
 
 QTEST_APPLESS_MAIN(TestDecoding)

@@ -114,8 +114,7 @@ public:
             const std::size_t index = indexOf(s);
             values.resize(std::max(values.size(), index + 1), incomplete);
             if (isComplete(s)) {
-                decoding::EvaluationState state;
-                const std::string text = decoding::evaluate(state, s, ",");
+                const std::string text = resultLine(decode(s), ",");
                 const std::string unit = "Ом";
                 values[index] = *parseValue(text.substr(0, text.find(unit) + unit.size())).value;
             }

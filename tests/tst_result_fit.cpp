@@ -5,8 +5,8 @@
 // distinct text in each field's own font, shows the widest ones in the real fields, and types the
 // very widest into the main window as a user would.
 
-#include "analise_lines_v1_1.h"
 #include "colour_box.h"
+#include "decoder.h"
 #include "every_selection.h"
 #include "main_window.h"
 #include "user_input.h"
@@ -49,12 +49,19 @@ std::unordered_map<std::string, Reading> allResultTexts(const std::string &mark)
 {
     std::unordered_map<std::string, Reading> texts;
     forEverySelection([&](const decoding::BandSelection &selection) {
-        decoding::EvaluationState state;
-        std::string text = decoding::evaluate(state, selection, mark);
+        const resistor::Reading reading = resistor::decode(selection);
+        std::string text = resistor::resultLine(reading, mark);
         if (texts.find(text) == texts.end()) {
-            std::string value = decoding::numberText(state.total, mark) + state.unit_name;
+            resistor::Reading valueAlone = reading;
+            valueAlone.tolerancePosition = resistor::noTolerance;
+            valueAlone.coefficientPosition = resistor::noCoefficient;
+            std::string value = resistor::resultLine(valueAlone, mark);
+            // The coefficient part begins with its two spaces; the tolerance has none.
+            const std::string rest = text.substr(value.size());
+            const std::size_t coefficient = std::min(rest.find("  "), rest.size());
             texts.emplace(std::move(text),
-                Reading { selection, std::move(value), state.tolerance, state.tcr });
+                Reading { selection, std::move(value), rest.substr(0, coefficient),
+                    rest.substr(coefficient) });
         }
     });
     return texts;

@@ -7,8 +7,8 @@
 // Seeded: KOLTSEMER_SEED=<n> replays a run; the seed is printed at the start.
 
 #include "about_window.h"
-#include "analise_lines_v1_1.h"
 #include "colour_box.h"
+#include "decoder.h"
 #include "encoding.h"
 #include "main_window.h"
 #include "markings.h"
@@ -159,8 +159,8 @@ void TestRobustness::checkResult(int action)
     const QString result = m_form->findChild<QLabel *>("st1")->text();
     const QString memo = m_form->findChild<QTextEdit *>("mm1")->toPlainText();
     const decoding::BandSelection now = selectionShown();
-    decoding::EvaluationState fresh;
-    const QString expected = QString::fromStdString(decoding::evaluate(fresh, now, ","));
+    const QString expected
+        = QString::fromStdString(resistor::resultLine(resistor::decode(now), ","));
 
     if (m_handedOver) {
         // The bands from the "Подбор" window, evaluated once: the same result there and here.
@@ -361,8 +361,7 @@ QString TestRobustness::podborExpected() const
     if (*parsed.value == 0) {
         return QString::fromStdString(resistor::valueText(0, ","));
     }
-    decoding::EvaluationState fresh;
-    return QString::fromStdString(decoding::evaluate(fresh, encoding.selection, ","));
+    return QString::fromStdString(resistor::resultLine(resistor::decode(encoding.selection), ","));
 }
 
 void TestRobustness::checkPodbor(int action)

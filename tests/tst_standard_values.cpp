@@ -286,7 +286,7 @@ void TestStandardValues::nearestOfEveryReadingAreTheSeriesNeighboursAndFollow()
         if (!check.forward || check.forward->verdict.inImplied) {
             return;
         }
-        const Reading &reading = *check.forward;
+        const CheckedReading &reading = *check.forward;
         const auto [below, above] = adjacentEntries(reading.value, reading.verdict.implied);
         const std::pair<std::optional<Neighbour>, Milliohms> sides[]
             = { { reading.verdict.below, below }, { reading.verdict.above, above } };
@@ -308,7 +308,7 @@ void TestStandardValues::nearestOfEveryReadingAreTheSeriesNeighboursAndFollow()
                 reading.tolerancePosition, reading.coefficientPosition);
             QVERIFY(followed.ok);
             QCOMPARE(followed.bandCount, neighbour->bandCount);
-            QCOMPARE(readingValue(followed.selection), neighbour->value);
+            QCOMPARE(selectionValue(followed.selection), neighbour->value);
         }
     });
     QVERIFY(adjacentOffers > 5280);

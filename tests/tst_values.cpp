@@ -2,8 +2,8 @@
 // with their messages, and two round trips through the decoding core over everything the lists
 // and the standard series allow.
 
-#include "analise_lines_v1_1.h"
 #include "colour_words.h"
+#include "decoder.h"
 #include "encoding.h"
 #include "read_back.h"
 #include "standard_values.h"
@@ -47,8 +47,7 @@ std::string valuePart(const std::string &resultText)
 
 std::string evaluated(const decoding::BandSelection &selection)
 {
-    decoding::EvaluationState state;
-    return decoding::evaluate(state, selection, ",");
+    return resistor::resultLine(resistor::decode(selection), ",");
 }
 
 // Every position a box of a complete selection can hold; a black third digit is an empty box.

@@ -75,8 +75,7 @@ std::optional<decoding::BandSelection> selectionOf(
 
 std::string resultLine(const decoding::BandSelection &selection, const std::string &mark)
 {
-    decoding::EvaluationState state;
-    return decoding::evaluate(state, selection, mark);
+    return resistor::resultLine(resistor::decode(selection), mark);
 }
 
 // A zero-ohm link is one black band, which encode writes and the main window has no boxes for.
@@ -116,7 +115,7 @@ std::string seriesList(const std::vector<resistor::Series> &series)
     return text;
 }
 
-std::string verdictText(const resistor::Reading &reading, const std::string &mark)
+std::string verdictText(const resistor::CheckedReading &reading, const std::string &mark)
 {
     const resistor::SeriesVerdict &verdict = reading.verdict;
     std::string text = std::string(verdict.inImplied ? "входит в " : "не входит в ")
@@ -136,7 +135,7 @@ std::string otherEndText(const resistor::ReadingCheck &check, const std::string 
     if (!check.reversePossible) {
         return "не читается — " + check.whyNoReverse;
     }
-    const resistor::Reading &reverse = *check.reverse;
+    const resistor::CheckedReading &reverse = *check.reverse;
     std::string text = checkedLine(reverse.selection, mark) + ", "
         + (reverse.verdict.inImplied ? "входит в " : "не входит в ")
         + std::string(resistor::seriesName(reverse.verdict.implied));
@@ -184,7 +183,7 @@ Answer checkAnswer(const std::vector<std::string_view> &words, const std::string
     if (!check.complete()) {
         return failure(Impossible, missingText(check.missingBoxes));
     }
-    const resistor::Reading &forward = *check.forward;
+    const resistor::CheckedReading &forward = *check.forward;
     const std::string lines[] = {
         "Номинал: " + checkedLine(*selection, mark),
         "Диапазон: " + resistor::rangeText(forward.value, forward.tolerancePosition, mark),

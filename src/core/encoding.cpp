@@ -265,6 +265,31 @@ const std::vector<std::string_view> &roleColours(BoxRole role)
     return lists[static_cast<std::size_t>(role)];
 }
 
+std::string_view colourAt(BoxRole role, int position)
+{
+    // Black as the third digit of five and six bands has no list entry: the box stays empty.
+    if (role == BoxRole::ThirdDigit && position == -1) {
+        return colourName(Colour::Black);
+    }
+    const auto &list = roleColours(role);
+    return position >= 0 && position < static_cast<int>(list.size())
+        ? list[static_cast<std::size_t>(position)]
+        : std::string_view();
+}
+
+std::optional<int> positionOf(BoxRole role, std::string_view colour)
+{
+    if (role == BoxRole::ThirdDigit && colour == colourName(Colour::Black)) {
+        return -1;
+    }
+    const auto &list = roleColours(role);
+    const auto found = std::find(list.begin(), list.end(), colour);
+    if (found == list.end()) {
+        return std::nullopt;
+    }
+    return static_cast<int>(found - list.begin());
+}
+
 std::string_view roleWord(BoxRole role)
 {
     constexpr std::array<std::string_view, 6> words

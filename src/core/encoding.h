@@ -12,7 +12,7 @@
 // Five and six bands always carry a tolerance band, six also a coefficient band: an encoding never
 // leaves them out, or the colours would read back as another resistor.
 
-#include "analise_lines_v1_1.h"
+#include "band_selection.h"
 #include "colours.h"
 #include "value_text.h"
 
@@ -31,6 +31,10 @@ const std::vector<BoxRole> &boxRoles(int bandCount);
 const std::vector<std::string_view> &roleColours(BoxRole role);
 // The role in a Russian phrase "не бывает …": "первой цифрой", "множителем", "допуском", "ТКС".
 std::string_view roleWord(BoxRole role);
+// The colour a box position stands for in a role (black for an empty third-digit box), empty
+// when the position is none; and back.
+std::string_view colourAt(BoxRole role, int position);
+std::optional<int> positionOf(BoxRole role, std::string_view colour);
 
 constexpr int noTolerance = -1;
 constexpr int noCoefficient = -1;

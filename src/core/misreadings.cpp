@@ -116,7 +116,7 @@ Alternative alternativeOf(const Candidate &candidate, const ReadingCheck &check)
 {
     Alternative alternative;
     alternative.otherEnd = candidate.otherEnd;
-    alternative.reading = candidate.otherEnd ? *check.reverse : readingOf(candidate.selection);
+    alternative.reading = candidate.otherEnd ? *check.reverse : checkedReading(candidate.selection);
     const std::vector<std::string_view> &was = check.forward->colours;
     const std::vector<std::string_view> &is = alternative.reading.colours;
     for (std::size_t band = 0; band < was.size() && band < is.size(); ++band) {
@@ -144,7 +144,7 @@ std::vector<Alternative> misreadAlternatives(const ReadingCheck &check)
     BestFew best;
     // Offers the selection when it is in the series its own tolerance implies.
     const auto offer = [&](Candidate candidate) {
-        candidate.value = readingValue(candidate.selection);
+        candidate.value = selectionValue(candidate.selection);
         const int tolerance = candidate.selection.positions[toleranceBox];
         if (!inSeries(candidate.value, impliedSeries(tolerance))) {
             return false;

@@ -32,7 +32,7 @@ struct BandChange
 
 struct Alternative
 {
-    Reading reading;
+    CheckedReading reading;
     std::vector<BandChange> changes; // ascending bands; for the other end, each band that differs
     bool otherEnd = false;
 };

@@ -13,7 +13,7 @@
 //   (DividerDrawing), its parts with their bands, each a link that sets the main window's boxes
 //   through toMainWindow(), and its worst case, current and power under the drawing.
 
-#include "analise_lines_v1_1.h"
+#include "band_selection.h"
 #include "divider_text.h"
 #include "encoding.h"
 #include "networks.h"

@@ -3,6 +3,7 @@
 #include "about_window.h"
 #include "centring.h"
 #include "decimal_mark.h"
+#include "decoder.h"
 #include "divider_window.h"
 #include "encoding.h"
 #include "fitting_font.h"
@@ -229,8 +230,7 @@ QList<QRect> MainWindow::boxAreas() const
 void MainWindow::evaluate()
 {
     const decoding::BandSelection selection = currentSelection();
-    decoding::runSteps(m_evaluation, selection);
-    showResult();
+    showResult(selection);
     Q_EMIT readingChanged(selection);
 }
 
@@ -265,9 +265,10 @@ void MainWindow::showSelection(const decoding::BandSelection &selection)
     evaluate();
 }
 
-void MainWindow::showResult()
+void MainWindow::showResult(const decoding::BandSelection &selection)
 {
-    const QString text = QString::fromStdString(decoding::resultText(m_evaluation, decimalMark()));
+    const QString text
+        = QString::fromStdString(resistor::resultLine(resistor::decode(selection), decimalMark()));
     showFitted(ui->mm1, m_memoFont, text);
     showFitted(ui->st1, m_resultFont, text);
 }

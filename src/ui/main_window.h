@@ -3,8 +3,8 @@
 // The main window. The path of a colour change:
 //   a colour box (ColourBox::changed, user changes only) → showReadingChangedByHand → evaluate,
 //   which reads the band count from rb1..rb3 and the six selected positions into a BandSelection
-//   → the decoding core (decoding::runSteps on the one EvaluationState kept for the whole run) →
-//   showResult writes the core's result text into the memo mm1 and the result line st1.
+//   → resistor::decode, whose Reading showResult formats (resistor::resultLine) into the memo mm1
+//   and the result line st1.
 // A band-count switch (switchBandCount, when one of rb1..rb3 becomes checked) enables boxes 5 and
 // 6, clears every box with clearBoxes, reloads the lists of boxes 3 and 4 (loadFourBandLists /
 // loadFiveOrSixBandLists) and empties the results; it does not evaluate. The status line lb1
@@ -16,7 +16,7 @@
 // back and its redo repeats, until the user changes the boxes by hand. The «Делитель» window
 // (DividerWindow) hands a divider's part to applySelection() the same way.
 
-#include "analise_lines_v1_1.h"
+#include "band_selection.h"
 
 #include <QFont>
 #include <QMainWindow>
@@ -61,7 +61,7 @@ private:
     void showReadingChangedByHand();
     void changeByHand();
     void evaluate();
-    void showResult();
+    void showResult(const decoding::BandSelection &selection);
 
     void switchBandCount(int bands);
     void clearBoxes();
@@ -89,7 +89,6 @@ private:
     QList<QRect> boxAreas() const;
 
     std::unique_ptr<Ui::MainWindow> ui;
-    decoding::EvaluationState m_evaluation;
     QFont m_memoFont;
     QFont m_resultFont;
     AboutWindow *m_aboutWindow = nullptr;

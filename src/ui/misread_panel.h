@@ -7,7 +7,7 @@
 // alternative's bands alone and says in a tip what changes; a screen reader hears that change as
 // the focused link's description. Hidden while there is nothing to offer.
 
-#include "analise_lines_v1_1.h"
+#include "band_selection.h"
 #include "misreadings.h"
 
 #include <QWidget>

@@ -573,8 +573,7 @@ void ValueFinder::sendToMainWindow()
 
 QString ValueFinder::resultTextOf(const decoding::BandSelection &selection) const
 {
-    decoding::EvaluationState fresh;
-    return QString::fromStdString(decoding::evaluate(fresh, selection, decimalMark()));
+    return QString::fromStdString(resistor::resultLine(resistor::decode(selection), decimalMark()));
 }
 
 // The value and the bands a link of valueLink() was offered for; anything else is no target, so
@@ -664,7 +663,7 @@ void ValueFinder::checkReading(const decoding::BandSelection &selection)
                 + boxes.join(QStringLiteral(", ")));
         return;
     }
-    const resistor::Reading &forward = *check.forward;
+    const resistor::CheckedReading &forward = *check.forward;
     const std::string mark = decimalMark();
     setLabel(ui->checkReading,
         QStringLiteral("В главном окне: %1 — %2, допуск ±%3")
@@ -683,7 +682,7 @@ void ValueFinder::checkReading(const decoding::BandSelection &selection)
                 .toHtmlEscaped());
         return;
     }
-    const resistor::Reading &reverse = *check.reverse;
+    const resistor::CheckedReading &reverse = *check.reverse;
     const QString reverseValue = QString::fromStdString(resistor::valueText(reverse.value, mark));
     setLabel(ui->reverseText,
         QStringLiteral("С другого конца: %1 — %2, %3 ряда %4.")

@@ -19,7 +19,7 @@
 // A value outside the series its tolerance implies also shows the networks that make it
 // (NetworkPanel).
 
-#include "analise_lines_v1_1.h"
+#include "band_selection.h"
 #include "encoding.h"
 #include "resistor_drawing.h"
 #include "standard_values.h"
