@@ -1,6 +1,7 @@
 // The standard series against their rule, the verdict and range of a value, and reading the bands
 // from the other end.
 
+#include "check_text.h"
 #include "encoding.h"
 #include "every_selection.h"
 #include "milliohms.h"
@@ -269,7 +270,14 @@ void TestStandardValues::nearestSentences()
     QFETCH(std::string, sentence);
 
     const BandOptions options { bandCount, tolerance, noCoefficient };
-    QCOMPARE(nearestText(seriesVerdict(value, options), options, ","), sentence);
+    const Sentence nearest = nearestSentence(seriesVerdict(value, options), options, ",");
+    QCOMPARE(plainText(nearest), sentence);
+    for (const SentencePart &part : nearest) {
+        if (part.link) {
+            QCOMPARE(part.text, valueText(part.link->value, ","));
+            QCOMPARE(part.link->options.tolerancePosition, tolerance);
+        }
+    }
 }
 
 // Every four- and five-band reading outside its series: the nearest values are the series' own

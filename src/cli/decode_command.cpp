@@ -5,8 +5,8 @@
 #include "commands.h"
 #include "decimal_mark.h"
 #include "milliohms.h"
-#include "misreadings.h"
-#include "reading_check.h"
+#include "check_text.h"
+#include "decoder.h"
 
 #include <algorithm>
 
@@ -73,11 +73,6 @@ std::optional<decoding::BandSelection> selectionOf(
     return selection;
 }
 
-std::string resultLine(const decoding::BandSelection &selection, const std::string &mark)
-{
-    return resistor::resultLine(resistor::decode(selection), mark);
-}
-
 // A zero-ohm link is one black band, which encode writes and the main window has no boxes for.
 bool isZeroOhmLink(const std::vector<std::string_view> &words)
 {
@@ -88,113 +83,33 @@ bool isZeroOhmLink(const std::vector<std::string_view> &words)
     return colour.match == colourWords::WordMatch::Found && colour.position == 0;
 }
 
-// The result line within check's own lines: the window's tolerance texts keep their comma, while
-// every other number of the answer has the regional mark.
-std::string checkedLine(const decoding::BandSelection &selection, const std::string &mark)
-{
-    return resistor::withDecimalMark(withoutTrailingSpaces(resultLine(selection, mark)), mark);
-}
-
 Answer decodeAnswer(const std::vector<std::string_view> &words, const std::string &mark)
 {
     Answer answer;
     if (isZeroOhmLink(words)) {
         answer.text = resistor::valueText(0, mark) + "   ";
     } else if (const auto selection = selectionOf(words, answer)) {
-        answer.text = resultLine(*selection, mark);
+        answer.text = resistor::resultLine(resistor::decode(*selection), mark);
     }
     return answer;
-}
-
-std::string seriesList(const std::vector<resistor::Series> &series)
-{
-    std::string text;
-    for (const resistor::Series s : series) {
-        text += (text.empty() ? "" : ", ") + std::string(resistor::seriesName(s));
-    }
-    return text;
-}
-
-std::string verdictText(const resistor::CheckedReading &reading, const std::string &mark)
-{
-    const resistor::SeriesVerdict &verdict = reading.verdict;
-    std::string text = std::string(verdict.inImplied ? "входит в " : "не входит в ")
-        + std::string(resistor::seriesName(verdict.implied)) + " (допуск "
-        + resistor::toleranceText(reading.tolerancePosition, mark) + ")";
-    const std::string nearest = resistor::nearestText(verdict, reading.options(), mark);
-    if (!nearest.empty()) {
-        text += "; " + nearest;
-    }
-    return text
-        + (verdict.memberOf.empty() ? "; нет ни в одном ряду"
-                                    : "; есть в " + seriesList(verdict.memberOf));
-}
-
-std::string otherEndText(const resistor::ReadingCheck &check, const std::string &mark)
-{
-    if (!check.reversePossible) {
-        return "не читается — " + check.whyNoReverse;
-    }
-    const resistor::CheckedReading &reverse = *check.reverse;
-    std::string text = checkedLine(reverse.selection, mark) + ", "
-        + (reverse.verdict.inImplied ? "входит в " : "не входит в ")
-        + std::string(resistor::seriesName(reverse.verdict.implied));
-    if (check.probablyReversed) {
-        text += "; похоже, полосы прочитаны не с того конца";
-    }
-    return text;
-}
-
-// The readings one or two commonly confused colours away that are standard values, best first.
-std::string misreadText(const resistor::ReadingCheck &check, const std::string &mark)
-{
-    std::string text;
-    for (const resistor::Alternative &alternative : resistor::misreadAlternatives(check)) {
-        text += (text.empty() ? "" : "; ")
-            + resistor::alternativeText(alternative, *check.forward, mark);
-    }
-    return text;
-}
-
-std::string missingText(const std::vector<int> &boxes)
-{
-    std::string text;
-    for (const int box : boxes) {
-        text += (text.empty() ? "" : ", ") + std::to_string(box);
-    }
-    return (boxes.size() == 1 ? "не выбрана полоса " : "не выбраны полосы ") + text
-        + "; проверка нужна полная";
 }
 
 Answer checkAnswer(const std::vector<std::string_view> &words, const std::string &mark,
     std::string_view lineSeparator)
 {
     Answer answer;
+    std::vector<std::string> lines;
     if (isZeroOhmLink(words)) {
-        answer.text = "Номинал: " + resistor::valueText(0, mark) + std::string(lineSeparator)
-            + "Ряд: перемычка, а не резистор; допуска и ряда E у неё нет";
-        return answer;
+        lines = resistor::zeroOhmLinkLines(mark);
+    } else if (const auto selection = selectionOf(words, answer)) {
+        const resistor::ReadingCheck check = resistor::checkReading(*selection);
+        if (!check.complete()) {
+            return failure(Impossible, resistor::missingBandsProblem(check.missingBoxes));
+        }
+        lines = resistor::checkAnswerLines(check, mark);
     }
-    const auto selection = selectionOf(words, answer);
-    if (!selection) {
-        return answer;
-    }
-    const resistor::ReadingCheck check = resistor::checkReading(*selection);
-    if (!check.complete()) {
-        return failure(Impossible, missingText(check.missingBoxes));
-    }
-    const resistor::CheckedReading &forward = *check.forward;
-    const std::string lines[] = {
-        "Номинал: " + checkedLine(*selection, mark),
-        "Диапазон: " + resistor::rangeText(forward.value, forward.tolerancePosition, mark),
-        "Ряд: " + verdictText(forward, mark),
-        "С другого конца: " + otherEndText(check, mark),
-    };
     for (const std::string &line : lines) {
         answer.text += (answer.text.empty() ? "" : std::string(lineSeparator)) + line;
-    }
-    if (const std::string misread = misreadText(check, mark); !misread.empty()) {
-        answer.text += std::string(lineSeparator) + "Если цвет спутан: " + misread;
     }
     return answer;
 }

@@ -249,32 +249,6 @@ SeriesVerdict seriesVerdict(Milliohms value, const BandOptions &options)
     return verdict;
 }
 
-std::string nearestText(const SeriesVerdict &verdict, const BandOptions &options,
-    std::string_view decimalMark, const std::function<std::string(const Neighbour &)> &valueForm,
-    const std::function<std::string(const std::string &)> &wordForm)
-{
-    const auto words
-        = [&wordForm](const std::string &text) { return wordForm ? wordForm(text) : text; };
-    std::vector<std::string> nearest;
-    for (const auto &neighbour : { verdict.below, verdict.above }) {
-        if (!neighbour) {
-            continue;
-        }
-        std::string note = deviationText(neighbour->deviationHundredths, decimalMark);
-        if (options.bandCount != autoBandCount && neighbour->bandCount != options.bandCount) {
-            note += ", " + std::string(bandCountWord(neighbour->bandCount)) + " полосами";
-        }
-        nearest.push_back(
-            (valueForm ? valueForm(*neighbour) : valueText(neighbour->value, decimalMark))
-            + words(" (" + note + ")"));
-    }
-    if (nearest.empty()) {
-        return std::string();
-    }
-    return nearest.size() == 1 ? words("ближайшее ") + nearest[0]
-                               : words("ближайшие ") + nearest[0] + words(" и ") + nearest[1];
-}
-
 std::string deviationText(int hundredths, std::string_view decimalMark)
 {
     const std::string_view sign = hundredths > 0 ? "+" : hundredths < 0 ? "−" : "";

@@ -6,7 +6,6 @@
 #include "value_text.h"
 
 #include <array>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -66,15 +65,6 @@ struct SeriesVerdict
 };
 
 SeriesVerdict seriesVerdict(Milliohms value, const BandOptions &options);
-
-// "ближайшие 464 Ом (−1,28%, пятью полосами) и 487 Ом (+3,62%, пятью полосами)", "ближайшее …"
-// with one, empty with none; the band count is named where a value needs more bands than the
-// verdict's options have. valueForm writes each value (a window makes a link of it), wordForm
-// the words around them.
-std::string nearestText(const SeriesVerdict &verdict, const BandOptions &options,
-    std::string_view decimalMark,
-    const std::function<std::string(const Neighbour &)> &valueForm = nullptr,
-    const std::function<std::string(const std::string &)> &wordForm = nullptr);
 
 // "+2,13%", "−6,38%", "0%" with the caller's decimal mark.
 std::string deviationText(int hundredths, std::string_view decimalMark);

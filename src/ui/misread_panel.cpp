@@ -1,6 +1,5 @@
 #include "misread_panel.h"
 
-#include "decimal_mark.h"
 #include "link_stops.h"
 #include "resistor_drawing.h"
 #include "ui_misread_panel.h"
@@ -20,30 +19,20 @@ QString fromCore(const std::string &text)
     return QString::fromStdString(text);
 }
 
-// The bands an alternative asks to look at again: the other end is a mistake of a different kind,
-// which the wrong-end warning names, so it marks none.
-QList<int> bandsToRecheck(const resistor::Alternative &alternative)
+QList<int> bandsToRecheck(const resistor::MisreadOffer &offer)
 {
-    QList<int> bands;
-    if (!alternative.otherEnd) {
-        for (const resistor::BandChange &change : alternative.changes) {
-            bands << change.band - 1;
-        }
-    }
-    return bands;
+    return QList<int>(offer.bandsToRecheck.begin(), offer.bandsToRecheck.end());
 }
 
-QList<ResistorDrawing::Band> drawnBands(const resistor::Reading &reading)
+QList<ResistorDrawing::Band> drawnBands(const std::vector<resistor::DrawnBand> &bands)
 {
-    const std::vector<resistor::BoxRole> &roles = resistor::boxRoles(reading.selection.bandCount);
-    QList<ResistorDrawing::Band> bands;
-    for (std::size_t band = 0; band < reading.colours.size(); ++band) {
-        const QString name = QString::fromUtf8(
-            reading.colours[band].data(), qsizetype(reading.colours[band].size()));
-        bands.append({ ResistorDrawing::paintColour(name), name, QString(),
-            roles[band] == resistor::BoxRole::Tolerance });
+    QList<ResistorDrawing::Band> drawn;
+    for (const resistor::DrawnBand &band : bands) {
+        drawn.append({ QColor::fromRgb(band.paint),
+            QString::fromUtf8(band.colour.data(), qsizetype(band.colour.size())), QString(),
+            band.tolerance });
     }
-    return bands;
+    return drawn;
 }
 
 } // namespace
@@ -57,7 +46,8 @@ MisreadPanel::MisreadPanel(QWidget *parent)
     // A focused link says its own change.
     makeLinksTabStops(ui->misreadLinks, [this](int link, const QString &text) {
         return LinkSpeech { text,
-            link >= 0 && link < int(m_changes.size()) ? m_changes[std::size_t(link)] : QString() };
+            link >= 0 && link < int(m_offers.size()) ? fromCore(m_offers[std::size_t(link)].changes)
+                                                     : QString() };
     });
     connect(ui->misreadLinks, &QLabel::linkActivated, this, &MisreadPanel::linkActivated);
     connect(ui->misreadLinks, &QLabel::linkHovered, this, &MisreadPanel::linkHovered);
@@ -71,28 +61,21 @@ QWidget *MisreadPanel::tabStop() const
     return ui->misreadLinks;
 }
 
-void MisreadPanel::showCheck(const resistor::ReadingCheck &check)
+void MisreadPanel::showOffers(const std::vector<resistor::MisreadOffer> &offers,
+    const std::vector<resistor::DrawnBand> &bands)
 {
-    m_alternatives = resistor::misreadAlternatives(check);
-    m_descriptions.clear();
-    m_changes.clear();
+    m_offers = offers;
     m_everyChangedBand.clear();
-    if (m_alternatives.empty()) {
+    if (m_offers.empty()) {
         ui->misreadLinks->clear();
         ui->misreadDrawing->setBands({});
         hide();
         return;
     }
-    const resistor::Reading &read = *check.forward;
-    const std::string mark = decimalMark();
     QStringList links;
-    for (std::size_t k = 0; k < m_alternatives.size(); ++k) {
-        const resistor::Alternative &alternative = m_alternatives[k];
-        const QString value = fromCore(resistor::alternativeValueText(alternative, read, mark));
-        links << linkHtml(QString::number(k), value);
-        m_descriptions.push_back(fromCore(resistor::alternativeText(alternative, read, mark)));
-        m_changes.push_back(fromCore(resistor::changesText(alternative)));
-        for (int band : bandsToRecheck(alternative)) {
+    for (std::size_t k = 0; k < m_offers.size(); ++k) {
+        links << linkHtml(QString::number(k), fromCore(m_offers[k].value));
+        for (int band : bandsToRecheck(m_offers[k])) {
             if (!m_everyChangedBand.contains(band)) {
                 m_everyChangedBand << band;
             }
@@ -101,7 +84,7 @@ void MisreadPanel::showCheck(const resistor::ReadingCheck &check)
     // The line begins with the panel's name.
     ui->misreadLinks->setText(
         accessibleName() + QStringLiteral(": ") + links.join(QStringLiteral(", ")));
-    ui->misreadDrawing->setBands(drawnBands(read));
+    ui->misreadDrawing->setBands(drawnBands(bands));
     ui->misreadDrawing->setMarkedBands(m_everyChangedBand);
     show();
 }
@@ -110,13 +93,13 @@ int MisreadPanel::indexOf(const QString &link) const
 {
     bool number = false;
     const int index = link.toInt(&number);
-    return number && index >= 0 && index < int(m_alternatives.size()) ? index : -1;
+    return number && index >= 0 && index < int(m_offers.size()) ? index : -1;
 }
 
 void MisreadPanel::linkActivated(const QString &link)
 {
     if (const int index = indexOf(link); index >= 0) {
-        Q_EMIT readingChosen(m_alternatives[std::size_t(index)].reading.selection);
+        Q_EMIT readingChosen(m_offers[std::size_t(index)].selection);
     }
 }
 
@@ -146,8 +129,9 @@ void MisreadPanel::pointAt(int index)
         QToolTip::hideText();
         return;
     }
-    ui->misreadDrawing->setMarkedBands(bandsToRecheck(m_alternatives[std::size_t(index)]));
-    showTipClear(m_descriptions[std::size_t(index)]);
+    const resistor::MisreadOffer &offer = m_offers[std::size_t(index)];
+    ui->misreadDrawing->setMarkedBands(bandsToRecheck(offer));
+    showTipClear(fromCore(offer.description));
 }
 
 // Under the whole panel, or over it where the screen has no room below: the tip hides neither

@@ -1,14 +1,13 @@
 #pragma once
 
 // Under the check's series verdict in "Подбор": the standard readings a misread colour of the
-// main window's bands may hide (resistor::misreadAlternatives), each a link that sets the main
+// main window's bands may hide (resistor::MisreadOffer), each a link that sets the main
 // window's boxes to it, beside a small drawing of those bands with a mark under each band an
 // alternative would change. Pointing at a link, or reaching it with Tab, marks that
 // alternative's bands alone and says in a tip what changes; a screen reader hears that change as
 // the focused link's description. Hidden while there is nothing to offer.
 
-#include "band_selection.h"
-#include "misreadings.h"
+#include "check_text.h"
 
 #include <QWidget>
 
@@ -27,8 +26,9 @@ public:
     explicit MisreadPanel(QWidget *parent = nullptr);
     ~MisreadPanel() override;
 
-    // The main window's reading as checked; an incomplete or standard one hides the panel.
-    void showCheck(const resistor::ReadingCheck &check);
+    // The offers for the main window's reading, drawn on its bands; none hides the panel.
+    void showOffers(const std::vector<resistor::MisreadOffer> &offers,
+        const std::vector<resistor::DrawnBand> &bands);
     // Its line of links, the one place the keyboard stops; the panel itself takes no focus.
     QWidget *tabStop() const;
 
@@ -49,8 +49,6 @@ private:
     int indexOf(const QString &link) const;
 
     std::unique_ptr<Ui::MisreadPanel> ui;
-    std::vector<resistor::Alternative> m_alternatives;
-    std::vector<QString> m_descriptions; // "470 Ом (1-я полоса жёлтая, не оранжевая)"
-    std::vector<QString> m_changes; // "1-я полоса жёлтая, не оранжевая"
+    std::vector<resistor::MisreadOffer> m_offers;
     QList<int> m_everyChangedBand;
 };

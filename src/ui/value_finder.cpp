@@ -9,8 +9,9 @@
 #include "network_panel.h"
 #include "placement.h"
 #include "program_style.h"
-#include "reading_check.h"
+#include "check_text.h"
 #include "resistor_drawing.h"
+#include "sentence_html.h"
 #include "smd_markings.h"
 #include "ui_value_finder.h"
 #include "undo_keys.h"
@@ -129,15 +130,6 @@ QString withoutTrailingSpaces(QString text)
         text.chop(1);
     }
     return text;
-}
-
-QString seriesList(const std::vector<resistor::Series> &series)
-{
-    QStringList names;
-    for (resistor::Series each : series) {
-        names << fromCore(resistor::seriesName(each));
-    }
-    return names.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -452,7 +444,7 @@ void ValueFinder::followBandCount()
 
 void ValueFinder::followValueLink(const QString &link)
 {
-    const std::optional<LinkTarget> target = linkTarget(link);
+    const std::optional<resistor::ValueLink> target = resistor::readValueLink(link.toStdString());
     if (!target) {
         return;
     }
@@ -470,7 +462,7 @@ void ValueFinder::followValueLink(const QString &link)
 
 void ValueFinder::followCheckLink(const QString &link)
 {
-    if (const std::optional<LinkTarget> target = linkTarget(link)) {
+    if (const auto target = resistor::readValueLink(link.toStdString())) {
         const resistor::Encoding encoding
             = resistor::encode(target->value, target->options.bandCount,
                 target->options.tolerancePosition, target->options.coefficientPosition);
@@ -505,7 +497,9 @@ void ValueFinder::showEncoding()
         QStringLiteral("Диапазон: ")
             + QString::fromStdString(resistor::rangeText(*m_value, tolerancePosition(), mark)));
     const resistor::BandOptions options = bandOptions();
-    setLabel(ui->verdictText, verdictHtml(resistor::seriesVerdict(*m_value, options), options));
+    setLabel(ui->verdictText,
+        sentenceText(
+            resistor::verdictSentence(resistor::seriesVerdict(*m_value, options), options, mark)));
     ui->copyButton->setEnabled(true);
     ui->toMainButton->setEnabled(true);
     ui->toMainButton->setToolTip(QString());
@@ -530,27 +524,8 @@ void ValueFinder::showUnrepresentable()
 {
     const resistor::Encoding refused = m_encoding;
     clearEncoding();
-    QString text = QString::fromStdString(refused.message);
-    if (refused.missing == resistor::MissingBand::Tolerance) {
-        text += QStringLiteral(" — выберите допуск в списке");
-    } else if (refused.missing == resistor::MissingBand::Coefficient) {
-        text += QStringLiteral(" — выберите ТКС в списке");
-    }
-    text = text.toHtmlEscaped() + QLatin1Char('.');
-    QStringList nearest;
-    for (const auto &value : { refused.below, refused.above }) {
-        if (value) {
-            nearest << valueLink(*value, bandOptions());
-        }
-    }
-    if (!nearest.isEmpty()) {
-        const bool withoutTolerance = refused.missing != resistor::MissingBand::None;
-        text += QStringLiteral("<br>")
-            + (nearest.size() == 1 ? QStringLiteral("Ближайшее") : QStringLiteral("Ближайшие"))
-            + (withoutTolerance ? QStringLiteral(" без допуска: ") : QStringLiteral(": "))
-            + nearest.join(QStringLiteral(", "));
-    }
-    setLabel(ui->verdictText, text);
+    setLabel(ui->verdictText,
+        sentenceText(resistor::refusalSentence(refused, bandOptions(), decimalMark())));
 }
 
 void ValueFinder::clearEncoding()
@@ -576,125 +551,31 @@ QString ValueFinder::resultTextOf(const decoding::BandSelection &selection) cons
     return QString::fromStdString(resistor::resultLine(resistor::decode(selection), decimalMark()));
 }
 
-// The value and the bands a link of valueLink() was offered for; anything else is no target, so
-// that a link the window did not write changes nothing.
-std::optional<ValueFinder::LinkTarget> ValueFinder::linkTarget(const QString &link) const
-{
-    const QStringList fields = link.split(QLatin1Char(';'));
-    if (fields.size() != 4) {
-        return std::nullopt;
-    }
-    bool read[4] = {};
-    const LinkTarget target { fields[0].toLongLong(&read[0]),
-        { fields[1].toInt(&read[1]), fields[2].toInt(&read[2]), fields[3].toInt(&read[3]) } };
-    const bool everyFieldRead = read[0] && read[1] && read[2] && read[3];
-    if (!everyFieldRead || target.value < 0
-        || ui->bandCountBox->findData(target.options.bandCount) < 0
-        || ui->toleranceBox->findData(target.options.tolerancePosition) < 0
-        || ui->coefficientBox->findData(target.options.coefficientPosition) < 0) {
-        return std::nullopt;
-    }
-    return target;
-}
-
 QString ValueFinder::valueLink(
     resistor::Milliohms value, const resistor::BandOptions &options) const
 {
-    return linkHtml(QStringLiteral("%1;%2;%3;%4")
-                        .arg(value)
-                        .arg(options.bandCount)
-                        .arg(options.tolerancePosition)
-                        .arg(options.coefficientPosition),
+    return valueLinkHtml({ value, options },
         QString::fromStdString(resistor::valueText(value, decimalMark())));
-}
-
-// Which series the value belongs to, and whether it is in the one its tolerance implies; when not,
-// the nearest entries of that series as links.
-QString ValueFinder::verdictHtml(
-    const resistor::SeriesVerdict &verdict, const resistor::BandOptions &options) const
-{
-    const QString series = fromCore(resistor::seriesName(verdict.implied));
-    const QString toleranceText
-        = QString::fromStdString(resistor::toleranceText(options.tolerancePosition, decimalMark()));
-    QString text = verdict.memberOf.empty()
-        ? QStringLiteral("Не входит ни в один стандартный ряд.")
-        : QStringLiteral("Входит в ряды %1.").arg(seriesList(verdict.memberOf));
-    text += QStringLiteral("<br>");
-    if (verdict.inImplied) {
-        return text
-            + QStringLiteral("Стандартное значение ряда %1 (допуск ±%2).")
-                  .arg(series, toleranceText);
-    }
-    const std::string nearest = resistor::nearestText(
-        verdict, options, decimalMark(),
-        [this, &options](const resistor::Neighbour &neighbour) {
-            return valueLink(neighbour.value,
-                { neighbour.bandCount, options.tolerancePosition, options.coefficientPosition })
-                .toStdString();
-        },
-        [](const std::string &words) {
-            return QString::fromStdString(words).toHtmlEscaped().toStdString();
-        });
-    text += QStringLiteral("Вне ряда %1 (допуск ±%2)").arg(series, toleranceText);
-    if (!nearest.empty()) {
-        text += QStringLiteral("; ") + QString::fromStdString(nearest);
-    }
-    return text + QLatin1Char('.');
 }
 
 // --- Checking the main window ---
 
 void ValueFinder::checkReading(const decoding::BandSelection &selection)
 {
-    const resistor::ReadingCheck check = resistor::checkReading(selection);
-    for (QLabel *label : { ui->checkReading, ui->checkRange, ui->checkVerdict, ui->reverseText,
-             ui->wrongEndWarning }) {
-        setLabel(label, QString());
+    const resistor::CheckSentences check = resistor::checkSentences(selection, decimalMark());
+    const std::pair<QLabel *, const resistor::Sentence *> lines[] = {
+        { ui->checkReading, &check.reading },
+        { ui->checkRange, &check.range },
+        { ui->checkVerdict, &check.verdict },
+        { ui->reverseText, &check.otherEnd },
+        { ui->wrongEndWarning, &check.wrongEnd },
+    };
+    // Emptied before the panel changes, so that no earlier line holds room while it does.
+    for (const auto &line : lines) {
+        setLabel(line.first, QString());
     }
-    m_misread->showCheck(check);
-    if (!check.complete() || !check.forward) {
-        QStringList boxes;
-        for (int box : check.missingBoxes) {
-            boxes << QString::number(box);
-        }
-        setLabel(ui->checkReading,
-            (boxes.size() == 1 ? QStringLiteral("В главном окне не выбрана полоса ")
-                               : QStringLiteral("В главном окне не выбраны полосы: "))
-                + boxes.join(QStringLiteral(", ")));
-        return;
-    }
-    const resistor::CheckedReading &forward = *check.forward;
-    const std::string mark = decimalMark();
-    setLabel(ui->checkReading,
-        QStringLiteral("В главном окне: %1 — %2, допуск ±%3")
-            .arg(coloursText(forward.colours, QStringLiteral(", ")),
-                QString::fromStdString(resistor::valueText(forward.value, mark)),
-                QString::fromStdString(resistor::toleranceText(forward.tolerancePosition, mark))));
-    setLabel(ui->checkRange,
-        QStringLiteral("Диапазон: ")
-            + QString::fromStdString(
-                resistor::rangeText(forward.value, forward.tolerancePosition, mark)));
-    setLabel(ui->checkVerdict, verdictHtml(forward.verdict, forward.options()));
-    if (!check.reversePossible || !check.reverse) {
-        setLabel(ui->reverseText,
-            (QStringLiteral("С другого конца: не читается — ")
-                + QString::fromStdString(check.whyNoReverse))
-                .toHtmlEscaped());
-        return;
-    }
-    const resistor::CheckedReading &reverse = *check.reverse;
-    const QString reverseValue = QString::fromStdString(resistor::valueText(reverse.value, mark));
-    setLabel(ui->reverseText,
-        QStringLiteral("С другого конца: %1 — %2, %3 ряда %4.")
-            .arg(coloursText(reverse.colours, QStringLiteral(", ")),
-                valueLink(reverse.value, reverse.options()),
-                reverse.verdict.inImplied ? QStringLiteral("стандартное значение")
-                                          : QStringLiteral("вне"),
-                fromCore(resistor::seriesName(reverse.verdict.implied))));
-    if (check.probablyReversed) {
-        setLabel(ui->wrongEndWarning,
-            QStringLiteral("Вероятно, полосы прочитаны не с того конца: с другого конца это "
-                           "стандартное значение %1.")
-                .arg(reverseValue));
+    m_misread->showOffers(check.misreadings, check.bands);
+    for (const auto &[label, sentence] : lines) {
+        setLabel(label, sentenceText(*sentence));
     }
 }

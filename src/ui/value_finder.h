@@ -7,9 +7,9 @@
 //   message under the field. "В главное окно" hands the encoding's BandSelection on through
 //   toMainWindow().
 //   Lower part, "Проверка": every evaluation of the main window arrives in checkReading() and
-//   goes through resistor::checkReading: value, range, verdict and the reading from the other
-//   end; outside its series, MisreadPanel offers the standard readings a misread colour may hide,
-//   each handed on through toMainWindow().
+//   comes back from resistor::checkSentences as sentences to show: value, range, verdict and the
+//   reading from the other end; outside its series, MisreadPanel offers the standard readings a
+//   misread colour may hide, each handed on through toMainWindow().
 //   The field also takes an SMD code that stands for one value only; SmdMarkings offers the
 //   text's other readings as a code and shows the value's codes.
 // Links in the verdicts carry a value in milliohms and the bands it was offered for; following one
@@ -90,16 +90,7 @@ private:
     int coefficientPosition() const;
     QString resultTextOf(const decoding::BandSelection &selection) const;
     resistor::BandOptions bandOptions() const;
-    // The verdict for a value shown with these bands; its links keep them.
-    QString verdictHtml(
-        const resistor::SeriesVerdict &verdict, const resistor::BandOptions &options) const;
     QString valueLink(resistor::Milliohms value, const resistor::BandOptions &options) const;
-    struct LinkTarget
-    {
-        resistor::Milliohms value;
-        resistor::BandOptions options;
-    };
-    std::optional<LinkTarget> linkTarget(const QString &link) const;
     void setBandOptions(const resistor::BandOptions &options);
 
     std::unique_ptr<Ui::ValueFinder> ui;
