@@ -1,12 +1,12 @@
 // decode and check: colour words → a band selection → the main window's result line, or the full
 // check of the reading (range, standard series, the other end).
 
+#include "check_text.h"
 #include "colour_words.h"
 #include "commands.h"
 #include "decimal_mark.h"
-#include "milliohms.h"
-#include "check_text.h"
 #include "decoder.h"
+#include "milliohms.h"
 
 #include <algorithm>
 

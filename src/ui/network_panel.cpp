@@ -5,6 +5,7 @@
 #include "link_stops.h"
 #include "network_drawing.h"
 #include "network_formula.h"
+#include "sentence_html.h"
 #include "standard_values.h"
 #include "value_text.h"
 
@@ -275,11 +276,9 @@ QString NetworkPanel::rowHtml(const resistor::CombinedNetwork &network) const
 QString NetworkPanel::partsHtml(const resistor::Network &network, bool bracketed) const
 {
     if (network.kind == resistor::Network::Kind::Part) {
-        return linkHtml(QStringLiteral("%1;%2;%3;%4")
-                            .arg(network.part)
-                            .arg(resistor::autoBandCount)
-                            .arg(m_tolerancePosition)
-                            .arg(resistor::noCoefficient),
+        return valueLinkHtml(
+            { network.part,
+                { resistor::autoBandCount, m_tolerancePosition, resistor::noCoefficient } },
             valueText(network.part));
     }
     const bool series = network.kind == resistor::Network::Kind::Series;

@@ -1,5 +1,6 @@
 #include "value_finder.h"
 
+#include "check_text.h"
 #include "decimal_mark.h"
 #include "fonts.h"
 #include "link_stops.h"
@@ -9,7 +10,6 @@
 #include "network_panel.h"
 #include "placement.h"
 #include "program_style.h"
-#include "check_text.h"
 #include "resistor_drawing.h"
 #include "sentence_html.h"
 #include "smd_markings.h"
