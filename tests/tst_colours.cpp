@@ -89,8 +89,8 @@ void TestColours::designedBoxesHoldTheTableLists()
         const std::size_t index = std::size_t(number - 1);
         const BoxRole role = number <= 4 ? boxRoles(4)[index] : boxRoles(6)[index];
         QStringList expected;
-        for (const std::string_view name : roleColours(role)) {
-            expected << qt(name);
+        for (const Colour colour : roleColours(role)) {
+            expected << qt(colourName(colour));
         }
         QCOMPARE(boxes.value(QStringLiteral("cb%1").arg(number)), expected);
     }

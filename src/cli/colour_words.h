@@ -14,7 +14,7 @@ namespace colourWords {
 
 enum class WordMatch {
     Found, // position is the box's list position (-1: black as the third digit)
-    WrongPlace, // a colour, but the box's list has no place for it; colour names it
+    WrongPlace, // a colour, but the box's list has no place for it; colour is that colour
     Unknown, // no colour at all
 };
 
@@ -22,7 +22,7 @@ struct BoxColour
 {
     WordMatch match = WordMatch::Unknown;
     int position = -1;
-    std::string_view colour;
+    resistor::Colour colour = resistor::Colour::None;
 };
 
 BoxColour boxColour(std::string_view utf8Word, resistor::BoxRole role);

@@ -9,37 +9,6 @@ namespace resistor {
 
 namespace {
 
-// Black as the third digit of five and six bands has no list entry: the box stays empty.
-constexpr std::string_view black = colourName(Colour::Black);
-
-} // namespace
-
-std::string_view colourAt(BoxRole role, int position)
-{
-    if (role == BoxRole::ThirdDigit && position == -1) {
-        return black;
-    }
-    const auto &list = roleColours(role);
-    return position >= 0 && position < static_cast<int>(list.size())
-        ? list[static_cast<std::size_t>(position)]
-        : std::string_view();
-}
-
-std::optional<int> positionOf(BoxRole role, std::string_view colour)
-{
-    if (role == BoxRole::ThirdDigit && colour == black) {
-        return -1;
-    }
-    const auto &list = roleColours(role);
-    const auto found = std::find(list.begin(), list.end(), colour);
-    if (found == list.end()) {
-        return std::nullopt;
-    }
-    return static_cast<int>(found - list.begin());
-}
-
-namespace {
-
 // The exact value of a complete selection: the digits' number times the multiplier, read as the
 // decoding core reads them.
 Milliohms valueOf(const decoding::BandSelection &selection, const std::vector<BoxRole> &roles)
@@ -113,11 +82,12 @@ std::optional<decoding::BandSelection> reversed(const Reading &forward, std::str
     decoding::BandSelection selection;
     selection.bandCount = forward.selection.bandCount;
     for (std::size_t box = 0; box < roles.size(); ++box) {
-        const std::string_view colour = forward.colours[roles.size() - 1 - box];
+        const Colour colour = forward.colours[roles.size() - 1 - box];
         const auto position = positionOf(roles[box], colour);
         if (!position) {
-            whyNot = "полоса " + std::to_string(box + 1) + " была бы «" + std::string(colour)
-                + "», а он не бывает " + std::string(roleWord(roles[box]));
+            whyNot = "полоса " + std::to_string(box + 1) + " была бы «"
+                + std::string(colourName(colour)) + "», а он не бывает "
+                + std::string(roleWord(roles[box]));
             return std::nullopt;
         }
         selection.positions[box] = *position;
@@ -132,7 +102,7 @@ ReadingCheck checkReading(const decoding::BandSelection &selection)
     ReadingCheck check;
     const auto roles = presentRoles(selection);
     for (std::size_t box = 0; box < roles.size(); ++box) {
-        if (colourAt(roles[box], selection.positions[box]).empty()) {
+        if (colourAt(roles[box], selection.positions[box]) == Colour::None) {
             check.missingBoxes.push_back(static_cast<int>(box) + 1);
         }
     }

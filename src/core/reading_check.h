@@ -19,7 +19,7 @@ namespace resistor {
 struct Reading
 {
     decoding::BandSelection selection;
-    std::vector<std::string_view> colours; // physical order, black's name for a black digit
+    std::vector<Colour> colours; // physical order, black for a black digit
     Milliohms value = 0;
     int tolerancePosition = -1;
     int coefficientPosition = -1; // six bands only
@@ -49,10 +49,5 @@ ReadingCheck checkReading(const decoding::BandSelection &selection);
 // The parts of the check on their own, for a complete selection.
 Reading readingOf(const decoding::BandSelection &selection);
 Milliohms readingValue(const decoding::BandSelection &selection); // without the verdict
-
-// The colour a box position stands for in a role (black for an empty third-digit box), empty
-// when the position is none; and back.
-std::string_view colourAt(BoxRole role, int position);
-std::optional<int> positionOf(BoxRole role, std::string_view colour);
 
 } // namespace resistor

@@ -38,10 +38,8 @@ QList<ResistorDrawing::Band> drawnBands(const resistor::Reading &reading)
     const std::vector<resistor::BoxRole> &roles = resistor::boxRoles(reading.selection.bandCount);
     QList<ResistorDrawing::Band> bands;
     for (std::size_t band = 0; band < reading.colours.size(); ++band) {
-        const QString name = QString::fromUtf8(
-            reading.colours[band].data(), qsizetype(reading.colours[band].size()));
-        bands.append({ ResistorDrawing::paintColour(name), name, QString(),
-            roles[band] == resistor::BoxRole::Tolerance });
+        bands.append(
+            { reading.colours[band], QString(), roles[band] == resistor::BoxRole::Tolerance });
     }
     return bands;
 }
