@@ -117,10 +117,10 @@ void TestColours::everyWordNamesOneColour()
         }
         QVERIFY2(adjectives.insert(std::string(facts.adjective)).second,
             std::string(facts.adjective).c_str());
-        QCOMPARE(colourNamed(facts.name), facts.colour);
+        QCOMPARE(colourOfWord(folded(facts.name)), facts.colour);
         QCOMPARE(colourName(facts.colour), facts.name);
     }
-    QCOMPARE(colourNamed("Зелённый"), Colour::None);
+    QCOMPARE(colourOfWord(folded("Зелённый")), Colour::None);
     QCOMPARE(colourName(Colour::None), std::string_view());
 }
 

@@ -211,7 +211,8 @@ void TestLabelsWindow::previewShowsTheValues()
     // The first value's first band is painted on the preview's paper.
     const QImage preview = child<QWidget>("preview")->grab().toImage();
     const QColor band = QColor::fromRgb(
-        resistor::colourFacts(resistor::colourNamed(firstColour.toStdString())).paint
+        resistor::colourFacts(resistor::colourOfWord(resistor::folded(firstColour.toStdString())))
+            .paint
         | 0xff000000u);
     bool painted = false;
     for (int y = 0; y < preview.height() && !painted; ++y) {

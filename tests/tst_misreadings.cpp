@@ -35,7 +35,8 @@ decoding::BandSelection selectionOf(int bandCount, const std::string &colours)
     std::string word;
     for (std::size_t box = 0; words >> word; ++box) {
         if (word != "-") {
-            selection.positions[box] = *positionOf(boxRoles(bandCount)[box], colourNamed(word));
+            selection.positions[box]
+                = *positionOf(boxRoles(bandCount)[box], colourOfWord(folded(word)));
         }
     }
     return selection;

@@ -46,7 +46,8 @@ QImage render(ResistorDrawing &drawing, qreal scale)
 
 ResistorDrawing::Band band(const char *name, const char *meaning, bool tolerance = false)
 {
-    return { resistor::colourNamed(name), QString::fromUtf8(meaning), tolerance };
+    return { resistor::colourOfWord(resistor::folded(name)), QString::fromUtf8(meaning),
+        tolerance };
 }
 
 } // namespace
@@ -122,13 +123,14 @@ void TestResistorDrawing::everyListColourHasItsPaint()
         "Оранжевый", "Жёлтый", "Зелёный", "Голубой", "Фиолетовый", "Серый", "Белый" };
     QList<QRgb> paints;
     for (const QString &name : names) {
-        const QColor paint
-            = ResistorDrawing::paintColour(resistor::colourNamed(name.toStdString()));
+        const QColor paint = ResistorDrawing::paintColour(
+            resistor::colourOfWord(resistor::folded(name.toStdString())));
         QVERIFY2(paint.isValid(), qPrintable(name));
         QVERIFY2(!paints.contains(paint.rgb()), qPrintable(name));
         paints << paint.rgb();
     }
-    QVERIFY(!ResistorDrawing::paintColour(resistor::colourNamed("Введите цвет")).isValid());
+    QVERIFY(!ResistorDrawing::paintColour(resistor::colourOfWord(resistor::folded("Введите цвет")))
+                 .isValid());
 }
 
 void TestResistorDrawing::describesTheBandsInWords()

@@ -107,8 +107,8 @@ BoxColour boxColour(std::string_view utf8Word, BoxRole role)
     if (const auto russian = firstRussianMatch(list, word)) {
         return { WordMatch::Found, static_cast<int>(*russian), colours[*russian] };
     }
-    if (const Colour english = resistor::colourOfEnglish(word); english != Colour::None) {
-        return inBox(english, role);
+    if (const Colour whole = resistor::colourOfWord(word); whole != Colour::None) {
+        return inBox(whole, role);
     }
     if (const auto english = firstEnglishMatch(list, word)) {
         return { WordMatch::Found, static_cast<int>(*english), colours[*english] };

@@ -6,13 +6,6 @@
 
 namespace resistor {
 
-Colour colourNamed(std::string_view name)
-{
-    const auto found = std::find_if(colourTable.begin(), colourTable.end(),
-        [name](const ColourFacts &facts) { return facts.name == name; });
-    return found == colourTable.end() ? Colour::None : found->colour;
-}
-
 namespace {
 
 std::string abbreviationOf(Colour colour)
@@ -81,11 +74,19 @@ std::string folded(std::string_view utf8)
     return result;
 }
 
-Colour colourOfEnglish(std::string_view foldedWord)
+Colour colourOfWord(std::string_view foldedWord)
 {
+    static const auto foldedNames = [] {
+        std::array<std::string, colourTable.size()> names;
+        for (std::size_t i = 0; i < colourTable.size(); ++i) {
+            names[i] = folded(colourTable[i].name);
+        }
+        return names;
+    }();
     const auto found = std::find_if(
         colourTable.begin(), colourTable.end(), [foldedWord](const ColourFacts &facts) {
-            return foldedWord == facts.english || foldedWord == facts.code
+            return foldedWord == foldedNames[static_cast<std::size_t>(facts.colour)]
+                || foldedWord == facts.english || foldedWord == facts.code
                 || (!facts.otherEnglish.empty() && foldedWord == facts.otherEnglish);
         });
     return found == colourTable.end() ? Colour::None : found->colour;

@@ -7,7 +7,7 @@
 //   Colour --colourFacts--> name, adjective, English word and code, meaning in each role, paint;
 //     --colourName--> the name, where a window shows, a command prints or a label says a colour
 //   typed text --folded--> compared with the folded names and words of the table, by the boxes
-//     and the command line; a box's entry --colourNamed--> its Colour
+//     and the command line; a whole word --colourOfWord--> the one Colour it names
 
 #include <array>
 #include <cstddef>
@@ -129,10 +129,6 @@ constexpr std::string_view colourName(Colour colour)
     return colour == Colour::None ? std::string_view() : colourFacts(colour).name;
 }
 
-// The colour an entry of a box stands for, its name exactly as the table writes it; None for any
-// other text.
-Colour colourNamed(std::string_view name);
-
 // --- The lists of the main window's boxes, in list order, taken from the table ---
 
 constexpr bool isDigit(const ColourFacts &facts)
@@ -209,8 +205,8 @@ const std::string &colourAbbreviation(Colour colour);
 void foldInPlace(char *text, std::size_t size);
 // The same, as a copy.
 std::string folded(std::string_view utf8);
-// The colour a whole English name, other spelling or code names, folded ("brown", "gray", "bn");
-// None for any other word.
-Colour colourOfEnglish(std::string_view foldedWord);
+// The colour a whole word names, folded: its name, English name, other spelling or code
+// ("коричневый", "brown", "gray", "bn"); None for any other word.
+Colour colourOfWord(std::string_view foldedWord);
 
 } // namespace resistor

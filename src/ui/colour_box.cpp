@@ -23,7 +23,7 @@ constexpr int designedItemHeight = 13;
 
 QColor swatchColour(const QString &name)
 {
-    const resistor::Colour colour = resistor::colourNamed(name.toStdString());
+    const resistor::Colour colour = resistor::colourOfWord(resistor::folded(name.toStdString()));
     return colour == resistor::Colour::None ? QColor()
                                             : QColor::fromRgb(resistor::colourFacts(colour).paint);
 }
