@@ -41,7 +41,7 @@ template<typename Colours> FoldedList foldedList(const Colours &colours)
 {
     FoldedList list;
     for (const Colour colour : colours) {
-        list.russian.push_back(folded(colourFacts(colour).name));
+        list.russian.push_back(folded(resistor::colourName(colour)));
         list.english.push_back(colourFacts(colour).english);
     }
     return list;
