@@ -129,8 +129,7 @@ void TestResistorDrawing::everyListColourHasItsPaint()
         QVERIFY2(!paints.contains(paint.rgb()), qPrintable(name));
         paints << paint.rgb();
     }
-    QVERIFY(!ResistorDrawing::paintColour(resistor::colourOfWord(resistor::folded("Введите цвет")))
-                 .isValid());
+    QVERIFY(!ResistorDrawing::paintColour(resistor::Colour::None).isValid());
 }
 
 void TestResistorDrawing::describesTheBandsInWords()
