@@ -51,22 +51,23 @@ bool sameAnswer(const colourWords::BoxColour &a, const colourWords::BoxColour &b
 void checkWord(std::string_view word, const std::u32string &points, BoxRole role)
 {
     const colourWords::BoxColour found = boxColour(word, role);
-    const std::vector<std::string_view> &names = roleColours(role);
+    const std::vector<Colour> &colours = roleColours(role);
     switch (found.match) {
     case WordMatch::Found: {
         const bool blackThird = role == BoxRole::ThirdDigit && found.position == -1;
         require(blackThird
-                || (found.position >= 0 && found.position < int(names.size())
-                    && names[std::size_t(found.position)] == found.colour),
+                || (found.position >= 0 && found.position < int(colours.size())
+                    && colours[std::size_t(found.position)] == found.colour),
             "a word found names its box's entry", word);
-        require(!blackThird || found.colour == "Чёрный", "only black is an empty third box", word);
-        require(sameAnswer(boxColour(found.colour, role), found),
+        require(
+            !blackThird || found.colour == Colour::Black, "only black is an empty third box", word);
+        require(sameAnswer(boxColour(colourName(found.colour), role), found),
             "a colour's own name reads back as itself", word);
         break;
     }
     case WordMatch::WrongPlace:
         require(std::find(allColours.begin(), allColours.end(), found.colour) != allColours.end()
-                && std::find(names.begin(), names.end(), found.colour) == names.end(),
+                && std::find(colours.begin(), colours.end(), found.colour) == colours.end(),
             "a word in the wrong place names a colour its box lacks", word);
         break;
     case WordMatch::Unknown:

@@ -104,7 +104,7 @@ void checkEncoding(Milliohms value, int bands, int tolerance, int coefficient)
     }
     require(canEncode(value, bands, tolerance, coefficient), "canEncode agrees with encode", asked);
     if (value == 0) {
-        require(encoding.bands.size() == 1 && encoding.bands.front().colour == "Чёрный",
+        require(encoding.bands.size() == 1 && encoding.bands.front().colour == Colour::Black,
             "zero is one black band", asked);
         return;
     }

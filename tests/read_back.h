@@ -25,7 +25,8 @@ inline std::optional<decoding::BandSelection> readBack(const resistor::Encoding 
     selection.bandCount = std::max<int>(4, static_cast<int>(count));
     const std::vector<resistor::BoxRole> &roles = resistor::boxRoles(selection.bandCount);
     for (std::size_t box = 0; box < count; ++box) {
-        const auto colour = colourWords::boxColour(encoding.bands[box].colour, roles[box]);
+        const auto colour
+            = colourWords::boxColour(resistor::colourName(encoding.bands[box].colour), roles[box]);
         if (colour.match != colourWords::WordMatch::Found) {
             return std::nullopt;
         }

@@ -89,8 +89,8 @@ void TestColours::designedBoxesHoldTheTableLists()
         const std::size_t index = std::size_t(number - 1);
         const BoxRole role = number <= 4 ? boxRoles(4)[index] : boxRoles(6)[index];
         QStringList expected;
-        for (const std::string_view name : roleColours(role)) {
-            expected << qt(name);
+        for (const Colour colour : roleColours(role)) {
+            expected << qt(colourName(colour));
         }
         QCOMPARE(boxes.value(QStringLiteral("cb%1").arg(number)), expected);
     }
@@ -117,10 +117,10 @@ void TestColours::everyWordNamesOneColour()
         }
         QVERIFY2(adjectives.insert(std::string(facts.adjective)).second,
             std::string(facts.adjective).c_str());
-        QCOMPARE(colourNamed(facts.name), facts.colour);
+        QCOMPARE(colourOfWord(folded(facts.name)), facts.colour);
         QCOMPARE(colourName(facts.colour), facts.name);
     }
-    QCOMPARE(colourNamed("Зелённый"), Colour::None);
+    QCOMPARE(colourOfWord(folded("Зелённый")), Colour::None);
     QCOMPARE(colourName(Colour::None), std::string_view());
 }
 

@@ -308,17 +308,17 @@ void TestLabelSheets::abbreviationsCompleteBack()
     // Every role's list: the abbreviation completes to its own colour where the colour stands.
     for (const BoxRole role :
         { BoxRole::FirstDigit, BoxRole::SecondDigit, BoxRole::Multiplier, BoxRole::Tolerance }) {
-        for (const std::string_view colour : roleColours(role)) {
+        for (const Colour colour : roleColours(role)) {
             const std::string abbreviation = colourAbbreviation(colour);
-            QVERIFY(abbreviation.size() < colour.size());
+            QVERIFY(abbreviation.size() < colourName(colour).size());
             const colourWords::BoxColour read = colourWords::boxColour(abbreviation, role);
             QCOMPARE(read.match, colourWords::WordMatch::Found);
-            QCOMPARE(std::string(read.colour), std::string(colour));
+            QCOMPARE(read.colour, colour);
         }
     }
-    QCOMPARE(colourAbbreviation("Серебристый"), std::string("Сере"));
-    QCOMPARE(colourAbbreviation("Серый"), std::string("Серы"));
-    QCOMPARE(colourAbbreviation("Жёлтый"), std::string("Жёл"));
+    QCOMPARE(colourAbbreviation(Colour::Silver), std::string("Сере"));
+    QCOMPARE(colourAbbreviation(Colour::Grey), std::string("Серы"));
+    QCOMPARE(colourAbbreviation(Colour::Yellow), std::string("Жёл"));
 }
 
 void TestLabelSheets::partsDroppedInOrder_data()

@@ -313,7 +313,7 @@ void TestLabels::bandColoursInTheirCells()
         std::set<std::uint32_t> expected;
         for (const auto &bands : label.bandSets) {
             for (const LabelBand &band : bands) {
-                expected.insert(band.rgb);
+                expected.insert(colourFacts(band.colour).paint);
             }
         }
         const QRectF inches = inPoints(cellRect(geometry, cell));

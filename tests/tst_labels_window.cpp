@@ -210,8 +210,10 @@ void TestLabelsWindow::previewShowsTheValues()
     QCOMPARE(child<QLabel>("summaryLabel")->text(), summary);
     // The first value's first band is painted on the preview's paper.
     const QImage preview = child<QWidget>("preview")->grab().toImage();
-    const QColor band
-        = QColor::fromRgb(*resistor::paintColour(firstColour.toStdString()) | 0xff000000u);
+    const QColor band = QColor::fromRgb(
+        resistor::colourFacts(resistor::colourOfWord(resistor::folded(firstColour.toStdString())))
+            .paint
+        | 0xff000000u);
     bool painted = false;
     for (int y = 0; y < preview.height() && !painted; ++y) {
         for (int x = 0; x < preview.width() && !painted; ++x) {

@@ -329,7 +329,8 @@ void TestMainWindow::everyBoxHoldsTheListOfItsRole()
         const auto inUse = resistor::boxRoles(bands);
         const resistor::BoxRole role = index < inUse.size() ? inUse[index] : roles[index];
         QStringList expected;
-        for (std::string_view name : resistor::roleColours(role)) {
+        for (const resistor::Colour colour : resistor::roleColours(role)) {
+            const std::string_view name = resistor::colourName(colour);
             expected << QString::fromUtf8(name.data(), qsizetype(name.size()));
         }
         QCOMPARE(entries(box(number)), expected);

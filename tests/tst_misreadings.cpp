@@ -35,7 +35,8 @@ decoding::BandSelection selectionOf(int bandCount, const std::string &colours)
     std::string word;
     for (std::size_t box = 0; words >> word; ++box) {
         if (word != "-") {
-            selection.positions[box] = *positionOf(boxRoles(bandCount)[box], word);
+            selection.positions[box]
+                = *positionOf(boxRoles(bandCount)[box], colourOfWord(folded(word)));
         }
     }
     return selection;
@@ -70,7 +71,7 @@ std::string_view colourIn(BoxRole role, int position)
         return "Чёрный";
     }
     return position < 0 ? std::string_view()
-                        : roleColours(role)[static_cast<std::size_t>(position)];
+                        : colourName(roleColours(role)[static_cast<std::size_t>(position)]);
 }
 
 // Boxes a complete reading uses: all of its band count, but four bands may lack the tolerance.
@@ -329,11 +330,12 @@ void TestMisreadings::confusionTable()
     for (std::size_t rank = 0; rank < confusions.size(); ++rank) {
         const std::string_view one = colourName(confusions[rank].one);
         const std::string_view other = colourName(confusions[rank].other);
-        QVERIFY(std::count(allColours.begin(), allColours.end(), one) == 1);
-        QVERIFY(std::count(allColours.begin(), allColours.end(), other) == 1);
+        QVERIFY(std::count(allColours.begin(), allColours.end(), confusions[rank].one) == 1);
+        QVERIFY(std::count(allColours.begin(), allColours.end(), confusions[rank].other) == 1);
         QVERIFY(one != other);
         QVERIFY2(pairs.insert({ one, other }).second, std::string(one).c_str());
-        QVERIFY(!bandAdjective(one).empty() && !bandAdjective(other).empty());
+        QVERIFY(!bandAdjective(confusions[rank].one).empty()
+            && !bandAdjective(confusions[rank].other).empty());
         QCOMPARE(one, rankedPairs[rank].one);
         QCOMPARE(other, rankedPairs[rank].other);
     }
@@ -475,8 +477,8 @@ void TestMisreadings::everySelectionAgainstPlainEnumeration()
                 if (was != is) {
                     const bool named = std::any_of(alternative.changes.begin(),
                         alternative.changes.end(), [&](const BandChange &change) {
-                            return change.band == static_cast<int>(box) + 1 && change.from == was
-                                && change.to == is;
+                            return change.band == static_cast<int>(box) + 1
+                                && colourName(change.from) == was && colourName(change.to) == is;
                         });
                     differing += named ? 1 : 0;
                 }

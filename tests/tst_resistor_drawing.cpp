@@ -46,8 +46,7 @@ QImage render(ResistorDrawing &drawing, qreal scale)
 
 ResistorDrawing::Band band(const char *name, const char *meaning, bool tolerance = false)
 {
-    const QString colourName = QString::fromUtf8(name);
-    return { ResistorDrawing::paintColour(colourName), colourName, QString::fromUtf8(meaning),
+    return { resistor::colourOfWord(resistor::folded(name)), QString::fromUtf8(meaning),
         tolerance };
 }
 
@@ -94,7 +93,7 @@ void TestResistorDrawing::bandsInOrderWithTheToleranceApart()
     QList<QColor> colours;
     int tolerance = -1;
     for (int i = 0; i < bands.size(); ++i) {
-        colours << bands[i].colour;
+        colours << ResistorDrawing::paintColour(bands[i].colour);
         if (bands[i].tolerance) {
             tolerance = i;
         }
@@ -124,12 +123,13 @@ void TestResistorDrawing::everyListColourHasItsPaint()
         "Оранжевый", "Жёлтый", "Зелёный", "Голубой", "Фиолетовый", "Серый", "Белый" };
     QList<QRgb> paints;
     for (const QString &name : names) {
-        const QColor paint = ResistorDrawing::paintColour(name);
+        const QColor paint = ResistorDrawing::paintColour(
+            resistor::colourOfWord(resistor::folded(name.toStdString())));
         QVERIFY2(paint.isValid(), qPrintable(name));
         QVERIFY2(!paints.contains(paint.rgb()), qPrintable(name));
         paints << paint.rgb();
     }
-    QVERIFY(!ResistorDrawing::paintColour(QStringLiteral("Введите цвет")).isValid());
+    QVERIFY(!ResistorDrawing::paintColour(resistor::Colour::None).isValid());
 }
 
 void TestResistorDrawing::describesTheBandsInWords()
@@ -188,7 +188,7 @@ void TestResistorDrawing::marksTheBandsToLookAtAgain()
 
     QList<QColor> colours;
     for (const ResistorDrawing::Band &each : bands) {
-        colours << each.colour;
+        colours << ResistorDrawing::paintColour(each.colour);
     }
     // The rows that cross every band, and the bands' centres on them.
     QList<int> bandRows;

@@ -414,7 +414,7 @@ void TestStandardValues::otherEnd()
     QCOMPARE(check.probablyReversed, row.probablyReversed);
     if (check.reverse) {
         // The reverse reads the very colours of the forward reading, from the other end.
-        std::vector<std::string_view> mirrored(
+        std::vector<Colour> mirrored(
             check.forward->colours.rbegin(), check.forward->colours.rend());
         QCOMPARE(check.reverse->colours, mirrored);
     }

@@ -50,7 +50,7 @@ QString shownColours(const ResistorDrawing *drawing)
 {
     QStringList names;
     for (const ResistorDrawing::Band &band : drawing->bands()) {
-        names << band.name;
+        names << ResistorDrawing::nameOf(band.colour);
     }
     return names.join(QLatin1Char(' '));
 }
@@ -882,7 +882,8 @@ void TestPodbor::toMainWindowShowsTheSameResult()
     if (bandCount != QLatin1String("4")) {
         // As the main window enters it: a black third digit is an empty box 3.
         const bool blackThird
-            = child<ResistorDrawing>("drawing")->bands()[2].name == QStringLiteral("Чёрный");
+            = ResistorDrawing::nameOf(child<ResistorDrawing>("drawing")->bands()[2].colour)
+            == QStringLiteral("Чёрный");
         QCOMPARE(mainChild<ColourBox>("cb3")->currentIndex() == -1, blackThird);
     }
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));

@@ -33,7 +33,7 @@ std::string colours(const Encoding &encoding)
 {
     std::string text;
     for (const Band &band : encoding.bands) {
-        text += (text.empty() ? "" : " ") + std::string(band.colour);
+        text += (text.empty() ? "" : " ") + std::string(colourName(band.colour));
     }
     return text;
 }

@@ -15,8 +15,6 @@ using resistor::Colour;
 using resistor::colourFacts;
 using resistor::folded;
 
-constexpr std::string_view black = resistor::colourName(Colour::Black);
-
 // Byte by byte: the words are a few bytes long, and most differ at the first or second byte,
 // where a library compare would cost more than the comparing.
 bool startsWith(std::string_view text, std::string_view prefix)
@@ -39,12 +37,12 @@ struct FoldedList
     std::vector<std::string_view> english;
 };
 
-FoldedList foldedList(const std::vector<std::string_view> &names)
+template<typename Colours> FoldedList foldedList(const Colours &colours)
 {
     FoldedList list;
-    for (const std::string_view name : names) {
-        list.russian.push_back(folded(name));
-        list.english.push_back(colourFacts(resistor::colourNamed(name)).english);
+    for (const Colour colour : colours) {
+        list.russian.push_back(folded(resistor::colourName(colour)));
+        list.english.push_back(colourFacts(colour).english);
     }
     return list;
 }
@@ -60,8 +58,7 @@ const FoldedList &foldedList(BoxRole role)
 
 const FoldedList &everyColour()
 {
-    static const FoldedList list
-        = foldedList(std::vector<std::string_view>(allColours.begin(), allColours.end()));
+    static const FoldedList list = foldedList(allColours);
     return list;
 }
 
@@ -86,17 +83,10 @@ std::optional<std::size_t> firstEnglishMatch(const FoldedList &list, std::string
     return std::nullopt;
 }
 
-BoxColour inBox(std::string_view colour, BoxRole role)
+BoxColour inBox(Colour colour, BoxRole role)
 {
-    if (role == BoxRole::ThirdDigit && colour == black) {
-        return { WordMatch::Found, -1, colour };
-    }
-    const auto &names = roleColours(role);
-    const auto found = std::find(names.begin(), names.end(), colour);
-    if (found == names.end()) {
-        return { WordMatch::WrongPlace, -1, colour };
-    }
-    return { WordMatch::Found, static_cast<int>(found - names.begin()), colour };
+    const auto position = resistor::positionOf(role, colour);
+    return { position ? WordMatch::Found : WordMatch::WrongPlace, position.value_or(-1), colour };
 }
 
 } // namespace
@@ -113,15 +103,15 @@ BoxColour boxColour(std::string_view utf8Word, BoxRole role)
     resistor::foldInPlace(buffer, utf8Word.size());
     const std::string_view word(buffer, utf8Word.size());
     const FoldedList &list = foldedList(role);
-    const auto &names = roleColours(role);
+    const auto &colours = roleColours(role);
     if (const auto russian = firstRussianMatch(list, word)) {
-        return { WordMatch::Found, static_cast<int>(*russian), names[*russian] };
+        return { WordMatch::Found, static_cast<int>(*russian), colours[*russian] };
     }
-    if (const Colour english = resistor::colourOfEnglish(word); english != Colour::None) {
-        return inBox(resistor::colourName(english), role);
+    if (const Colour whole = resistor::colourOfWord(word); whole != Colour::None) {
+        return inBox(whole, role);
     }
     if (const auto english = firstEnglishMatch(list, word)) {
-        return { WordMatch::Found, static_cast<int>(*english), names[*english] };
+        return { WordMatch::Found, static_cast<int>(*english), colours[*english] };
     }
     // Not in this box: a colour all the same when it completes against the whole palette.
     const FoldedList &palette = everyColour();

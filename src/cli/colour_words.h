@@ -13,8 +13,8 @@
 namespace colourWords {
 
 enum class WordMatch {
-    Found, // position is the box's list position (-1: black as the third digit)
-    WrongPlace, // a colour, but the box's list has no place for it; colour names it
+    Found, // colour, at position in the box's list (-1: black as the third digit)
+    WrongPlace, // a colour (colour), but the box's list has no place for it
     Unknown, // no colour at all
 };
 
@@ -22,7 +22,7 @@ struct BoxColour
 {
     WordMatch match = WordMatch::Unknown;
     int position = -1;
-    std::string_view colour;
+    resistor::Colour colour = resistor::Colour::None;
 };
 
 BoxColour boxColour(std::string_view utf8Word, resistor::BoxRole role);

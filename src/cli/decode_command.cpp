@@ -64,8 +64,8 @@ std::optional<decoding::BandSelection> selectionOf(
         }
         if (colour.match == colourWords::WordMatch::WrongPlace) {
             problem = failure(Impossible,
-                bandText(box, words[box]) + ": " + inQuotes(colour.colour) + " не бывает "
-                    + std::string(resistor::roleWord(roles[box])));
+                bandText(box, words[box]) + ": " + inQuotes(resistor::colourName(colour.colour))
+                    + " не бывает " + std::string(resistor::roleWord(roles[box])));
             return std::nullopt;
         }
         selection.positions[box] = colour.position;

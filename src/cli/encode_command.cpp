@@ -81,7 +81,8 @@ Answer encodeAnswer(std::string_view text, const EncodeOptions &options, const s
     }
     Answer answer;
     for (const resistor::Band &band : encoding.bands) {
-        answer.text += (answer.text.empty() ? "" : " ") + std::string(band.colour);
+        answer.text
+            += (answer.text.empty() ? "" : " ") + std::string(resistor::colourName(band.colour));
     }
     if (*parsed.value == 0) {
         answer.error = zeroOhmNote(options);

@@ -24,9 +24,13 @@ std::string seriesList(const std::vector<Series> &series)
     return joined(names, ", ");
 }
 
-std::string coloursList(const std::vector<std::string_view> &colours)
+std::string coloursList(const std::vector<Colour> &colours)
 {
-    return joined(std::vector<std::string>(colours.begin(), colours.end()), ", ");
+    std::vector<std::string> names;
+    for (const Colour colour : colours) {
+        names.emplace_back(colourName(colour));
+    }
+    return joined(names, ", ");
 }
 
 std::string boxList(const std::vector<int> &boxes)
@@ -92,8 +96,7 @@ std::vector<DrawnBand> drawnBands(const Reading &reading)
     const std::vector<BoxRole> &roles = boxRoles(reading.selection.bandCount);
     std::vector<DrawnBand> bands;
     for (std::size_t band = 0; band < reading.colours.size(); ++band) {
-        bands.push_back({ reading.colours[band], paintColour(reading.colours[band]).value_or(0),
-            roles[band] == BoxRole::Tolerance });
+        bands.push_back({ reading.colours[band], roles[band] == BoxRole::Tolerance });
     }
     return bands;
 }

@@ -15,7 +15,6 @@
 #include "reading_check.h"
 #include "sentence.h"
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,8 +32,7 @@ struct MisreadOffer
 
 struct DrawnBand
 {
-    std::string_view colour; // as the boxes list it
-    std::uint32_t paint; // 0xRRGGBB
+    Colour colour;
     bool tolerance;
 };
 

@@ -6,36 +6,37 @@
 
 namespace resistor {
 
-Colour colourNamed(std::string_view name)
-{
-    const auto found = std::find_if(colourTable.begin(), colourTable.end(),
-        [name](const ColourFacts &facts) { return facts.name == name; });
-    return found == colourTable.end() ? Colour::None : found->colour;
-}
+namespace {
 
-std::optional<std::uint32_t> paintColour(std::string_view colour)
+std::string abbreviationOf(Colour colour)
 {
-    const Colour named = colourNamed(colour);
-    if (named == Colour::None) {
-        return std::nullopt;
-    }
-    return colourFacts(named).paint;
-}
-
-std::string colourAbbreviation(std::string_view colour)
-{
-    const std::u32string name = decodeUtf8(colour).value_or(std::u32string());
+    const std::u32string name = decodeUtf8(colourName(colour)).value_or(std::u32string());
     for (std::size_t length = 3; length < name.size(); ++length) {
         const std::u32string_view beginning = std::u32string_view(name).substr(0, length);
-        const bool shared = std::any_of(allColours.begin(), allColours.end(), [&](auto other) {
-            const std::u32string otherName = decodeUtf8(other).value_or(std::u32string());
-            return otherName != name && otherName.compare(0, length, beginning) == 0;
+        const bool shared = std::any_of(allColours.begin(), allColours.end(), [&](Colour other) {
+            const std::u32string otherName
+                = decodeUtf8(colourName(other)).value_or(std::u32string());
+            return other != colour && otherName.compare(0, length, beginning) == 0;
         });
         if (!shared) {
             return encodeUtf8(beginning);
         }
     }
-    return std::string(colour);
+    return std::string(colourName(colour));
+}
+
+} // namespace
+
+const std::string &colourAbbreviation(Colour colour)
+{
+    static const auto abbreviations = [] {
+        std::array<std::string, colourTable.size()> all;
+        for (const ColourFacts &facts : colourTable) {
+            all[static_cast<std::size_t>(facts.colour)] = abbreviationOf(facts.colour);
+        }
+        return all;
+    }();
+    return abbreviations[static_cast<std::size_t>(colour)];
 }
 
 void foldInPlace(char *text, std::size_t size)
@@ -73,11 +74,19 @@ std::string folded(std::string_view utf8)
     return result;
 }
 
-Colour colourOfEnglish(std::string_view foldedWord)
+Colour colourOfWord(std::string_view foldedWord)
 {
+    static const auto foldedNames = [] {
+        std::array<std::string, colourTable.size()> names;
+        for (std::size_t i = 0; i < colourTable.size(); ++i) {
+            names[i] = folded(colourTable[i].name);
+        }
+        return names;
+    }();
     const auto found = std::find_if(
         colourTable.begin(), colourTable.end(), [foldedWord](const ColourFacts &facts) {
-            return foldedWord == facts.english || foldedWord == facts.code
+            return foldedWord == foldedNames[static_cast<std::size_t>(facts.colour)]
+                || foldedWord == facts.english || foldedWord == facts.code
                 || (!facts.otherEnglish.empty() && foldedWord == facts.otherEnglish);
         });
     return found == colourTable.end() ? Colour::None : found->colour;

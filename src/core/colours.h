@@ -4,15 +4,14 @@
 // means in each role, how the colour is named, described, typed and drawn, and which colours
 // readers take for each other. Every list of colours elsewhere is taken from this table.
 //
-//   name as the boxes list it --colourNamed--> Colour --colourFacts--> adjective, English word and
-//     code, meaning in each role, paint; Colour --colourName--> the name back
+//   Colour --colourFacts--> name, adjective, English word and code, meaning in each role, paint;
+//     --colourName--> the name, where a window shows, a command prints or a label says a colour
 //   typed text --folded--> compared with the folded names and words of the table, by the boxes
-//     and the command line
+//     and the command line; a whole word --colourOfWord--> the one Colour it names
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -130,9 +129,6 @@ constexpr std::string_view colourName(Colour colour)
     return colour == Colour::None ? std::string_view() : colourFacts(colour).name;
 }
 
-// The colour a name of the table stands for, exactly as written there; None for any other text.
-Colour colourNamed(std::string_view name);
-
 // --- The lists of the main window's boxes, in list order, taken from the table ---
 
 constexpr bool isDigit(const ColourFacts &facts)
@@ -182,27 +178,25 @@ constexpr std::array<Fact, Count> column(ColourTest test, Fact ColourFacts::*fac
 }
 
 inline constexpr auto firstDigitColours
-    = column<countOf(isLeadingDigit)>(isLeadingDigit, &ColourFacts::name);
-inline constexpr auto secondDigitColours = column<countOf(isDigit)>(isDigit, &ColourFacts::name);
+    = column<countOf(isLeadingDigit)>(isLeadingDigit, &ColourFacts::colour);
+inline constexpr auto secondDigitColours = column<countOf(isDigit)>(isDigit, &ColourFacts::colour);
 // The third digit of five and six bands: no black, which is an empty box.
 inline constexpr auto thirdDigitColours = firstDigitColours;
 inline constexpr auto multiplierColours
-    = column<countOf(isMultiplier)>(isMultiplier, &ColourFacts::name);
+    = column<countOf(isMultiplier)>(isMultiplier, &ColourFacts::colour);
 inline constexpr auto toleranceColours
-    = column<countOf(isTolerance)>(isTolerance, &ColourFacts::name);
+    = column<countOf(isTolerance)>(isTolerance, &ColourFacts::colour);
 inline constexpr auto coefficientColours
-    = column<countOf(isCoefficient)>(isCoefficient, &ColourFacts::name);
+    = column<countOf(isCoefficient)>(isCoefficient, &ColourFacts::colour);
 
-// Every colour name, in the order of the multiplier list (silver .. white).
+// Every colour, in the order of the multiplier list (silver .. white).
 inline constexpr const auto &allColours = multiplierColours;
 // How each colour of allColours is drawn, 0xRRGGBB, in the same order: on screen and on paper.
 inline constexpr auto paintColours = column<colourTable.size()>(isMultiplier, &ColourFacts::paint);
 
-// The drawing colour of a name of allColours; nothing for any other text.
-std::optional<std::uint32_t> paintColour(std::string_view colour);
-// The shortest beginning of a colour name, three letters at least, that begins no other name
+// The shortest beginning of a colour's name, three letters at least, that begins no other name
 // ("Кор", "Сере", "Серы"): a box, and decode, complete it back to the name.
-std::string colourAbbreviation(std::string_view colour);
+const std::string &colourAbbreviation(Colour colour);
 
 // --- Typed text ---
 
@@ -211,8 +205,8 @@ std::string colourAbbreviation(std::string_view colour);
 void foldInPlace(char *text, std::size_t size);
 // The same, as a copy.
 std::string folded(std::string_view utf8);
-// The colour a whole English name, other spelling or code names, folded ("brown", "gray", "bn");
-// None for any other word.
-Colour colourOfEnglish(std::string_view foldedWord);
+// The colour a whole word names, folded: its name, English name, other spelling or code
+// ("коричневый", "brown", "gray", "bn"); None for any other word.
+Colour colourOfWord(std::string_view foldedWord);
 
 } // namespace resistor

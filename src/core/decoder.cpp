@@ -8,7 +8,7 @@ namespace {
 
 bool chosen(BoxRole role, int position)
 {
-    return !colourAt(role, position).empty();
+    return colourAt(role, position) != Colour::None;
 }
 
 // Four bands without a tolerance band are a resistor of three.

@@ -23,9 +23,9 @@ namespace resistor {
 struct Reading
 {
     decoding::BandSelection selection;
-    // The bands present, in physical order: a name of the box lists, black's for an empty
-    // third-digit box, empty for an empty box. Four bands without a tolerance band have three.
-    std::vector<std::string_view> colours;
+    // The bands present, in physical order: black for an empty third-digit box, None for an
+    // empty box. Four bands without a tolerance band have three.
+    std::vector<Colour> colours;
     // Boxes 1..6 of the band count still empty; the tolerance box of four bands may stay so
     // (±20 %), and an empty third-digit box counts only once the rest are chosen.
     std::vector<int> missingBoxes;

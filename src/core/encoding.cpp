@@ -221,7 +221,7 @@ std::string argumentProblem(Milliohms value, int bandCount, int tolerance, int c
     return {};
 }
 
-void addBand(Encoding &encoding, std::string_view colour, BandRole role, std::string meaning)
+void addBand(Encoding &encoding, Colour colour, BandRole role, std::string meaning)
 {
     encoding.bands.push_back({ colour, role, std::move(meaning) });
 }
@@ -252,9 +252,9 @@ const std::vector<BoxRole> &boxRoles(int bandCount)
     return bandCount == 5 ? five : bandCount == 6 ? six : four;
 }
 
-const std::vector<std::string_view> &roleColours(BoxRole role)
+const std::vector<Colour> &roleColours(BoxRole role)
 {
-    static const std::array<std::vector<std::string_view>, 6> lists = { {
+    static const std::array<std::vector<Colour>, 6> lists = { {
         { firstDigitColours.begin(), firstDigitColours.end() },
         { secondDigitColours.begin(), secondDigitColours.end() },
         { thirdDigitColours.begin(), thirdDigitColours.end() },
@@ -265,21 +265,21 @@ const std::vector<std::string_view> &roleColours(BoxRole role)
     return lists[static_cast<std::size_t>(role)];
 }
 
-std::string_view colourAt(BoxRole role, int position)
+// Black as the third digit of five and six bands has no list entry: the box stays empty.
+Colour colourAt(BoxRole role, int position)
 {
-    // Black as the third digit of five and six bands has no list entry: the box stays empty.
     if (role == BoxRole::ThirdDigit && position == -1) {
-        return colourName(Colour::Black);
+        return Colour::Black;
     }
     const auto &list = roleColours(role);
     return position >= 0 && position < static_cast<int>(list.size())
         ? list[static_cast<std::size_t>(position)]
-        : std::string_view();
+        : Colour::None;
 }
 
-std::optional<int> positionOf(BoxRole role, std::string_view colour)
+std::optional<int> positionOf(BoxRole role, Colour colour)
 {
-    if (role == BoxRole::ThirdDigit && colour == colourName(Colour::Black)) {
+    if (role == BoxRole::ThirdDigit && colour == Colour::Black) {
         return -1;
     }
     const auto &list = roleColours(role);

@@ -28,13 +28,13 @@ enum class BoxRole { FirstDigit, SecondDigit, ThirdDigit, Multiplier, Tolerance,
 
 // Boxes 1.. of a band count (4, 5 or 6) in order: four roles for four bands, five or six else.
 const std::vector<BoxRole> &boxRoles(int bandCount);
-const std::vector<std::string_view> &roleColours(BoxRole role);
+const std::vector<Colour> &roleColours(BoxRole role);
+// The colour a list position stands for in a role (black for an empty third-digit box), None
+// when the position is none; and back.
+Colour colourAt(BoxRole role, int position);
+std::optional<int> positionOf(BoxRole role, Colour colour);
 // The role in a Russian phrase "не бывает …": "первой цифрой", "множителем", "допуском", "ТКС".
 std::string_view roleWord(BoxRole role);
-// The colour a box position stands for in a role (black for an empty third-digit box), empty
-// when the position is none; and back.
-std::string_view colourAt(BoxRole role, int position);
-std::optional<int> positionOf(BoxRole role, std::string_view colour);
 
 constexpr int noTolerance = -1;
 constexpr int noCoefficient = -1;
@@ -58,7 +58,7 @@ enum class BandRole { Digit, Multiplier, Tolerance, Coefficient };
 
 struct Band
 {
-    std::string_view colour; // a name of the colour lists, black's where black is a digit
+    Colour colour;
     BandRole role;
     std::string meaning; // "4", "×100", "×0,01", "5%", "50 ppm"
 };

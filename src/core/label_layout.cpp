@@ -54,7 +54,8 @@ Row resistorRow(
     int nameHeight = 0;
     if (names) {
         for (const LabelBand &band : bands) {
-            const Measure size = measure(band.abbreviation, LabelText::Name, sizePercent);
+            const Measure size
+                = measure(colourAbbreviation(band.colour), LabelText::Name, sizePercent);
             slot = std::max(slot, size.x + scaled(nameGap, sizePercent));
             nameHeight = std::max(nameHeight, size.y);
         }
@@ -76,9 +77,10 @@ Row resistorRow(
             slotLeft += band.tolerance ? toleranceGap : 0;
             const int centre = slotLeft + slot / 2;
             resistor.bands.push_back(
-                { { { centre - bandWidth / 2, corner.y }, { bandWidth, bodyHeight } }, band.rgb });
+                { { { centre - bandWidth / 2, corner.y }, { bandWidth, bodyHeight } },
+                    band.colour });
             if (names) {
-                layout.texts.push_back({ band.abbreviation, LabelText::Name,
+                layout.texts.push_back({ colourAbbreviation(band.colour), LabelText::Name,
                     { { slotLeft, corner.y + bodyHeight + nameDrop }, { slot, nameHeight } } });
             }
             slotLeft += slot;
@@ -92,8 +94,7 @@ std::vector<LabelBand> labelBands(const Encoding &encoding)
 {
     std::vector<LabelBand> bands;
     for (const Band &band : encoding.bands) {
-        bands.push_back({ band.colour, colourAbbreviation(band.colour),
-            paintColour(band.colour).value_or(0), band.role == BandRole::Tolerance });
+        bands.push_back({ band.colour, band.role == BandRole::Tolerance });
     }
     return bands;
 }

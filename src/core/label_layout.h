@@ -2,8 +2,7 @@
 
 // What goes on a drawer's label, and where, in micrometres from the cell's corner:
 //
-//   value + band counts + tolerance --labelContent--> value text, band sets (colour, drawing
-//   colour, abbreviated name), SMD codes
+//   value + band counts + tolerance --labelContent--> value text, band sets, SMD codes
 //   content + cell + the painter's text sizes --layOutLabel--> rectangles of texts, bodies, bands
 //
 // Sizes of type come from the painter, which knows its fonts; everything else is fixed here, so a
@@ -11,11 +10,11 @@
 // then the second band count, then the colour names, and last the bands), and one too small for
 // the value alone is refused.
 
+#include "colours.h"
 #include "label_sheet.h"
 #include "milliohms.h"
 
 #include <array>
-#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -28,9 +27,7 @@ enum class BandChoice { Four, Five, Both };
 
 struct LabelBand
 {
-    std::string_view colour; // its name, as the boxes list it
-    std::string abbreviation; // "Жёл"
-    std::uint32_t rgb = 0;
+    Colour colour = Colour::None;
     bool tolerance = false;
 };
 
@@ -89,7 +86,7 @@ struct PlacedText
 struct PlacedBand
 {
     CellRect rect;
-    std::uint32_t rgb = 0;
+    Colour colour = Colour::None;
 };
 
 struct PlacedResistor

@@ -34,15 +34,14 @@ const std::array<RolePartners, roleCount> &partnerTable()
             const int size = static_cast<int>(roleColours(role).size());
             all[r].resize(static_cast<std::size_t>(size + 1));
             for (int position = -1; position < size; ++position) {
-                const Colour colour = colourNamed(colourAt(role, position));
+                const Colour colour = colourAt(role, position);
                 for (int rank = 0; rank < otherEndRank && colour != Colour::None; ++rank) {
                     const Confusion &pair = confusions[static_cast<std::size_t>(rank)];
                     const Colour other = pair.one == colour ? pair.other
                         : pair.other == colour              ? pair.one
                                                             : Colour::None;
-                    if (const auto found = other == Colour::None
-                            ? std::nullopt
-                            : positionOf(role, colourName(other))) {
+                    if (const auto found
+                        = other == Colour::None ? std::nullopt : positionOf(role, other)) {
                         all[r][static_cast<std::size_t>(position + 1)].push_back({ *found, rank });
                     }
                 }
@@ -117,8 +116,8 @@ Alternative alternativeOf(const Candidate &candidate, const ReadingCheck &check)
     Alternative alternative;
     alternative.otherEnd = candidate.otherEnd;
     alternative.reading = candidate.otherEnd ? *check.reverse : checkedReading(candidate.selection);
-    const std::vector<std::string_view> &was = check.forward->colours;
-    const std::vector<std::string_view> &is = alternative.reading.colours;
+    const std::vector<Colour> &was = check.forward->colours;
+    const std::vector<Colour> &is = alternative.reading.colours;
     for (std::size_t band = 0; band < was.size() && band < is.size(); ++band) {
         if (was[band] != is[band]) {
             alternative.changes.push_back({ static_cast<int>(band) + 1, was[band], is[band] });
@@ -205,10 +204,9 @@ std::vector<Alternative> misreadAlternatives(const ReadingCheck &check)
     return alternatives;
 }
 
-std::string_view bandAdjective(std::string_view colour)
+std::string_view bandAdjective(Colour colour)
 {
-    const Colour named = colourNamed(colour);
-    return named == Colour::None ? std::string_view() : colourFacts(named).adjective;
+    return colour == Colour::None ? std::string_view() : colourFacts(colour).adjective;
 }
 
 std::string changesText(const Alternative &alternative)

@@ -26,8 +26,8 @@ namespace resistor {
 struct BandChange
 {
     int band; // 1 .. 6, counted as read
-    std::string_view from;
-    std::string_view to;
+    Colour from;
+    Colour to;
 };
 
 struct Alternative
@@ -42,7 +42,7 @@ inline constexpr std::size_t mostAlternatives = 5;
 std::vector<Alternative> misreadAlternatives(const ReadingCheck &check);
 
 // The colour as an adjective of «полоса»: "жёлтая" for yellow.
-std::string_view bandAdjective(std::string_view colour);
+std::string_view bandAdjective(Colour colour);
 
 // "470 Ом", or "1,5 кОм 1%" where the tolerance differs from the read one.
 std::string alternativeValueText(

@@ -19,11 +19,12 @@ std::optional<decoding::BandSelection> reversed(const Reading &forward, std::str
     decoding::BandSelection selection;
     selection.bandCount = forward.selection.bandCount;
     for (std::size_t box = 0; box < bands; ++box) {
-        const std::string_view colour = forward.colours[bands - 1 - box];
+        const Colour colour = forward.colours[bands - 1 - box];
         const auto position = positionOf(roles[box], colour);
         if (!position) {
-            whyNot = "полоса " + std::to_string(box + 1) + " была бы «" + std::string(colour)
-                + "», а он не бывает " + std::string(roleWord(roles[box]));
+            whyNot = "полоса " + std::to_string(box + 1) + " была бы «"
+                + std::string(colourName(colour)) + "», а он не бывает "
+                + std::string(roleWord(roles[box]));
             return std::nullopt;
         }
         selection.positions[box] = *position;

@@ -61,7 +61,7 @@ void paintResistor(QPainter &painter, const resistor::PlacedResistor &resistor, 
     // Thin borders, so that white, silver and yellow bands stand out on white paper too.
     painter.setPen(QPen(QColor(0x40, 0x40, 0x40), 60));
     for (const resistor::PlacedBand &band : resistor.bands) {
-        painter.setBrush(QColor::fromRgb(band.rgb));
+        painter.setBrush(QColor::fromRgb(resistor::colourFacts(band.colour).paint));
         painter.drawRect(rectOf(band.rect));
     }
 }

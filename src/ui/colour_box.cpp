@@ -23,8 +23,9 @@ constexpr int designedItemHeight = 13;
 
 QColor swatchColour(const QString &name)
 {
-    const auto rgb = resistor::paintColour(name.toStdString());
-    return rgb ? QColor::fromRgb(*rgb) : QColor();
+    const resistor::Colour colour = resistor::colourOfWord(resistor::folded(name.toStdString()));
+    return colour == resistor::Colour::None ? QColor()
+                                            : QColor::fromRgb(resistor::colourFacts(colour).paint);
 }
 
 namespace {

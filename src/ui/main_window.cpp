@@ -23,10 +23,11 @@
 
 namespace {
 
-template<std::size_t N> QStringList fromCore(const std::array<std::string_view, N> &names)
+template<std::size_t N> QStringList fromCore(const std::array<resistor::Colour, N> &colours)
 {
     QStringList list;
-    for (std::string_view name : names) {
+    for (const resistor::Colour colour : colours) {
+        const std::string_view name = resistor::colourName(colour);
         list << QString::fromUtf8(name.data(), qsizetype(name.size()));
     }
     return list;

@@ -28,9 +28,7 @@ QList<ResistorDrawing::Band> drawnBands(const std::vector<resistor::DrawnBand> &
 {
     QList<ResistorDrawing::Band> drawn;
     for (const resistor::DrawnBand &band : bands) {
-        drawn.append({ QColor::fromRgb(band.paint),
-            QString::fromUtf8(band.colour.data(), qsizetype(band.colour.size())), QString(),
-            band.tolerance });
+        drawn.append({ band.colour, QString(), band.tolerance });
     }
     return drawn;
 }

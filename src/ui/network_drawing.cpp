@@ -301,7 +301,8 @@ QString partColours(resistor::Milliohms value, int tolerancePosition)
         value, resistor::autoBandCount, tolerancePosition, resistor::noCoefficient, decimalMark());
     QStringList colours;
     for (const resistor::Band &band : encoding.bands) {
-        colours << QString::fromUtf8(band.colour.data(), qsizetype(band.colour.size()));
+        const std::string_view name = resistor::colourName(band.colour);
+        colours << QString::fromUtf8(name.data(), qsizetype(name.size()));
     }
     return colours.join(QStringLiteral(", "));
 }

@@ -49,10 +49,16 @@ ResistorDrawing::ResistorDrawing(QWidget *parent) : QWidget(parent)
     describeForAccessibility();
 }
 
-QColor ResistorDrawing::paintColour(const QString &colourName)
+QColor ResistorDrawing::paintColour(resistor::Colour colour)
 {
-    const auto rgb = resistor::paintColour(colourName.toStdString());
-    return rgb ? QColor::fromRgb(*rgb) : QColor();
+    return colour == resistor::Colour::None ? QColor()
+                                            : QColor::fromRgb(resistor::colourFacts(colour).paint);
+}
+
+QString ResistorDrawing::nameOf(resistor::Colour colour)
+{
+    const std::string_view name = resistor::colourName(colour);
+    return QString::fromUtf8(name.data(), qsizetype(name.size()));
 }
 
 void ResistorDrawing::setBands(const QList<Band> &bands)
@@ -90,15 +96,16 @@ void ResistorDrawing::describeForAccessibility()
     }
     QStringList words;
     for (const Band &band : std::as_const(m_bands)) {
-        words << (band.meaning.isEmpty() ? band.name
-                                         : QStringLiteral("%1 (%2)").arg(band.name, band.meaning));
+        const QString name = nameOf(band.colour);
+        words << (band.meaning.isEmpty() ? name
+                                         : QStringLiteral("%1 (%2)").arg(name, band.meaning));
     }
     QString description
         = QStringLiteral("Полосы слева направо: ") + words.join(QStringLiteral(", "));
     if (!m_marked.isEmpty()) {
         QStringList marked;
         for (int band : std::as_const(m_marked)) {
-            marked << QStringLiteral("%1-я (%2)").arg(band + 1).arg(m_bands[band].name);
+            marked << QStringLiteral("%1-я (%2)").arg(band + 1).arg(nameOf(m_bands[band].colour));
         }
         description
             += (m_marked.size() == 1
@@ -159,7 +166,7 @@ void ResistorDrawing::paintEvent(QPaintEvent *)
     painter.save();
     painter.setClipPath(outline);
     for (int i = 0; i < rects.size(); ++i) {
-        painter.fillRect(rects[i], m_bands[i].colour);
+        painter.fillRect(rects[i], paintColour(m_bands[i].colour));
     }
     painter.restore();
     painter.setPen(QPen(outlineColour, 1.2));
@@ -190,7 +197,7 @@ void ResistorDrawing::paintEvent(QPaintEvent *)
             QPointF(rects[i].center().x(), leaderTop), QPointF(labelCentre, labelTop - 3));
         painter.setPen(palette().color(QPalette::WindowText));
         const QRectF nameRect(column * i, labelTop, column, lineHeight);
-        painter.drawText(nameRect, Qt::AlignCenter, m_bands[i].name);
+        painter.drawText(nameRect, Qt::AlignCenter, nameOf(m_bands[i].colour));
         painter.drawText(nameRect.translated(0, lineHeight), Qt::AlignCenter, m_bands[i].meaning);
     }
 }
@@ -199,10 +206,9 @@ QList<ResistorDrawing::Band> ResistorDrawing::fromEncoding(const std::vector<res
 {
     QList<Band> drawn;
     for (const resistor::Band &band : bands) {
-        const QString name = QString::fromUtf8(band.colour.data(), qsizetype(band.colour.size()));
-        drawn.append({ paintColour(name), name,
-            QString::fromUtf8(band.meaning.data(), qsizetype(band.meaning.size())),
-            band.role == resistor::BandRole::Tolerance });
+        drawn.append(
+            { band.colour, QString::fromUtf8(band.meaning.data(), qsizetype(band.meaning.size())),
+                band.role == resistor::BandRole::Tolerance });
     }
     return drawn;
 }

@@ -19,8 +19,7 @@ class ResistorDrawing final : public QWidget
 public:
     struct Band
     {
-        QColor colour;
-        QString name; // as the boxes list it
+        resistor::Colour colour = resistor::Colour::None;
         QString meaning; // "4", "×100", "5%", "50 ppm"
         bool tolerance = false;
     };
@@ -35,8 +34,10 @@ public:
     const QList<int> &markedBands() const { return m_marked; }
     void setCompact(bool compact);
 
-    // The paint colour of a colour name of the lists; invalid for any other name.
-    static QColor paintColour(const QString &colourName);
+    // How a colour is painted; invalid for no colour.
+    static QColor paintColour(resistor::Colour colour);
+    // A colour's name as the boxes list it, which the drawing writes under its band.
+    static QString nameOf(resistor::Colour colour);
     // The bands encode() gives, as drawn.
     static QList<Band> fromEncoding(const std::vector<resistor::Band> &bands);
 

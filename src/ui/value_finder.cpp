@@ -36,18 +36,18 @@ QString fromCore(std::string_view text)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-QString coloursText(const std::vector<std::string_view> &colours, const QString &separator)
+QString coloursText(const std::vector<resistor::Colour> &colours, const QString &separator)
 {
     QStringList names;
-    for (std::string_view colour : colours) {
-        names << fromCore(colour);
+    for (const resistor::Colour colour : colours) {
+        names << fromCore(resistor::colourName(colour));
     }
     return names.join(separator);
 }
 
-std::vector<std::string_view> bandColours(const std::vector<resistor::Band> &bands)
+std::vector<resistor::Colour> bandColours(const std::vector<resistor::Band> &bands)
 {
-    std::vector<std::string_view> colours;
+    std::vector<resistor::Colour> colours;
     for (const resistor::Band &band : bands) {
         colours.push_back(band.colour);
     }
@@ -349,7 +349,8 @@ void ValueFinder::fillChoices()
         ui->bandCountBox->addItem(QString::number(count), count);
     }
     for (int position = 0; position < int(resistor::toleranceColours.size()); ++position) {
-        ui->toleranceBox->addItem(fromCore(resistor::toleranceColours[std::size_t(position)])
+        ui->toleranceBox->addItem(
+            fromCore(resistor::colourName(resistor::toleranceColours[std::size_t(position)]))
                 + QStringLiteral(" — ")
                 + QString::fromStdString(resistor::toleranceText(position, decimalMark())),
             position);
@@ -358,7 +359,8 @@ void ValueFinder::fillChoices()
     ui->toleranceBox->setCurrentIndex(ui->toleranceBox->findData(1)); // gold, 5 %
     ui->coefficientBox->addItem(QStringLiteral("Нет"), resistor::noCoefficient);
     for (int position = 0; position < int(resistor::coefficientColours.size()); ++position) {
-        ui->coefficientBox->addItem(fromCore(resistor::coefficientColours[std::size_t(position)])
+        ui->coefficientBox->addItem(
+            fromCore(resistor::colourName(resistor::coefficientColours[std::size_t(position)]))
                 + QStringLiteral(" — %1 ppm").arg(resistor::coefficientPpm(position)),
             position);
     }
