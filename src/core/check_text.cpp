@@ -79,8 +79,8 @@ std::vector<MisreadOffer> misreadOffers(const ReadingCheck &check, std::string_v
     std::vector<MisreadOffer> offers;
     for (const Alternative &alternative : misreadAlternatives(check)) {
         MisreadOffer offer { alternativeValueText(alternative, *check.forward, decimalMark),
-            alternativeText(alternative, *check.forward, decimalMark), changesText(alternative),
-            {}, alternative.reading.selection };
+            alternativeText(alternative, *check.forward, decimalMark), changesText(alternative), {},
+            alternative.reading.selection };
         if (!alternative.otherEnd) {
             for (const BandChange &change : alternative.changes) {
                 offer.bandsToRecheck.push_back(change.band - 1);
@@ -110,11 +110,17 @@ std::string checkedLine(const Reading &reading, std::string_view decimalMark)
     return withDecimalMark(line, decimalMark);
 }
 
+// "входит в E24", "не входит в E96": `check`'s verdict on the series the tolerance implies.
+std::string impliedSeriesAnswer(const SeriesVerdict &verdict)
+{
+    return std::string(verdict.inImplied ? "входит в " : "не входит в ")
+        + std::string(seriesName(verdict.implied));
+}
+
 std::string seriesAnswer(const CheckedReading &reading, std::string_view decimalMark)
 {
     const SeriesVerdict &verdict = reading.verdict;
-    std::string text = std::string(verdict.inImplied ? "входит в " : "не входит в ")
-        + std::string(seriesName(verdict.implied)) + " (допуск "
+    std::string text = impliedSeriesAnswer(verdict) + " (допуск "
         + toleranceText(reading.tolerancePosition, decimalMark) + ")";
     const std::string nearest = plainText(nearestSentence(verdict, reading.options(), decimalMark));
     if (!nearest.empty()) {
@@ -131,9 +137,7 @@ std::string otherEndAnswer(const ReadingCheck &check, std::string_view decimalMa
         return "не читается — " + check.whyNoReverse;
     }
     const CheckedReading &reverse = *check.reverse;
-    return checkedLine(reverse, decimalMark) + ", "
-        + (reverse.verdict.inImplied ? "входит в " : "не входит в ")
-        + std::string(seriesName(reverse.verdict.implied))
+    return checkedLine(reverse, decimalMark) + ", " + impliedSeriesAnswer(reverse.verdict)
         + (check.probablyReversed ? "; похоже, полосы прочитаны не с того конца" : "");
 }
 
@@ -170,9 +174,9 @@ Sentence verdictSentence(
 {
     const std::string series(seriesName(verdict.implied));
     const std::string tolerance = toleranceText(options.tolerancePosition, decimalMark);
-    Sentence sentence = words(verdict.memberOf.empty()
-            ? std::string("Не входит ни в один стандартный ряд.")
-            : "Входит в ряды " + seriesList(verdict.memberOf) + ".");
+    Sentence sentence
+        = words(verdict.memberOf.empty() ? std::string("Не входит ни в один стандартный ряд.")
+                                         : "Входит в ряды " + seriesList(verdict.memberOf) + ".");
     addWords(sentence, "\n");
     if (verdict.inImplied) {
         addWords(sentence, "Стандартное значение ряда " + series + " (допуск ±" + tolerance + ").");
@@ -216,8 +220,8 @@ Sentence refusalSentence(
     return sentence;
 }
 
-CheckSentences checkSentences(const decoding::BandSelection &selection,
-    std::string_view decimalMark)
+CheckSentences checkSentences(
+    const decoding::BandSelection &selection, std::string_view decimalMark)
 {
     const ReadingCheck check = checkReading(selection);
     CheckSentences sentences;
@@ -226,8 +230,8 @@ CheckSentences checkSentences(const decoding::BandSelection &selection,
         return sentences;
     }
     const CheckedReading &forward = *check.forward;
-    sentences.range = words("Диапазон: " + rangeText(forward.value, forward.tolerancePosition,
-                                               decimalMark));
+    sentences.range
+        = words("Диапазон: " + rangeText(forward.value, forward.tolerancePosition, decimalMark));
     sentences.verdict = verdictSentence(forward.verdict, forward.options(), decimalMark);
     sentences.otherEnd = otherEndSentence(check, decimalMark);
     if (check.probablyReversed) {

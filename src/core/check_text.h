@@ -47,8 +47,8 @@ struct CheckSentences
     std::vector<DrawnBand> bands; // the read bands, while there are misreadings to mark on them
 };
 
-CheckSentences checkSentences(const decoding::BandSelection &selection,
-    std::string_view decimalMark);
+CheckSentences checkSentences(
+    const decoding::BandSelection &selection, std::string_view decimalMark);
 
 // "ближайшие 464 Ом (−1,28%, пятью полосами) и 487 Ом (+3,62%, пятью полосами)", "ближайшее …"
 // with one, nothing with none: each a link that shows the value with a band count that can,

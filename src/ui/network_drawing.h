@@ -73,5 +73,5 @@ private:
 
 // The formula as read aloud: "4,7 кОм параллельно 10 кОм".
 QString spokenNetwork(const resistor::Network &network);
-// A part's bands as encode() gives them for the tolerance: "Жёлтый, Фиолетовый, Красный, …".
+// A part's bands as encode() gives them for the tolerance: the colours' names, comma-separated.
 QString partColours(resistor::Milliohms value, int tolerancePosition);

@@ -6,10 +6,10 @@
 
 QString sentenceText(const resistor::Sentence &sentence)
 {
-    const bool plain = std::none_of(sentence.begin(), sentence.end(),
-        [](const resistor::SentencePart &part) {
-            return part.link || part.text.find('\n') != std::string::npos;
-        });
+    const bool plain
+        = std::none_of(sentence.begin(), sentence.end(), [](const resistor::SentencePart &part) {
+              return part.link || part.text.find('\n') != std::string::npos;
+          });
     QString text;
     for (const resistor::SentencePart &part : sentence) {
         const QString words = QString::fromStdString(part.text);

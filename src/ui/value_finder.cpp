@@ -556,8 +556,8 @@ QString ValueFinder::resultTextOf(const decoding::BandSelection &selection) cons
 QString ValueFinder::valueLink(
     resistor::Milliohms value, const resistor::BandOptions &options) const
 {
-    return valueLinkHtml({ value, options },
-        QString::fromStdString(resistor::valueText(value, decimalMark())));
+    return valueLinkHtml(
+        { value, options }, QString::fromStdString(resistor::valueText(value, decimalMark())));
 }
 
 // --- Checking the main window ---
