@@ -10,18 +10,26 @@ namespace resistor {
 
 std::string networkFormula(const Network &network, std::string_view decimalMark)
 {
+    return plainText(formulaSentence(network, {}, decimalMark));
+}
+
+Sentence formulaSentence(
+    const Network &network, const BandOptions &partOptions, std::string_view decimalMark)
+{
+    Sentence formula;
     if (network.kind == Network::Kind::Part) {
-        return valueText(network.part, decimalMark);
+        addValue(formula, valueText(network.part, decimalMark), { network.part, partOptions });
+        return formula;
     }
     const bool series = network.kind == Network::Kind::Series;
-    std::string formula;
     for (const Network &branch : network.branches) {
         if (!formula.empty()) {
-            formula += series ? " + " : " ‖ ";
+            addWords(formula, series ? " + " : " ‖ ");
         }
         const bool bracketed = !series && branch.kind == Network::Kind::Series;
-        const std::string text = networkFormula(branch, decimalMark);
-        formula += bracketed ? "(" + text + ")" : text;
+        addWords(formula, bracketed ? "(" : "");
+        append(formula, formulaSentence(branch, partOptions, decimalMark));
+        addWords(formula, bracketed ? ")" : "");
     }
     return formula;
 }

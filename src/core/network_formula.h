@@ -8,6 +8,7 @@
 // reader's stack nor the exact fractions of its value can overflow.
 
 #include "networks.h"
+#include "sentence.h"
 
 #include <optional>
 #include <string>
@@ -17,6 +18,9 @@ namespace resistor {
 
 // Parallel binds tighter than series, so brackets appear only around a series inside a parallel.
 std::string networkFormula(const Network &network, std::string_view decimalMark);
+// The same with each part a link that shows it with partOptions' bands.
+Sentence formulaSentence(
+    const Network &network, const BandOptions &partOptions, std::string_view decimalMark);
 
 // "= 4,3 кОм" for a value of whole milliohms, "= 0,0005 Ом" for one that ends within the figures
 // shown; otherwise "≈ 3,1974 кОм": the fewest figures, at least four, at which the value and the

@@ -265,7 +265,7 @@ QString NetworkPanel::rowHtml(const resistor::CombinedNetwork &network) const
     return QStringLiteral("%1: %2 %3 (%4), %5")
         .arg(
             linkHtml(QStringLiteral("draw:%1").arg(count - 2), QString::fromUtf8(partWords(count))),
-            partsHtml(network.network, false),
+            partsHtml(network.network),
             fromCore(resistor::networkValueText(network.value, m_shownTarget, mark)),
             fromCore(resistor::percentText(network.deviation, mark)),
             fromCore(resistor::toleranceRangeText(
@@ -273,19 +273,8 @@ QString NetworkPanel::rowHtml(const resistor::CombinedNetwork &network) const
 }
 
 // networkFormula with every part a link of the Подбор window's form.
-QString NetworkPanel::partsHtml(const resistor::Network &network, bool bracketed) const
+QString NetworkPanel::partsHtml(const resistor::Network &network) const
 {
-    if (network.kind == resistor::Network::Kind::Part) {
-        return valueLinkHtml(
-            { network.part,
-                { resistor::autoBandCount, m_tolerancePosition, resistor::noCoefficient } },
-            valueText(network.part));
-    }
-    const bool series = network.kind == resistor::Network::Kind::Series;
-    QStringList branches;
-    for (const resistor::Network &branch : network.branches) {
-        branches << partsHtml(branch, !series && branch.kind == resistor::Network::Kind::Series);
-    }
-    const QString text = branches.join(series ? QStringLiteral(" + ") : QStringLiteral(" ‖ "));
-    return bracketed ? QLatin1Char('(') + text + QLatin1Char(')') : text;
+    return sentenceText(resistor::formulaSentence(network,
+        { resistor::autoBandCount, m_tolerancePosition, resistor::noCoefficient }, decimalMark()));
 }

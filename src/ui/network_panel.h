@@ -61,7 +61,7 @@ private:
     QString rowHtml(const resistor::CombinedNetwork &network) const;
     QString spokenRow(const resistor::CombinedNetwork &network) const;
     LinkSpeech linkSpeech(std::size_t row, int link, const QString &text) const;
-    QString partsHtml(const resistor::Network &network, bool bracketed) const;
+    QString partsHtml(const resistor::Network &network) const;
 
     QComboBox *m_seriesBox;
     QLabel *m_memberText;
