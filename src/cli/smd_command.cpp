@@ -3,7 +3,7 @@
 
 #include "commands.h"
 #include "decimal_mark.h"
-#include "markings.h"
+#include "marking_text.h"
 #include "value_text.h"
 
 #include <algorithm>
@@ -41,29 +41,8 @@ Answer smdAnswer(std::string_view code, const std::string &mark)
         return failure(statusOf(read.status), read.message);
     }
     Answer answer;
-    for (const resistor::MarkingReading &reading : read.readings) {
-        answer.text.append(answer.text.empty() ? "" : " или ")
-            .append(resistor::valueText(reading.value, mark))
-            .append(" (")
-            .append(resistor::schemeName(reading.scheme))
-            .append(")");
-    }
+    answer.text = resistor::plainText(resistor::markingReadingsSentence(read.readings, {}, mark));
     return answer;
-}
-
-// Zero-ohm links and milliohm codes fit few values: they are named only when they fit.
-bool alwaysNamed(resistor::Scheme scheme)
-{
-    return scheme != resistor::Scheme::ZeroOhmLink && scheme != resistor::Scheme::MilliohmLetter;
-}
-
-std::string codesText(const std::vector<std::string> &codes)
-{
-    std::string text;
-    for (const std::string &code : codes) {
-        text += (text.empty() ? "" : " ") + code;
-    }
-    return text;
 }
 
 } // namespace
@@ -74,23 +53,12 @@ Answer smdCodesAnswer(std::string_view valueText, const std::string &mark)
     if (!parsed.ok()) {
         return failure(UsageError, parsed.message);
     }
-    std::string text;
-    bool anyCode = false;
-    for (const resistor::SchemeCodes &scheme : resistor::markingsOf(*parsed.value)) {
-        anyCode = anyCode || !scheme.codes.empty();
-        if (scheme.codes.empty() && !alwaysNamed(scheme.scheme)) {
-            continue;
-        }
-        text += (text.empty() ? "" : "; ") + std::string(resistor::schemeName(scheme.scheme)) + ": "
-            + (scheme.codes.empty() ? "нет, " + std::string(scheme.whyNone)
-                                    : codesText(scheme.codes));
-    }
-    if (!anyCode) {
-        return failure(Impossible,
-            resistor::valueText(*parsed.value, mark) + " не показать кодом SMD: " + text);
+    resistor::CodesAnswer codes = resistor::codesAnswer(*parsed.value, mark);
+    if (!codes.anyCode) {
+        return failure(Impossible, codes.text);
     }
     Answer answer;
-    answer.text = std::move(text);
+    answer.text = std::move(codes.text);
     return answer;
 }
 

@@ -1,8 +1,8 @@
 #include "smd_markings.h"
 
 #include "decimal_mark.h"
-#include "markings.h"
-#include "value_text.h"
+#include "marking_text.h"
+#include "sentence_html.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -10,13 +10,6 @@
 #include <QMenu>
 
 namespace {
-
-QString fromCore(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-const QString separator = QStringLiteral(" · ");
 
 void setLabel(QLabel *label, const QString &text)
 {
@@ -26,49 +19,37 @@ void setLabel(QLabel *label, const QString &text)
 
 } // namespace
 
-SmdMarkings::SmdMarkings(
-    QLabel *otherReadings, QLabel *codes, QMenu *copyMenu, ValueLink valueLink, QObject *parent)
+SmdMarkings::SmdMarkings(QLabel *otherReadings, QLabel *codes, QMenu *copyMenu, QObject *parent)
     : QObject(parent)
     , m_otherReadings(otherReadings)
     , m_codes(codes)
     , m_copyCodes(copyMenu->addMenu(QStringLiteral("Код SMD")))
-    , m_valueLink(std::move(valueLink))
 {
     showCodes(std::nullopt);
 }
 
-void SmdMarkings::show(const QString &typed, std::optional<resistor::Milliohms> taken)
+void SmdMarkings::show(const QString &typed, std::optional<resistor::Milliohms> taken,
+    const resistor::BandOptions &options)
 {
-    showOtherReadings(typed, taken);
+    showOtherReadings(typed, taken, options);
     showCodes(taken);
 }
 
 // Every reading of the text as a code that differs from what the window took: 472 typed is
 // 472 Ом, and offers 4,7 кОм; 47E, two codes and no value, offers both.
-void SmdMarkings::showOtherReadings(const QString &typed, std::optional<resistor::Milliohms> taken)
+void SmdMarkings::showOtherReadings(const QString &typed, std::optional<resistor::Milliohms> taken,
+    const resistor::BandOptions &options)
 {
-    QStringList links;
-    QStringList spoken;
-    for (const resistor::MarkingReading &reading :
-        resistor::readMarking(typed.toStdString()).readings) {
-        if (reading.value == taken) {
-            continue;
-        }
-        const QString value
-            = QString::fromStdString(resistor::valueText(reading.value, decimalMark()));
-        const QString scheme = fromCore(resistor::schemeName(reading.scheme));
-        links << QStringLiteral("%1 (%2)").arg(m_valueLink(reading.value), scheme.toHtmlEscaped());
-        spoken << QStringLiteral("%1 (%2)").arg(value, scheme);
-    }
+    const resistor::Sentence readings = resistor::markingReadingsSentence(
+        resistor::readMarking(typed.toStdString()).readings, options, decimalMark(), taken);
     const QString lead = QStringLiteral("Как код SMD: ");
-    setLabel(
-        m_otherReadings, links.isEmpty() ? QString() : lead + links.join(QStringLiteral(" или ")));
-    m_otherReadings->setAccessibleName(
-        spoken.isEmpty() ? QString() : lead + spoken.join(QStringLiteral(" или ")));
+    setLabel(m_otherReadings, readings.empty() ? QString() : lead + sentenceText(readings));
+    m_otherReadings->setAccessibleName(readings.empty()
+            ? QString()
+            : lead + QString::fromStdString(resistor::plainText(readings)));
 }
 
-// «SMD: 472 · 4701 · EIA-96: нет»: the codes of three and four digits, of milliohms and of the
-// zero-ohm link speak for their scheme by their form; EIA-96 is named, also when it has none.
+// The codes, selectable on the label and each in the copy menu.
 void SmdMarkings::showCodes(std::optional<resistor::Milliohms> value)
 {
     m_copyCodes->clear();
@@ -77,28 +58,14 @@ void SmdMarkings::showCodes(std::optional<resistor::Milliohms> value)
         setLabel(m_codes, QString());
         return;
     }
-    QStringList parts;
-    QString eia = QStringLiteral("EIA-96: нет");
-    bool any = false;
-    for (const resistor::SchemeCodes &scheme : resistor::markingsOf(*value)) {
-        QStringList codes;
+    const auto schemes = resistor::markingsOf(*value);
+    for (const resistor::SchemeCodes &scheme : schemes) {
         for (const std::string &code : scheme.codes) {
-            codes << QString::fromStdString(code);
-            const QString copied = codes.last();
+            const QString copied = QString::fromStdString(code);
             connect(m_copyCodes->addAction(copied), &QAction::triggered, this,
                 [copied] { QGuiApplication::clipboard()->setText(copied); });
-        }
-        any = any || !codes.isEmpty();
-        if (scheme.scheme == resistor::Scheme::Eia96) {
-            eia = codes.isEmpty() ? eia : QStringLiteral("EIA-96: ") + codes.join(separator);
-        } else {
-            parts += codes;
+            m_copyCodes->setEnabled(true);
         }
     }
-    m_copyCodes->setEnabled(any);
-    if (any) {
-        parts << eia;
-    }
-    setLabel(
-        m_codes, QStringLiteral("SMD: ") + (any ? parts.join(separator) : QStringLiteral("нет")));
+    setLabel(m_codes, QString::fromStdString(resistor::codesLine(schemes)));
 }

@@ -147,9 +147,7 @@ ValueFinder::ValueFinder(QWidget *parent) : QDialog(parent), ui(std::make_unique
     setAttribute(Qt::WA_QuitOnClose, false);
     fillChoices();
     buildCopyMenu();
-    m_smdMarkings = new SmdMarkings(
-        ui->smdReading, ui->smdMarkings, ui->copyButton->menu(),
-        [this](resistor::Milliohms value) { return valueLink(value, bandOptions()); }, this);
+    m_smdMarkings = new SmdMarkings(ui->smdReading, ui->smdMarkings, ui->copyButton->menu(), this);
     // Empty labels are hidden, so that a screen reader neither reads them nor stops at them, and
     // the window shows no room for them.
     for (QLabel *label : findChildren<QLabel *>()) {
@@ -433,7 +431,7 @@ void ValueFinder::readTypedValue(const QString &typed)
     ui->valueMessage->setAccessibleName(message);
     ui->valueMessage->setToolTip(message);
     m_value = parsed.value;
-    m_smdMarkings->show(text, m_value);
+    m_smdMarkings->show(text, m_value, bandOptions());
     showEncoding();
 }
 
@@ -458,7 +456,7 @@ void ValueFinder::followValueLink(const QString &link)
         ui->valueEdit->insert(QString::fromStdString(resistor::valueText(*m_value, decimalMark())));
     }
     setLabel(ui->valueMessage, QString());
-    m_smdMarkings->show(ui->valueEdit->text(), m_value);
+    m_smdMarkings->show(ui->valueEdit->text(), m_value, bandOptions());
     setBandOptions(target->options);
 }
 
@@ -551,13 +549,6 @@ void ValueFinder::sendToMainWindow()
 QString ValueFinder::resultTextOf(const decoding::BandSelection &selection) const
 {
     return QString::fromStdString(resistor::resultLine(resistor::decode(selection), decimalMark()));
-}
-
-QString ValueFinder::valueLink(
-    resistor::Milliohms value, const resistor::BandOptions &options) const
-{
-    return valueLinkHtml(
-        { value, options }, QString::fromStdString(resistor::valueText(value, decimalMark())));
 }
 
 // --- Checking the main window ---

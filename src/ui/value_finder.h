@@ -90,7 +90,6 @@ private:
     int coefficientPosition() const;
     QString resultTextOf(const decoding::BandSelection &selection) const;
     resistor::BandOptions bandOptions() const;
-    QString valueLink(resistor::Milliohms value, const resistor::BandOptions &options) const;
     void setBandOptions(const resistor::BandOptions &options);
 
     std::unique_ptr<Ui::ValueFinder> ui;
