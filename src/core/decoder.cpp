@@ -11,21 +11,20 @@ bool chosen(BoxRole role, int position)
     return colourAt(role, position) != Colour::None;
 }
 
-// Four bands without a tolerance band are a resistor of three.
-std::vector<BoxRole> presentRoles(const decoding::BandSelection &selection)
+// The boxes that hold a band: four bands without a tolerance band are a resistor of three.
+std::size_t presentBands(const decoding::BandSelection &selection)
 {
-    std::vector<BoxRole> roles = boxRoles(selection.bandCount);
-    if (selection.bandCount == 4 && !chosen(BoxRole::Tolerance, selection.positions[3])) {
-        roles.pop_back();
-    }
-    return roles;
+    const std::size_t boxes = boxRoles(selection.bandCount).size();
+    const bool threeBands
+        = selection.bandCount == 4 && !chosen(BoxRole::Tolerance, selection.positions[3]);
+    return threeBands ? boxes - 1 : boxes;
 }
 
-std::vector<int> missingBoxes(
-    const decoding::BandSelection &selection, const std::vector<BoxRole> &roles)
+std::vector<int> missingBoxes(const decoding::BandSelection &selection, std::size_t bands)
 {
+    const std::vector<BoxRole> &roles = boxRoles(selection.bandCount);
     std::vector<int> missing;
-    for (std::size_t box = 0; box < roles.size(); ++box) {
+    for (std::size_t box = 0; box < bands; ++box) {
         if (!chosen(roles[box], selection.positions[box])) {
             missing.push_back(static_cast<int>(box) + 1);
         }
@@ -64,22 +63,24 @@ Milliohms selectionValue(const decoding::BandSelection &selection)
 
 Reading decode(const decoding::BandSelection &selection)
 {
-    const auto roles = presentRoles(selection);
+    const std::vector<BoxRole> &roles = boxRoles(selection.bandCount);
+    const std::size_t bands = presentBands(selection);
     Reading reading;
     reading.selection = selection;
-    for (std::size_t box = 0; box < roles.size(); ++box) {
-        const int position = selection.positions[box];
-        reading.colours.push_back(colourAt(roles[box], position));
-        if (!chosen(roles[box], position)) {
+    reading.colours.reserve(bands);
+    for (std::size_t box = 0; box < bands; ++box) {
+        const Colour colour = colourAt(roles[box], selection.positions[box]);
+        reading.colours.push_back(colour);
+        if (colour == Colour::None) {
             continue;
         }
         if (roles[box] == BoxRole::Tolerance) {
-            reading.tolerancePosition = position;
+            reading.tolerancePosition = selection.positions[box];
         } else if (roles[box] == BoxRole::Coefficient) {
-            reading.coefficientPosition = position;
+            reading.coefficientPosition = selection.positions[box];
         }
     }
-    reading.missingBoxes = missingBoxes(selection, roles);
+    reading.missingBoxes = missingBoxes(selection, bands);
     reading.value = selectionValue(selection);
     return reading;
 }

@@ -1,5 +1,10 @@
 #include "milliohms.h"
 
+#include <algorithm>
+#include <charconv>
+#include <iterator>
+#include <limits>
+
 namespace resistor {
 
 std::int64_t powerOfTen(int exponent)
@@ -38,16 +43,23 @@ std::optional<Figures> significantFigures(Milliohms value, int figures)
 
 std::string decimalText(std::uint64_t units, int fractionDigits, std::string_view decimalMark)
 {
-    std::string digits = std::to_string(units);
-    if (static_cast<int>(digits.size()) <= fractionDigits) {
-        digits.insert(0, static_cast<std::size_t>(fractionDigits) - digits.size() + 1, '0');
+    // Written straight from the digits: values are written for every box change and every line.
+    char buffer[std::numeric_limits<std::uint64_t>::digits10 + 1];
+    const std::string_view digits(buffer,
+        static_cast<std::size_t>(std::to_chars(buffer, std::end(buffer), units).ptr - buffer));
+    const auto fraction = static_cast<std::size_t>(std::max(fractionDigits, 0));
+    const std::size_t whole = digits.size() > fraction ? digits.size() - fraction : 0;
+    std::size_t significant = digits.size();
+    while (significant > whole && digits[significant - 1] == '0') {
+        --significant;
     }
-    std::string whole = digits.substr(0, digits.size() - static_cast<std::size_t>(fractionDigits));
-    std::string fraction = digits.substr(whole.size());
-    while (!fraction.empty() && fraction.back() == '0') {
-        fraction.pop_back();
+    std::string text(whole == 0 ? std::string_view("0") : digits.substr(0, whole));
+    if (significant > whole) {
+        text += decimalMark;
+        text.append(fraction - (digits.size() - whole), '0');
+        text += digits.substr(whole, significant - whole);
     }
-    return fraction.empty() ? whole : whole + std::string(decimalMark) + fraction;
+    return text;
 }
 
 std::string withDecimalMark(std::string_view commaText, std::string_view decimalMark)
