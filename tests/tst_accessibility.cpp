@@ -91,22 +91,22 @@ QString entry(const QString &name, QAccessible::Role role, const QString &text)
     return QStringLiteral("%1: %2 «%3»").arg(name, QString::number(int(role), 16), text);
 }
 
-ValueFinder *openedPodbor(MainWindow *form)
+ValueFinder *openedValueFinder(MainWindow *form)
 {
     QTest::keyClick(form, Qt::Key_F, Qt::ControlModifier);
-    ValueFinder *podbor = nullptr;
+    ValueFinder *finder = nullptr;
     for (QWidget *window : QApplication::topLevelWidgets()) {
-        podbor = podbor ? podbor : qobject_cast<ValueFinder *>(window);
+        finder = finder ? finder : qobject_cast<ValueFinder *>(window);
     }
-    return podbor;
+    return finder;
 }
 
 // A value outside its series, so that «Составить из» shows its networks; null when the search
 // never settles.
-NetworkPanel *showNetworks(ValueFinder *podbor)
+NetworkPanel *showNetworks(ValueFinder *finder)
 {
-    typeText(podbor->findChild<QLineEdit *>("valueEdit"), QStringLiteral("4,4 кОм"));
-    auto *networks = podbor->findChild<NetworkPanel *>();
+    typeText(finder->findChild<QLineEdit *>("valueEdit"), QStringLiteral("4,4 кОм"));
+    auto *networks = finder->findChild<NetworkPanel *>();
     const bool shown = QTest::qWaitFor(
         [networks] { return networks->isVisible() && !networks->searching(); }, 20000);
     return shown ? networks : nullptr;
@@ -125,7 +125,7 @@ private slots:
     void coloursBoxesAreNamedByTheirBand();
     void bandCountAndResultAreNamed();
     void resultChangeIsAnnounced();
-    void podborIsNamedAndAnnouncesItsVerdict();
+    void finderIsNamedAndAnnouncesItsVerdict();
     void eachWindowNamesItsControls_data();
     void eachWindowNamesItsControls();
     void networkDrawingIsReadFromTheKeyboard();
@@ -216,21 +216,21 @@ void TestAccessibility::resultChangeIsAnnounced()
 
 // The "Подбор" window: its controls named, the drawing described in words, and an update each time
 // the verdict changes.
-void TestAccessibility::podborIsNamedAndAnnouncesItsVerdict()
+void TestAccessibility::finderIsNamedAndAnnouncesItsVerdict()
 {
     QTest::keyClick(m_form.get(), Qt::Key_F, Qt::ControlModifier);
-    ValueFinder *podbor = nullptr;
+    ValueFinder *finder = nullptr;
     for (QWidget *window : QApplication::topLevelWidgets()) {
-        podbor = podbor ? podbor : qobject_cast<ValueFinder *>(window);
+        finder = finder ? finder : qobject_cast<ValueFinder *>(window);
     }
-    QVERIFY(podbor && podbor->isVisible());
-    QCOMPARE(accessibleText(podbor, QAccessible::Name), QStringLiteral("Подбор по номиналу"));
-    auto *edit = podbor->findChild<QLineEdit *>("valueEdit");
+    QVERIFY(finder && finder->isVisible());
+    QCOMPARE(accessibleText(finder, QAccessible::Name), QStringLiteral("Подбор по номиналу"));
+    auto *edit = finder->findChild<QLineEdit *>("valueEdit");
     QCOMPARE(accessibleText(edit, QAccessible::Name), QStringLiteral("Номинал"));
-    QVERIFY(labelledBy(podbor->findChild<QWidget *>("bandCountBox"))
+    QVERIFY(labelledBy(finder->findChild<QWidget *>("bandCountBox"))
                 .contains(QStringLiteral("Количество полос:")));
 
-    QObject *verdict = podbor->findChild<QLabel *>("verdictText");
+    QObject *verdict = finder->findChild<QLabel *>("verdictText");
     ResultUpdates::watched = verdict;
     ResultUpdates::count = 0;
     QAccessible::installUpdateHandler(&ResultUpdates::handler);
@@ -238,7 +238,7 @@ void TestAccessibility::podborIsNamedAndAnnouncesItsVerdict()
     typeText(edit, QStringLiteral("4K7"));
     QVERIFY(accessibleText(verdict, QAccessible::Name).contains(QStringLiteral("ряда E24")));
     QVERIFY(ResultUpdates::count >= 1);
-    QCOMPARE(accessibleText(podbor->findChild<QWidget *>("drawing"), QAccessible::Description),
+    QCOMPARE(accessibleText(finder->findChild<QWidget *>("drawing"), QAccessible::Description),
         QStringLiteral("Полосы слева направо: Жёлтый (4), Фиолетовый (7), Красный (×100), "
                        "Золотистый (5%)"));
 
@@ -280,7 +280,7 @@ void TestAccessibility::eachWindowNamesItsControls_data()
                entry("StaticText2", QAccessible::Link, "rezistory.example.org"),
                entry("OKButton", QAccessible::Button, "OK") };
     QTest::newRow("Подбор with networks")
-        << "podbor"
+        << "finder"
         << QStringList { entry("valueEdit", QAccessible::EditableText, "Номинал"),
                entry("bandCountBox", QAccessible::ComboBox, "Количество полос"),
                entry("toleranceBox", QAccessible::ComboBox, "Допуск"),
@@ -315,12 +315,12 @@ void TestAccessibility::eachWindowNamesItsControls()
         whileOpen(&about, [&] { found = walk(QAccessible::queryAccessibleInterface(&about)); });
         about.exec();
     } else {
-        ValueFinder *podbor = openedPodbor(m_form.get());
-        QVERIFY(podbor);
-        QVERIFY(QTest::qWaitForWindowExposed(podbor));
-        const NetworkPanel *networks = showNetworks(podbor);
+        ValueFinder *finder = openedValueFinder(m_form.get());
+        QVERIFY(finder);
+        QVERIFY(QTest::qWaitForWindowExposed(finder));
+        const NetworkPanel *networks = showNetworks(finder);
         QVERIFY(networks);
-        found = walk(QAccessible::queryAccessibleInterface(podbor));
+        found = walk(QAccessible::queryAccessibleInterface(finder));
     }
     QStringList missing;
     for (const QString &each : expected) {
@@ -340,10 +340,10 @@ void TestAccessibility::eachWindowNamesItsControls()
 // The drawing of a network is a Tab stop: a screen reader reads its description there.
 void TestAccessibility::networkDrawingIsReadFromTheKeyboard()
 {
-    ValueFinder *podbor = openedPodbor(m_form.get());
-    QVERIFY(podbor);
-    QVERIFY(QTest::qWaitForWindowActive(podbor));
-    NetworkPanel *networks = showNetworks(podbor);
+    ValueFinder *finder = openedValueFinder(m_form.get());
+    QVERIFY(finder);
+    QVERIFY(QTest::qWaitForWindowActive(finder));
+    NetworkPanel *networks = showNetworks(finder);
     QVERIFY(networks);
     QWidget *drawing = networks->drawing();
     for (int stop = 0; stop < 40 && QApplication::focusWidget() != drawing; ++stop) {
@@ -367,22 +367,22 @@ void TestAccessibility::checkPartReportsOneFocusUnderItsHeading()
         target->setFocus(Qt::TabFocusReason);
         typeText(target, QString::fromUtf8(colour));
     }
-    ValueFinder *podbor = openedPodbor(m_form.get());
-    QVERIFY(podbor);
-    QVERIFY(QTest::qWaitForWindowActive(podbor));
-    auto *links = podbor->findChild<QLabel *>("misreadLinks");
+    ValueFinder *finder = openedValueFinder(m_form.get());
+    QVERIFY(finder);
+    QVERIFY(QTest::qWaitForWindowActive(finder));
+    auto *links = finder->findChild<QLabel *>("misreadLinks");
     QVERIFY(links->isVisible());
-    podbor->findChild<QLabel *>("checkVerdict")->setFocus(Qt::TabFocusReason);
+    finder->findChild<QLabel *>("checkVerdict")->setFocus(Qt::TabFocusReason);
     for (int stop = 0; stop < 5 && QApplication::focusWidget() != links; ++stop) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     QCOMPARE(QApplication::focusWidget(), links);
 
-    QWidget *group = podbor->findChild<QWidget *>("checkGroup");
+    QWidget *group = finder->findChild<QWidget *>("checkGroup");
     const QString heading = accessibleText(group, QAccessible::Name);
     QStringList focused;
     QStringList repeating;
-    for (QWidget *widget : podbor->findChildren<QWidget *>()) {
+    for (QWidget *widget : finder->findChildren<QWidget *>()) {
         QAccessibleInterface *node = QAccessible::queryAccessibleInterface(widget);
         if (!node || !widget->isVisible()) {
             continue;
@@ -402,10 +402,10 @@ void TestAccessibility::checkPartReportsOneFocusUnderItsHeading()
 // A part's link says which part of which network it is; the row's first link draws the network.
 void TestAccessibility::networkLinksSayTheirNetworkAndPart()
 {
-    ValueFinder *podbor = openedPodbor(m_form.get());
-    QVERIFY(podbor);
-    QVERIFY(QTest::qWaitForWindowActive(podbor));
-    NetworkPanel *networks = showNetworks(podbor);
+    ValueFinder *finder = openedValueFinder(m_form.get());
+    QVERIFY(finder);
+    QVERIFY(QTest::qWaitForWindowActive(finder));
+    NetworkPanel *networks = showNetworks(finder);
     QVERIFY(networks);
     QStringList spoken;
     for (int stop = 0; stop < 40; ++stop) {

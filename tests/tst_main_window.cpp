@@ -537,11 +537,11 @@ void TestMainWindow::menuBarFromTheKeyboard()
     }
     QCOMPARE(bar->activeAction()->text(), QStringLiteral("Подбор"));
     QTest::keyClick(bar, Qt::Key_Return);
-    ValueFinder *podbor = nullptr;
+    ValueFinder *finder = nullptr;
     for (QWidget *window : QApplication::topLevelWidgets()) {
-        podbor = podbor ? podbor : qobject_cast<ValueFinder *>(window);
+        finder = finder ? finder : qobject_cast<ValueFinder *>(window);
     }
-    QVERIFY(podbor && podbor->isVisible());
+    QVERIFY(finder && finder->isVisible());
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -12,7 +12,7 @@ namespace {
 // The main window's design: 425 × 241, boxes of 97 × 21 in three columns and two rows.
 const QSize mainSize(425, 241);
 // "Подбор" is as high as its design, or as the screen has room for with its frame.
-const QSize podborDesign(480, 860);
+const QSize finderDesign(480, 860);
 const QList<QRect> boxesInMain = { { 8, 24, 97, 21 }, { 8, 72, 97, 21 }, { 156, 24, 97, 21 },
     { 156, 72, 97, 21 }, { 304, 24, 97, 21 }, { 304, 72, 97, 21 } };
 
@@ -76,10 +76,10 @@ void TestPlacement::besideOrOverTheFewestBoxes()
     for (const QRect &box : boxesInMain) {
         boxes << box.translated(mainClient);
     }
-    const QSize podborSize(podborDesign.width(),
-        qMin(podborDesign.height(),
+    const QSize finderSize(finderDesign.width(),
+        qMin(finderDesign.height(),
             screen.available.height() - screen.frame.top() - screen.frame.bottom()));
-    const QSize frameSize = podborSize.grownBy(screen.frame);
+    const QSize frameSize = finderSize.grownBy(screen.frame);
 
     const Placement placement = besidePlacement(mainFrame, boxes, frameSize, screen.available);
     const QRect placed(placement.companion, frameSize);

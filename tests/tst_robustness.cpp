@@ -75,10 +75,10 @@ private:
     void act(QRandomGenerator &random);
     void actOnBox(QRandomGenerator &random, ColourBox *box);
     void openAndCloseAnotherWindow(QRandomGenerator &random);
-    void actOnPodbor(QRandomGenerator &random);
+    void actOnValueFinder(QRandomGenerator &random);
     void checkResult(int action);
-    void checkPodbor(int action);
-    QString podborExpected() const;
+    void checkValueFinder(int action);
+    QString finderExpected() const;
     QList<ColourBox *> boxes() const;
     decoding::BandSelection selectionShown() const;
 
@@ -89,10 +89,10 @@ private:
     decoding::BandSelection m_lastSelection;
     int m_evaluationsChecked = 0;
     int m_switchesChecked = 0;
-    ValueFinder *m_podbor = nullptr;
-    QString m_lastPodborResult;
+    ValueFinder *m_finder = nullptr;
+    QString m_lastValueFinderResult;
     bool m_handedOver = false;
-    int m_podborValuesChecked = 0;
+    int m_finderValuesChecked = 0;
 };
 
 void TestRobustness::initTestCase()
@@ -140,16 +140,16 @@ void TestRobustness::randomUserActionsKeepTheResultTrue()
     for (int action = 0; action < actionCount; ++action) {
         act(random);
         checkResult(action);
-        checkPodbor(action);
+        checkValueFinder(action);
         if (QTest::currentTestFailed()) {
             return;
         }
     }
     qInfo("%d changed selections, %d band-count switches and %d typed values checked",
-        m_evaluationsChecked, m_switchesChecked, m_podborValuesChecked);
+        m_evaluationsChecked, m_switchesChecked, m_finderValuesChecked);
     // A run that hardly ever changed a box would prove nothing.
     QVERIFY(m_evaluationsChecked > actionCount / 10);
-    QVERIFY(m_podborValuesChecked > actionCount / 100);
+    QVERIFY(m_finderValuesChecked > actionCount / 100);
 }
 
 // The result is either left as it was (nothing the user did changed a position), emptied by a
@@ -165,7 +165,7 @@ void TestRobustness::checkResult(int action)
     if (m_handedOver) {
         // The bands from the "Подбор" window, evaluated once: the same result there and here.
         m_handedOver = false;
-        const QString handed = m_podbor->findChild<QLabel *>("resultText")->text();
+        const QString handed = m_finder->findChild<QLabel *>("resultText")->text();
         QVERIFY2(
             result == handed, qPrintable(QStringLiteral("«%1» handed «%2»").arg(result, handed)));
         m_lastResult = result;
@@ -205,7 +205,7 @@ void TestRobustness::act(QRandomGenerator &random)
             QTest::keyClick(button, random.bounded(2) ? Qt::Key_Left : Qt::Key_Right);
         }
     } else if (kind < 88) {
-        actOnPodbor(random);
+        actOnValueFinder(random);
     } else if (kind < 98) {
         QWidget *area = m_form->centralWidget();
         QTest::mouseMove(
@@ -280,16 +280,16 @@ void TestRobustness::openAndCloseAnotherWindow(QRandomGenerator &random)
 }
 
 // Characters of values more often than anything else, so that readable values turn up.
-void TestRobustness::actOnPodbor(QRandomGenerator &random)
+void TestRobustness::actOnValueFinder(QRandomGenerator &random)
 {
-    if (!m_podbor || !m_podbor->isVisible()) {
+    if (!m_finder || !m_finder->isVisible()) {
         m_form->menuBar()->actions().at(3)->trigger();
         for (QWidget *window : QApplication::topLevelWidgets()) {
-            m_podbor = m_podbor ? m_podbor : qobject_cast<ValueFinder *>(window);
+            m_finder = m_finder ? m_finder : qobject_cast<ValueFinder *>(window);
         }
-        QVERIFY(m_podbor && m_podbor->isVisible());
+        QVERIFY(m_finder && m_finder->isVisible());
     }
-    auto *edit = m_podbor->findChild<QLineEdit *>("valueEdit");
+    auto *edit = m_finder->findChild<QLineEdit *>("valueEdit");
     const int kind = random.bounded(100);
     if (kind < 30) {
         // A whole value over the old one: figures, maybe a decimal mark, maybe a unit.
@@ -302,7 +302,7 @@ void TestRobustness::actOnPodbor(QRandomGenerator &random)
         edit->selectAll();
         for (const QChar c : value) {
             QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
-            checkPodbor(-1); // each text on the way is a value of its own
+            checkValueFinder(-1); // each text on the way is a value of its own
         }
     } else if (kind < 50) {
         const QString valueCharacters = QStringLiteral("0123456789,. кКМмОоRrkKГGLΩ");
@@ -319,16 +319,16 @@ void TestRobustness::actOnPodbor(QRandomGenerator &random)
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     } else if (kind < 85) {
         const char *names[] = { "bandCountBox", "toleranceBox", "coefficientBox" };
-        auto *box = m_podbor->findChild<QComboBox *>(names[random.bounded(3)]);
+        auto *box = m_finder->findChild<QComboBox *>(names[random.bounded(3)]);
         const Qt::Key keys[] = { Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End };
         QTest::keyClick(box, keys[random.bounded(4)]);
     } else if (kind < 92) {
-        auto *verdict = m_podbor->findChild<QLabel *>("verdictText");
+        auto *verdict = m_finder->findChild<QLabel *>("verdictText");
         verdict->setFocus(Qt::TabFocusReason);
         QTest::keyClick(verdict, Qt::Key_Tab);
         QTest::keyClick(verdict, Qt::Key_Return);
     } else if (kind < 96) {
-        auto *button = m_podbor->findChild<QPushButton *>("toMainButton");
+        auto *button = m_finder->findChild<QPushButton *>("toMainButton");
         m_handedOver = button->isEnabled();
         QTest::mouseClick(button, Qt::LeftButton);
     } else {
@@ -339,9 +339,9 @@ void TestRobustness::actOnPodbor(QRandomGenerator &random)
 // What the window must show for its field and boxes: the core's reading of the text, encoded
 // with the boxes' choices and evaluated as the main window would; nothing for an unreadable
 // text, and the value alone for a zero-ohm link, which the main window has no bands for.
-QString TestRobustness::podborExpected() const
+QString TestRobustness::finderExpected() const
 {
-    const QString text = m_podbor->findChild<QLineEdit *>("valueEdit")->text();
+    const QString text = m_finder->findChild<QLineEdit *>("valueEdit")->text();
     if (text.trimmed().isEmpty()) {
         return QString();
     }
@@ -350,7 +350,7 @@ QString TestRobustness::podborExpected() const
         return QString();
     }
     const auto choice = [this](const char *name) {
-        auto *box = m_podbor->findChild<QComboBox *>(name);
+        auto *box = m_finder->findChild<QComboBox *>(name);
         return box->isEnabled() ? box->currentData().toInt() : -1;
     };
     const resistor::Encoding encoding = resistor::encode(
@@ -364,25 +364,25 @@ QString TestRobustness::podborExpected() const
     return QString::fromStdString(resistor::resultLine(resistor::decode(encoding.selection), ","));
 }
 
-void TestRobustness::checkPodbor(int action)
+void TestRobustness::checkValueFinder(int action)
 {
-    if (!m_podbor) {
+    if (!m_finder) {
         return;
     }
-    const QString result = m_podbor->findChild<QLabel *>("resultText")->text();
+    const QString result = m_finder->findChild<QLabel *>("resultText")->text();
     if (action % 50 == 0)
-        qDebug() << m_podbor->findChild<QLineEdit *>("valueEdit")->text().left(30) << result
-                 << m_podbor->isVisible();
-    const QString expected = podborExpected();
+        qDebug() << m_finder->findChild<QLineEdit *>("valueEdit")->text().left(30) << result
+                 << m_finder->isVisible();
+    const QString expected = finderExpected();
     QVERIFY2(result == expected,
         qPrintable(QStringLiteral("after action %1: «%2», core «%3» for «%4»")
                        .arg(action)
                        .arg(result, expected,
-                           m_podbor->findChild<QLineEdit *>("valueEdit")->text().left(40))));
-    if (result != m_lastPodborResult) {
-        ++m_podborValuesChecked;
+                           m_finder->findChild<QLineEdit *>("valueEdit")->text().left(40))));
+    if (result != m_lastValueFinderResult) {
+        ++m_finderValuesChecked;
     }
-    m_lastPodborResult = result;
+    m_lastValueFinderResult = result;
 }
 
 QTEST_MAIN(TestRobustness)

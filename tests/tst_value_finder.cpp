@@ -120,7 +120,7 @@ struct MisreadRow
 };
 Q_DECLARE_METATYPE(MisreadRow)
 
-class TestPodbor : public QObject
+class TestValueFinder : public QObject
 {
     Q_OBJECT
 
@@ -171,7 +171,7 @@ private slots:
 private:
     template<typename T> T *child(const char *name) const
     {
-        return m_podbor->findChild<T *>(QLatin1String(name));
+        return m_finder->findChild<T *>(QLatin1String(name));
     }
     template<typename T> T *mainChild(const char *name) const
     {
@@ -179,53 +179,53 @@ private:
     }
     QString text(const char *label) const { return plainText(child<QLabel>(label)); }
     void activate(QWidget *window);
-    void openPodbor();
+    void openValueFinder();
     void typeValue(const QString &value);
     void choose(const char *boxName, const QString &item);
     void typeIntoBox(const char *boxName, const QString &text);
 
     std::unique_ptr<MainWindow> m_form;
-    ValueFinder *m_podbor = nullptr;
+    ValueFinder *m_finder = nullptr;
 };
 
-void TestPodbor::init()
+void TestValueFinder::init()
 {
     m_form = std::make_unique<MainWindow>();
     m_form->show();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
-    openPodbor();
+    openValueFinder();
 }
 
-void TestPodbor::cleanup()
+void TestValueFinder::cleanup()
 {
-    m_podbor = nullptr;
+    m_finder = nullptr;
     m_form.reset();
 }
 
-void TestPodbor::activate(QWidget *window)
+void TestValueFinder::activate(QWidget *window)
 {
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
 }
 
-void TestPodbor::openPodbor()
+void TestValueFinder::openValueFinder()
 {
     activate(m_form.get());
     QTest::keyClick(m_form.get(), Qt::Key_F, Qt::ControlModifier);
-    m_podbor = nullptr;
+    m_finder = nullptr;
     for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (auto *podbor = qobject_cast<ValueFinder *>(window); podbor && podbor->isVisible()) {
-            QVERIFY2(!m_podbor, "one window only");
-            m_podbor = podbor;
+        if (auto *finder = qobject_cast<ValueFinder *>(window); finder && finder->isVisible()) {
+            QVERIFY2(!m_finder, "one window only");
+            m_finder = finder;
         }
     }
-    QVERIFY(m_podbor);
-    QVERIFY(QTest::qWaitForWindowExposed(m_podbor));
+    QVERIFY(m_finder);
+    QVERIFY(QTest::qWaitForWindowExposed(m_finder));
 }
 
-void TestPodbor::typeValue(const QString &value)
+void TestValueFinder::typeValue(const QString &value)
 {
-    activate(m_podbor);
+    activate(m_finder);
     QLineEdit *edit = child<QLineEdit>("valueEdit");
     edit->setFocus(Qt::TabFocusReason);
     edit->selectAll();
@@ -236,9 +236,9 @@ void TestPodbor::typeValue(const QString &value)
 }
 
 // Opens the box's list with the keyboard and walks to the item, as a user would.
-void TestPodbor::choose(const char *boxName, const QString &item)
+void TestValueFinder::choose(const char *boxName, const QString &item)
 {
-    activate(m_podbor);
+    activate(m_finder);
     QComboBox *box = child<QComboBox>(boxName);
     const int target = box->findText(item);
     QVERIFY2(target >= 0, qPrintable(item));
@@ -252,7 +252,7 @@ void TestPodbor::choose(const char *boxName, const QString &item)
 }
 
 // The user goes over to the main window first.
-void TestPodbor::typeIntoBox(const char *boxName, const QString &text)
+void TestValueFinder::typeIntoBox(const char *boxName, const QString &text)
 {
     activate(m_form.get());
     ColourBox *box = mainChild<ColourBox>(boxName);
@@ -260,12 +260,12 @@ void TestPodbor::typeIntoBox(const char *boxName, const QString &text)
     typeText(box, text);
 }
 
-void TestPodbor::opensFromTheMenuOnceAndRaises()
+void TestValueFinder::opensFromTheMenuOnceAndRaises()
 {
-    QCOMPARE(m_podbor->windowTitle(), QStringLiteral("Подбор по номиналу"));
-    QCOMPARE(m_podbor->accessibleName(), QStringLiteral("Подбор по номиналу"));
+    QCOMPARE(m_finder->windowTitle(), QStringLiteral("Подбор по номиналу"));
+    QCOMPARE(m_finder->accessibleName(), QStringLiteral("Подбор по номиналу"));
     QCOMPARE(child<QLineEdit>("valueEdit")->accessibleName(), QStringLiteral("Номинал"));
-    QVERIFY(!m_podbor->isModal());
+    QVERIFY(!m_finder->isModal());
     const QList<QAction *> menu = m_form->menuBar()->actions();
     QCOMPARE(menu[3]->text(), QStringLiteral("Подбор"));
     QCOMPARE(menu[3]->shortcut(), QKeySequence(QStringLiteral("Ctrl+F")));
@@ -274,14 +274,14 @@ void TestPodbor::opensFromTheMenuOnceAndRaises()
     typeIntoBox("cb1", QStringLiteral("Ж"));
     QVERIFY(text("checkReading").contains(QStringLiteral("не выбраны полосы: 2, 3")));
 
-    ValueFinder *first = m_podbor;
+    ValueFinder *first = m_finder;
     first->close();
     QVERIFY(!first->isVisible());
-    openPodbor();
-    QCOMPARE(m_podbor, first);
+    openValueFinder();
+    QCOMPARE(m_finder, first);
 }
 
-void TestPodbor::typedValueShowsBandsResultAndVerdict_data()
+void TestValueFinder::typedValueShowsBandsResultAndVerdict_data()
 {
     QTest::addColumn<ValueRow>("row");
     const QString auto_ = QStringLiteral("Авто");
@@ -316,7 +316,7 @@ void TestPodbor::typedValueShowsBandsResultAndVerdict_data()
             "Вне ряда E24" });
 }
 
-void TestPodbor::typedValueShowsBandsResultAndVerdict()
+void TestValueFinder::typedValueShowsBandsResultAndVerdict()
 {
     QFETCH(ValueRow, row);
     choose("bandCountBox", row.bandCount);
@@ -330,7 +330,7 @@ void TestPodbor::typedValueShowsBandsResultAndVerdict()
     QVERIFY(child<QPushButton>("toMainButton")->isEnabled());
 }
 
-void TestPodbor::rejectedTextClearsEverything_data()
+void TestValueFinder::rejectedTextClearsEverything_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::newRow("letters") << QStringLiteral("abc");
@@ -345,7 +345,7 @@ void TestPodbor::rejectedTextClearsEverything_data()
 
 // Each character that leaves a text the core cannot read shows the core's message and nothing of
 // an earlier value: nothing to copy or to send to the main window, whatever the boxes say.
-void TestPodbor::rejectedTextClearsEverything()
+void TestValueFinder::rejectedTextClearsEverything()
 {
     QFETCH(QString, typed);
     typeValue(QStringLiteral("4K7"));
@@ -393,7 +393,7 @@ void TestPodbor::rejectedTextClearsEverything()
 
 // Three figures without a tolerance would be five bands without their tolerance band: nothing is
 // drawn, the message names the remedy and the nearest values of four bands are offered once.
-void TestPodbor::missingToleranceIsNamedNotDrawn()
+void TestValueFinder::missingToleranceIsNamedNotDrawn()
 {
     choose("toleranceBox", QStringLiteral("Нет (±20%)"));
     typeValue(QStringLiteral("4,75k"));
@@ -412,7 +412,7 @@ void TestPodbor::missingToleranceIsNamedNotDrawn()
         QStringLiteral("Жёлтый Фиолетовый Зелёный Коричневый Коричневый"));
 }
 
-void TestPodbor::everyOfferedLinkDraws_data()
+void TestValueFinder::everyOfferedLinkDraws_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("bandCount");
@@ -435,7 +435,7 @@ void TestPodbor::everyOfferedLinkDraws_data()
 }
 
 // Every link offered, followed from the keyboard, gives a drawing.
-void TestPodbor::everyOfferedLinkDraws()
+void TestValueFinder::everyOfferedLinkDraws()
 {
     QFETCH(QString, typed);
     QFETCH(QString, bandCount);
@@ -468,7 +468,7 @@ void TestPodbor::everyOfferedLinkDraws()
 }
 
 // One black band is drawn and copied, but the main window has no boxes for it.
-void TestPodbor::zeroOhmLinkStaysHere()
+void TestValueFinder::zeroOhmLinkStaysHere()
 {
     typeValue(QStringLiteral("0"));
     QCOMPARE(shownColours(child<ResistorDrawing>("drawing")), QStringLiteral("Чёрный"));
@@ -486,7 +486,7 @@ void TestPodbor::zeroOhmLinkStaysHere()
 
 // Four bands without a tolerance band: the main window shows them, and the check reads them as a
 // ±20 % resistor, from both ends.
-void TestPodbor::threeBandsGoToTheMainWindowAndAreChecked()
+void TestValueFinder::threeBandsGoToTheMainWindowAndAreChecked()
 {
     choose("toleranceBox", QStringLiteral("Нет (±20%)"));
     typeValue(QStringLiteral("1k"));
@@ -502,7 +502,7 @@ void TestPodbor::threeBandsGoToTheMainWindowAndAreChecked()
         qPrintable(text("reverseText")));
 }
 
-void TestPodbor::longMessageShowsWhole_data()
+void TestValueFinder::longMessageShowsWhole_data()
 {
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("advice"); // how the message ends
@@ -519,13 +519,13 @@ void TestPodbor::longMessageShowsWhole_data()
 
 // However long the text it quotes, the message shows whole in a few lines, the quote shortened
 // and the advice kept; the whole message is in its tooltip and read to a screen reader.
-void TestPodbor::longMessageShowsWhole()
+void TestValueFinder::longMessageShowsWhole()
 {
     QFETCH(QString, pasted);
     QFETCH(QString, advice);
 
     typeValue(QStringLiteral("4K7"));
-    const int height = m_podbor->height();
+    const int height = m_finder->height();
     QApplication::clipboard()->setText(pasted);
     QLineEdit *field = child<QLineEdit>("valueEdit");
     field->selectAll();
@@ -544,15 +544,15 @@ void TestPodbor::longMessageShowsWhole()
     QTRY_VERIFY(message->height() >= message->heightForWidth(message->width()));
     QVERIFY(message->height() <= 5 * message->fontMetrics().lineSpacing());
     // The window only grows while the user types, and stays on the screen.
-    QVERIFY(m_podbor->height() >= height);
-    const QRect screen = m_podbor->screen()->availableGeometry();
-    QVERIFY(screen.contains(m_podbor->frameGeometry()));
+    QVERIFY(m_finder->height() >= height);
+    const QRect screen = m_finder->screen()->availableGeometry();
+    QVERIFY(screen.contains(m_finder->frameGeometry()));
 
     typeValue(QStringLiteral("4K7"));
     QVERIFY(!message->isVisible());
 }
 
-void TestPodbor::pastedLinesKeepTheFirst()
+void TestValueFinder::pastedLinesKeepTheFirst()
 {
     QApplication::clipboard()->setText(QStringLiteral("\n4,7k\nsecond line\n"));
     typeValue(QString());
@@ -562,7 +562,7 @@ void TestPodbor::pastedLinesKeepTheFirst()
 }
 
 // A screen reader reads no empty label, and none of them takes a Tab stop.
-void TestPodbor::emptyLabelsAreSilent()
+void TestValueFinder::emptyLabelsAreSilent()
 {
     const QString groupTitle = child<QGroupBox>("encodeGroup")->title();
     const auto namedAfterTheGroup = [&] {
@@ -590,7 +590,7 @@ void TestPodbor::emptyLabelsAreSilent()
 
 // Every number the window writes has the regional mark: messages, links, lists and bands alike.
 // CTest runs this once more with a point as the mark.
-void TestPodbor::oneDecimalMarkEverywhere()
+void TestValueFinder::oneDecimalMarkEverywhere()
 {
     const QChar mark = QLocale::system().decimalPoint().front();
     const QChar other = mark == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(',');
@@ -610,7 +610,7 @@ void TestPodbor::oneDecimalMarkEverywhere()
     }
 }
 
-void TestPodbor::unrepresentableValueOffersTheNearest()
+void TestValueFinder::unrepresentableValueOffersTheNearest()
 {
     choose("bandCountBox", QStringLiteral("4"));
     typeValue(QStringLiteral("4,75 кОм"));
@@ -628,7 +628,7 @@ void TestPodbor::unrepresentableValueOffersTheNearest()
 
 // Links are followed from the keyboard: Tab into the verdict stops at its first link, which a
 // screen reader names; Enter opens it.
-void TestPodbor::verdictLinkPutsTheValueIntoTheField()
+void TestValueFinder::verdictLinkPutsTheValueIntoTheField()
 {
     typeValue(QStringLiteral("4,75 кОм"));
     QLabel *verdict = child<QLabel>("verdictText");
@@ -645,7 +645,7 @@ void TestPodbor::verdictLinkPutsTheValueIntoTheField()
 
 // A nearest value that needs more bands than the reading has says so, and its link sets them: for
 // a typed value in this window, for the main window's reading in the main window.
-void TestPodbor::nearestValueNeedingMoreBandsSetsThem()
+void TestValueFinder::nearestValueNeedingMoreBandsSetsThem()
 {
     choose("bandCountBox", QStringLiteral("4"));
     choose("toleranceBox", QStringLiteral("Красный — 2%"));
@@ -672,7 +672,7 @@ void TestPodbor::nearestValueNeedingMoreBandsSetsThem()
                  .contains(QStringLiteral("ближайшие 118 Ом (−1,67%, пятью полосами) и 121 Ом "
                                           "(+0,83%, пятью полосами).")),
         qPrintable(text("checkVerdict")));
-    activate(m_podbor);
+    activate(m_finder);
     QLabel *check = child<QLabel>("checkVerdict");
     check->setFocus(Qt::TabFocusReason);
     QTest::keyClick(check, Qt::Key_Return);
@@ -681,7 +681,7 @@ void TestPodbor::nearestValueNeedingMoreBandsSetsThem()
     QVERIFY(text("checkVerdict").contains(QStringLiteral("Стандартное значение ряда E96")));
 }
 
-void TestPodbor::coefficientOnlyForSixBands()
+void TestValueFinder::coefficientOnlyForSixBands()
 {
     QComboBox *coefficient = child<QComboBox>("coefficientBox");
     QCOMPARE(coefficient->count(), 8);
@@ -700,7 +700,7 @@ void TestPodbor::coefficientOnlyForSixBands()
 }
 
 // A nearest value's link carries the bands it was offered for, the coefficient band included.
-void TestPodbor::followedLinkKeepsTheCoefficient()
+void TestValueFinder::followedLinkKeepsTheCoefficient()
 {
     choose("bandCountBox", QStringLiteral("6"));
     choose("coefficientBox", QStringLiteral("Красный — 50 ppm"));
@@ -715,7 +715,7 @@ void TestPodbor::followedLinkKeepsTheCoefficient()
 }
 
 // Only the links the window wrote lead anywhere: any other target leaves everything as it was.
-void TestPodbor::linkNotOfferedChangesNothing_data()
+void TestValueFinder::linkNotOfferedChangesNothing_data()
 {
     QTest::addColumn<QString>("link");
     QTest::newRow("empty") << QString();
@@ -727,7 +727,7 @@ void TestPodbor::linkNotOfferedChangesNothing_data()
     QTest::newRow("a negative value") << QStringLiteral("-4700000;4;5;-1");
 }
 
-void TestPodbor::linkNotOfferedChangesNothing()
+void TestValueFinder::linkNotOfferedChangesNothing()
 {
     QFETCH(QString, link);
     typeValue(QStringLiteral("4,75 кОм"));
@@ -740,7 +740,7 @@ void TestPodbor::linkNotOfferedChangesNothing()
     QCOMPARE(text("verdictText"), verdictBefore);
 }
 
-void TestPodbor::copyMenuCopiesResultCodeAndColours()
+void TestValueFinder::copyMenuCopiesResultCodeAndColours()
 {
     typeValue(QStringLiteral("4,7 кОм"));
     QMenu *menu = child<QPushButton>("copyButton")->menu();
@@ -775,7 +775,7 @@ void TestPodbor::copyMenuCopiesResultCodeAndColours()
     QCOMPARE(text("smdMarkings"), QStringLiteral("SMD: нет"));
 }
 
-void TestPodbor::smdCodesInTheField_data()
+void TestValueFinder::smdCodesInTheField_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("result");
@@ -809,7 +809,7 @@ void TestPodbor::smdCodesInTheField_data()
 
 // The field takes a typed value first and a code with one reading only; the text's other readings
 // as a code are offered, and the codes of the value shown are listed, also to screen readers.
-void TestPodbor::smdCodesInTheField()
+void TestValueFinder::smdCodesInTheField()
 {
     QFETCH(QString, typed);
     QFETCH(QString, result);
@@ -834,7 +834,7 @@ void TestPodbor::smdCodesInTheField()
 }
 
 // From the field, Tab reaches the offered reading and Enter takes it.
-void TestPodbor::smdReadingLinkPutsTheCodeValueIntoTheField()
+void TestValueFinder::smdReadingLinkPutsTheCodeValueIntoTheField()
 {
     typeValue(QStringLiteral("472"));
     QTest::keyClick(child<QLineEdit>("valueEdit"), Qt::Key_Tab);
@@ -852,7 +852,7 @@ void TestPodbor::smdReadingLinkPutsTheCodeValueIntoTheField()
     QCOMPARE(QApplication::focusWidget(), child<QWidget>("bandCountBox"));
 }
 
-void TestPodbor::toMainWindowShowsTheSameResult_data()
+void TestValueFinder::toMainWindowShowsTheSameResult_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("bandCount");
@@ -865,7 +865,7 @@ void TestPodbor::toMainWindowShowsTheSameResult_data()
                                << QStringLiteral("rb3");
 }
 
-void TestPodbor::toMainWindowShowsTheSameResult()
+void TestValueFinder::toMainWindowShowsTheSameResult()
 {
     QFETCH(QString, typed);
     QFETCH(QString, bandCount);
@@ -891,7 +891,7 @@ void TestPodbor::toMainWindowShowsTheSameResult()
     QVERIFY(text("checkReading").startsWith(QStringLiteral("В главном окне: ")));
 }
 
-void TestPodbor::checkFollowsTheMainWindow()
+void TestValueFinder::checkFollowsTheMainWindow()
 {
     QVERIFY(text("checkReading").contains(QStringLiteral("не выбраны полосы: 1, 2, 3")));
     typeIntoBox("cb1", QStringLiteral("Ж"));
@@ -924,7 +924,7 @@ void TestPodbor::checkFollowsTheMainWindow()
         text("checkReading"), QStringLiteral("В главном окне не выбраны полосы: 1, 2, 3, 4, 5"));
 }
 
-void TestPodbor::checkWarnsOfTheWrongEnd()
+void TestValueFinder::checkWarnsOfTheWrongEnd()
 {
     QTest::mouseClick(mainChild<QRadioButton>("rb2"), Qt::LeftButton);
     typeIntoBox("cb1", QStringLiteral("Ко"));
@@ -949,7 +949,7 @@ void TestPodbor::checkWarnsOfTheWrongEnd()
     QVERIFY(text("wrongEndWarning").contains(QStringLiteral("10 кОм")));
 }
 
-void TestPodbor::misreadColourOffersStandardReadings_data()
+void TestValueFinder::misreadColourOffersStandardReadings_data()
 {
     QTest::addColumn<MisreadRow>("row");
     const QStringList fourBands
@@ -986,7 +986,7 @@ void TestPodbor::misreadColourOffersStandardReadings_data()
 // misread colour may hide and marks the bands to look at again; a link, pointed at or reached
 // with Tab, marks its own bands and says what changes, and followed with the mouse or the
 // keyboard sets the main window's boxes to that reading, which is then a standard one.
-void TestPodbor::misreadColourOffersStandardReadings()
+void TestValueFinder::misreadColourOffersStandardReadings()
 {
     QFETCH(MisreadRow, row);
     QLabel *offer = child<QLabel>("misreadLinks");
@@ -1012,7 +1012,7 @@ void TestPodbor::misreadColourOffersStandardReadings()
         = QString::fromStdString(resistor::alternativeText(chosen, *check.forward, ","));
 
     // Tab from the verdict's links goes on to these.
-    activate(m_podbor);
+    activate(m_finder);
     QLabel *verdict = child<QLabel>("checkVerdict");
     verdict->setFocus(Qt::TabFocusReason);
     for (int k = 0; k < 3 && QApplication::focusWidget() != offer; ++k) {
@@ -1052,7 +1052,7 @@ void TestPodbor::misreadColourOffersStandardReadings()
     QVERIFY(text("checkVerdict").contains(QStringLiteral("Стандартное значение")));
     QVERIFY(!offer->isVisible());
     // Back in this window, the focus is on something that shows and has a name.
-    activate(m_podbor);
+    activate(m_finder);
     QWidget *focused = QApplication::focusWidget();
     QVERIFY(focused && focused->isVisible());
     QVERIFY(!QAccessible::queryAccessibleInterface(focused)->text(QAccessible::Name).isEmpty());
@@ -1061,12 +1061,12 @@ void TestPodbor::misreadColourOffersStandardReadings()
     }
 }
 
-void TestPodbor::keyboardClosesAndEnterIsHarmless()
+void TestValueFinder::keyboardClosesAndEnterIsHarmless()
 {
     typeValue(QStringLiteral("4K7"));
     const QString result = mainChild<QLabel>("st1")->text();
     QTest::keyClick(child<QLineEdit>("valueEdit"), Qt::Key_Return);
-    QVERIFY(m_podbor->isVisible());
+    QVERIFY(m_finder->isVisible());
     QCOMPARE(mainChild<QLabel>("st1")->text(), result);
     QCOMPARE(text("resultText"), QStringLiteral("4,7 кОм   5%"));
 
@@ -1077,13 +1077,13 @@ void TestPodbor::keyboardClosesAndEnterIsHarmless()
     }
 
     QTest::keyClick(child<QLineEdit>("valueEdit"), Qt::Key_Escape);
-    QVERIFY(!m_podbor->isVisible());
+    QVERIFY(!m_finder->isVisible());
     QVERIFY(m_form->isVisible());
 }
 
 // With every part showing, Tab from the field goes round the window in the order it shows, each
 // stop visible where it is and named: a line of links stops at a link, never at the line.
-void TestPodbor::tabGoesDownTheScreenOverNamedStops()
+void TestValueFinder::tabGoesDownTheScreenOverNamedStops()
 {
     QTest::mouseClick(mainChild<QRadioButton>("rb2"), Qt::LeftButton);
     typeIntoBox("cb1", QStringLiteral("Ко"));
@@ -1092,7 +1092,7 @@ void TestPodbor::tabGoesDownTheScreenOverNamedStops()
     typeIntoBox("cb5", QStringLiteral("Ко"));
     QVERIFY(child<QLabel>("misreadLinks")->isVisible());
     typeValue(QStringLiteral("4,4 кОм"));
-    auto *networks = m_podbor->findChild<NetworkPanel *>();
+    auto *networks = m_finder->findChild<NetworkPanel *>();
     QVERIFY(QTest::qWaitFor(
         [networks] { return networks->isVisible() && !networks->searching(); }, 20000));
 
@@ -1102,7 +1102,7 @@ void TestPodbor::tabGoesDownTheScreenOverNamedStops()
     const auto place = [&](const QWidget *stop) {
         return lowerPart->isAncestorOf(stop)
             ? QRect(stop->mapTo(lowerPart, QPoint()) + QPoint(0, 100000), stop->size())
-            : QRect(stop->mapTo(m_podbor, QPoint()), stop->size());
+            : QRect(stop->mapTo(m_finder, QPoint()), stop->size());
     };
     QWidget *field = child<QWidget>("valueEdit");
     field->setFocus(Qt::TabFocusReason);
@@ -1141,7 +1141,7 @@ void TestPodbor::tabGoesDownTheScreenOverNamedStops()
 }
 
 // However narrow the line, a link keeps its words together: «120 Ом 5%» is never «120» | «Ом 5%».
-void TestPodbor::linkTextsNeverBreak()
+void TestValueFinder::linkTextsNeverBreak()
 {
     QTest::mouseClick(mainChild<QRadioButton>("rb2"), Qt::LeftButton);
     typeIntoBox("cb1", QStringLiteral("Ко"));
@@ -1163,20 +1163,20 @@ void TestPodbor::linkTextsNeverBreak()
 }
 
 // With the window open behind the main one, Ctrl+F brings it forward ready for a new value.
-void TestPodbor::ctrlFAgainBringsTheFieldForward()
+void TestValueFinder::ctrlFAgainBringsTheFieldForward()
 {
     typeValue(QStringLiteral("4K7"));
     auto *field = child<QLineEdit>("valueEdit");
     child<QComboBox>("toleranceBox")->setFocus();
     activate(m_form.get());
     QTest::keyClick(m_form.get(), Qt::Key_F, Qt::ControlModifier);
-    QVERIFY(QTest::qWaitForWindowActive(m_podbor));
+    QVERIFY(QTest::qWaitForWindowActive(m_finder));
     QCOMPARE(QApplication::focusWidget(), field);
     QCOMPARE(field->selectedText(), QStringLiteral("4K7"));
 }
 
 // A value taken from a link replaces the typed one as an edit would: Ctrl+Z brings it back.
-void TestPodbor::followedLinkIsUndone()
+void TestValueFinder::followedLinkIsUndone()
 {
     typeValue(QStringLiteral("4,75 кОм"));
     QLabel *verdict = child<QLabel>("verdictText");
@@ -1190,7 +1190,7 @@ void TestPodbor::followedLinkIsUndone()
     QVERIFY(text("verdictText").contains(QStringLiteral("Вне ряда E24")));
 }
 
-void TestPodbor::changesOfTheMainWindowAreUndoneStepByStep_data()
+void TestValueFinder::changesOfTheMainWindowAreUndoneStepByStep_data()
 {
     QTest::addColumn<QString>("change");
     QTest::addColumn<bool>("undoHere"); // in "Подбор", else in the main window
@@ -1215,7 +1215,7 @@ void TestPodbor::changesOfTheMainWindowAreUndoneStepByStep_data()
 // Every change of the main window's boxes made from "Подбор" is one step: Ctrl+Z in either window
 // takes it back whole, band count included, and redo repeats it; the user's own typing before it
 // is no step of these.
-void TestPodbor::changesOfTheMainWindowAreUndoneStepByStep()
+void TestValueFinder::changesOfTheMainWindowAreUndoneStepByStep()
 {
     QFETCH(QString, change);
     QFETCH(bool, undoHere);
@@ -1241,7 +1241,7 @@ void TestPodbor::changesOfTheMainWindowAreUndoneStepByStep()
         typeValue(QStringLiteral("4,7 кОм"));
         QTest::mouseClick(child<QPushButton>("toMainButton"), Qt::LeftButton);
     } else {
-        activate(m_podbor);
+        activate(m_finder);
         auto *links = child<QLabel>(qPrintable(change.section(QLatin1Char(' '), 0, 0)));
         links->setFocus(Qt::TabFocusReason);
         for (int link = 1; link < change.section(QLatin1Char(' '), 1).toInt(); ++link) {
@@ -1251,7 +1251,7 @@ void TestPodbor::changesOfTheMainWindowAreUndoneStepByStep()
     }
     QCOMPARE(mainChild<QLabel>("st1")->text(), changed);
 
-    QWidget *window = undoHere ? static_cast<QWidget *>(m_podbor) : m_form.get();
+    QWidget *window = undoHere ? static_cast<QWidget *>(m_finder) : m_form.get();
     activate(window);
     if (!undoHere) {
         mainChild<ColourBox>("cb2")->setFocus(Qt::TabFocusReason);
@@ -1274,11 +1274,11 @@ void TestPodbor::changesOfTheMainWindowAreUndoneStepByStep()
     typeIntoBox("cb1", QStringLiteral("Кр"));
     const QString byHand = mainChild<QLabel>("st1")->text();
     QVERIFY(byHand != changed);
-    activate(m_podbor);
+    activate(m_finder);
     child<QWidget>("toleranceBox")->setFocus(Qt::TabFocusReason);
     QTest::keySequence(QApplication::focusWidget(), QKeySequence::Undo);
     QCOMPARE(mainChild<QLabel>("st1")->text(), byHand);
 }
 
-QTEST_MAIN(TestPodbor)
+QTEST_MAIN(TestValueFinder)
 #include "tst_value_finder.moc"

@@ -39,7 +39,7 @@ QString formula(const resistor::CombinedNetwork &network)
 
 } // namespace
 
-class TestPodborNetworks : public QObject
+class TestValueFinderNetworks : public QObject
 {
     Q_OBJECT
 
@@ -62,7 +62,7 @@ private:
     QLineEdit *m_field = nullptr;
 };
 
-void TestPodborNetworks::init()
+void TestValueFinderNetworks::init()
 {
     m_window = new ValueFinder;
     m_window->show();
@@ -75,13 +75,13 @@ void TestPodborNetworks::init()
     tolerance->setCurrentIndex(tolerance->findData(onePercent));
 }
 
-void TestPodborNetworks::cleanup()
+void TestValueFinderNetworks::cleanup()
 {
     delete m_window;
 }
 
 // 10 % in the tolerance box, 7,5 кОм typed, E3 picked in the part's series box.
-void TestPodborNetworks::showSevenAndAHalfFromE3(QSignalSpy &answered)
+void TestValueFinderNetworks::showSevenAndAHalfFromE3(QSignalSpy &answered)
 {
     auto *tolerance = m_window->findChild<QComboBox *>(QStringLiteral("toleranceBox"));
     tolerance->setCurrentIndex(tolerance->findData(tenPercent));
@@ -95,7 +95,7 @@ void TestPodborNetworks::showSevenAndAHalfFromE3(QSignalSpy &answered)
     QVERIFY(answered.wait(10000) || answered.count() > 0);
 }
 
-void TestPodborNetworks::typeValue(const QString &text)
+void TestValueFinderNetworks::typeValue(const QString &text)
 {
     m_field->setFocus();
     m_field->selectAll();
@@ -103,7 +103,7 @@ void TestPodborNetworks::typeValue(const QString &text)
     typeText(m_field, text);
 }
 
-QList<QLabel *> TestPodborNetworks::rows() const
+QList<QLabel *> TestValueFinderNetworks::rows() const
 {
     QList<QLabel *> rows;
     for (QLabel *label : m_panel->findChildren<QLabel *>()) {
@@ -117,7 +117,7 @@ QList<QLabel *> TestPodborNetworks::rows() const
 // 7,5 кОм at 10 %: outside E12, so the part offers networks; from E3 a pair is 8 % off and three
 // parts 1,57 %, both beyond a tenth of the tolerance, so each part count shows, as the core ranks
 // them, and the drawing is the last: the one to build.
-void TestPodborNetworks::valueOutsideTheSeriesShowsItsNetworks()
+void TestValueFinderNetworks::valueOutsideTheSeriesShowsItsNetworks()
 {
     QSignalSpy answered(m_panel, &NetworkPanel::answered);
     showSevenAndAHalfFromE3(answered);
@@ -169,7 +169,7 @@ void TestPodborNetworks::valueOutsideTheSeriesShowsItsNetworks()
 // user types, never shrinking, up to the screen, and scrolls where the screen is short: every row
 // can be brought into view, one row or three. The first value is pasted, as a user pastes a value
 // from a parts list.
-void TestPodborNetworks::windowWithThePartFitsASmallScreen()
+void TestValueFinderNetworks::windowWithThePartFitsASmallScreen()
 {
     const int height = m_window->height();
     QSignalSpy answered(m_panel, &NetworkPanel::answered);
@@ -200,7 +200,7 @@ void TestPodborNetworks::windowWithThePartFitsASmallScreen()
     everyRowInView();
 }
 
-void TestPodborNetworks::valueOfTheSeriesHidesThePart()
+void TestValueFinderNetworks::valueOfTheSeriesHidesThePart()
 {
     typeValue(QStringLiteral("4,3 кОм"));
     QTRY_VERIFY(m_panel->isVisible());
@@ -210,7 +210,7 @@ void TestPodborNetworks::valueOfTheSeriesHidesThePart()
 }
 
 // A part's link is a value link of the window: the value goes into the field and draws.
-void TestPodborNetworks::partLinkPutsItsValueIntoTheField()
+void TestValueFinderNetworks::partLinkPutsItsValueIntoTheField()
 {
     QSignalSpy answered(m_panel, &NetworkPanel::answered);
     typeValue(QStringLiteral("4,3 кОм"));
@@ -229,7 +229,7 @@ void TestPodborNetworks::partLinkPutsItsValueIntoTheField()
 
 // Typing on while E192 tables build and searches run: every keystroke is taken at once, and the
 // answer that shows is the last value's.
-void TestPodborNetworks::typingWhileASearchRunsAnswersTheLatest()
+void TestValueFinderNetworks::typingWhileASearchRunsAnswersTheLatest()
 {
     auto *tolerance = m_window->findChild<QComboBox *>(QStringLiteral("toleranceBox"));
     tolerance->setCurrentIndex(tolerance->findData(6)); // 0,1 %: E192
@@ -244,5 +244,5 @@ void TestPodborNetworks::typingWhileASearchRunsAnswersTheLatest()
     QVERIFY(plainText(rows().constFirst()).contains(formula(*expected.best[0])));
 }
 
-QTEST_MAIN(TestPodborNetworks)
+QTEST_MAIN(TestValueFinderNetworks)
 #include "tst_value_finder_networks.moc"

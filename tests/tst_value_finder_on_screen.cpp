@@ -20,7 +20,7 @@
 #include <QTest>
 #include <QToolTip>
 
-class TestPodborOnScreen : public QObject
+class TestValueFinderOnScreen : public QObject
 {
     Q_OBJECT
 
@@ -39,10 +39,10 @@ private:
     void typeValue(const QString &typed);
 
     std::unique_ptr<MainWindow> m_form;
-    ValueFinder *m_podbor = nullptr;
+    ValueFinder *m_finder = nullptr;
 };
 
-void TestPodborOnScreen::init()
+void TestValueFinderOnScreen::init()
 {
     m_form = std::make_unique<MainWindow>();
     m_form->show();
@@ -52,24 +52,24 @@ void TestPodborOnScreen::init()
     readFromTheWrongEnd();
     QTest::keyClick(m_form.get(), Qt::Key_F, Qt::ControlModifier);
     for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (auto *podbor = qobject_cast<ValueFinder *>(window)) {
-            m_podbor = podbor;
+        if (auto *finder = qobject_cast<ValueFinder *>(window)) {
+            m_finder = finder;
         }
     }
-    QVERIFY(m_podbor);
-    QVERIFY(QTest::qWaitForWindowExposed(m_podbor));
-    QVERIFY(m_podbor->findChild<QLabel *>(QStringLiteral("wrongEndWarning"))->isVisible());
-    QVERIFY(m_podbor->findChild<QLabel *>(QStringLiteral("misreadLinks"))->isVisible());
+    QVERIFY(m_finder);
+    QVERIFY(QTest::qWaitForWindowExposed(m_finder));
+    QVERIFY(m_finder->findChild<QLabel *>(QStringLiteral("wrongEndWarning"))->isVisible());
+    QVERIFY(m_finder->findChild<QLabel *>(QStringLiteral("misreadLinks"))->isVisible());
 }
 
-void TestPodborOnScreen::cleanup()
+void TestValueFinderOnScreen::cleanup()
 {
-    m_podbor = nullptr;
+    m_finder = nullptr;
     m_form.reset();
 }
 
 // Brown, red, black, black, brown: 120 Ом outside E96, 10 кОм from the other end.
-void TestPodborOnScreen::readFromTheWrongEnd()
+void TestValueFinderOnScreen::readFromTheWrongEnd()
 {
     QTest::mouseClick(m_form->findChild<QRadioButton *>(QStringLiteral("rb2")), Qt::LeftButton);
     const std::pair<const char *, QString> boxes[]
@@ -82,28 +82,28 @@ void TestPodborOnScreen::readFromTheWrongEnd()
     }
 }
 
-void TestPodborOnScreen::checkWhole(const char *when)
+void TestValueFinderOnScreen::checkWhole(const char *when)
 {
-    const QRect available = m_podbor->screen()->availableGeometry();
-    QVERIFY2(available.contains(m_podbor->frameGeometry()), when);
+    const QRect available = m_finder->screen()->availableGeometry();
+    QVERIFY2(available.contains(m_finder->frameGeometry()), when);
     // Beside the main window, which stays whole too: none of its controls is covered.
     QVERIFY2(available.contains(m_form->frameGeometry()), when);
-    QVERIFY2(!m_podbor->frameGeometry().intersects(m_form->frameGeometry()), when);
+    QVERIFY2(!m_finder->frameGeometry().intersects(m_form->frameGeometry()), when);
     // The typing part is never scrolled or squeezed away; the lower part keeps a useful room.
     for (const char *name : { "valueEdit", "drawing", "resultText", "verdictText" }) {
-        const auto *part = m_podbor->findChild<QWidget *>(QLatin1String(name));
+        const auto *part = m_finder->findChild<QWidget *>(QLatin1String(name));
         if (part->isHidden()) {
             continue;
         }
-        const QRect inWindow(part->mapTo(m_podbor, QPoint(0, 0)), part->size());
-        QVERIFY2(m_podbor->rect().contains(inWindow), name);
+        const QRect inWindow(part->mapTo(m_finder, QPoint(0, 0)), part->size());
+        QVERIFY2(m_finder->rect().contains(inWindow), name);
         QVERIFY2(part->height() >= part->minimumSizeHint().height(), name);
     }
-    const auto *lower = m_podbor->findChild<QScrollArea *>(QStringLiteral("lowerArea"));
+    const auto *lower = m_finder->findChild<QScrollArea *>(QStringLiteral("lowerArea"));
     QVERIFY2(lower->viewport()->height() >= 100, when);
 }
 
-void TestPodborOnScreen::wholeAndStillWhileTyping_data()
+void TestValueFinderOnScreen::wholeAndStillWhileTyping_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("networks");
@@ -116,31 +116,31 @@ void TestPodborOnScreen::wholeAndStillWhileTyping_data()
     QTest::newRow("code with a second reading") << "472" << true;
 }
 
-void TestPodborOnScreen::wholeAndStillWhileTyping()
+void TestValueFinderOnScreen::wholeAndStillWhileTyping()
 {
     QFETCH(QString, typed);
     QFETCH(bool, networks);
 
     checkWhole("opened");
-    QRect frame = m_podbor->frameGeometry();
-    auto *field = m_podbor->findChild<QLineEdit *>(QStringLiteral("valueEdit"));
+    QRect frame = m_finder->frameGeometry();
+    auto *field = m_finder->findChild<QLineEdit *>(QStringLiteral("valueEdit"));
     field->setFocus();
     const auto holdsStill = [&] {
         QApplication::processEvents();
-        const QRect now = m_podbor->frameGeometry();
+        const QRect now = m_finder->frameGeometry();
         QCOMPARE(now.left(), frame.left());
         QVERIFY(now.height() >= frame.height());
         // It moves only up, and only when it would otherwise leave the screen.
         QVERIFY(now.top() <= frame.top());
         QVERIFY(now.top() == frame.top()
-            || now.bottom() == m_podbor->screen()->availableGeometry().bottom());
+            || now.bottom() == m_finder->screen()->availableGeometry().bottom());
         frame = now;
     };
     for (const QChar c : typed) {
         typeText(field, QString(c));
         holdsStill();
     }
-    auto *panel = m_podbor->findChild<NetworkPanel *>();
+    auto *panel = m_finder->findChild<NetworkPanel *>();
     QTRY_VERIFY_WITH_TIMEOUT(!panel->searching(), 20000);
     holdsStill();
     QCOMPARE(panel->isVisible(), networks);
@@ -152,20 +152,20 @@ void TestPodborOnScreen::wholeAndStillWhileTyping()
 }
 
 // Types into the field, waits for the networks and leaves the field.
-void TestPodborOnScreen::typeValue(const QString &typed)
+void TestValueFinderOnScreen::typeValue(const QString &typed)
 {
-    auto *field = m_podbor->findChild<QLineEdit *>(QStringLiteral("valueEdit"));
+    auto *field = m_finder->findChild<QLineEdit *>(QStringLiteral("valueEdit"));
     field->setFocus();
     field->selectAll();
     QTest::keyClick(field, Qt::Key_Delete);
     typeText(field, typed);
-    auto *panel = m_podbor->findChild<NetworkPanel *>();
+    auto *panel = m_finder->findChild<NetworkPanel *>();
     QTRY_VERIFY_WITH_TIMEOUT(!panel->searching(), 20000);
-    m_podbor->findChild<QWidget *>(QStringLiteral("bandCountBox"))->setFocus();
+    m_finder->findChild<QWidget *>(QStringLiteral("bandCountBox"))->setFocus();
     QApplication::processEvents();
 }
 
-void TestPodborOnScreen::noBlankStretches_data()
+void TestValueFinderOnScreen::noBlankStretches_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("wrongEnd"); // the main window read from the wrong end, or empty
@@ -180,7 +180,7 @@ void TestPodborOnScreen::noBlankStretches_data()
 
 // Every part shows what it has: no room held for what is not there, within the groups or below
 // them, the window as high as its contents where the screen allows.
-void TestPodborOnScreen::noBlankStretches()
+void TestValueFinderOnScreen::noBlankStretches()
 {
     QFETCH(QString, typed);
     QFETCH(bool, wrongEnd);
@@ -208,14 +208,14 @@ void TestPodborOnScreen::noBlankStretches()
         return qMax(blank, group->height() - 1 - reached);
     };
     for (const char *name : { "encodeGroup", "checkGroup", "networks" }) {
-        const auto *group = m_podbor->findChild<QWidget *>(QLatin1String(name));
+        const auto *group = m_finder->findChild<QWidget *>(QLatin1String(name));
         if (group->isVisible()) {
             QVERIFY2(blankIn(group) <= widest, name);
         }
     }
-    const QRect available = m_podbor->screen()->availableGeometry();
-    const auto *lower = m_podbor->findChild<QScrollArea *>(QStringLiteral("lowerArea"));
-    if (m_podbor->frameGeometry().height() < available.height()) {
+    const QRect available = m_finder->screen()->availableGeometry();
+    const auto *lower = m_finder->findChild<QScrollArea *>(QStringLiteral("lowerArea"));
+    if (m_finder->frameGeometry().height() < available.height()) {
         QVERIFY(lower->verticalScrollBar()->maximum() == 0);
         QVERIFY(blankIn(lower->widget()) <= widest);
         QVERIFY(lower->widget()->height() - lower->widget()->sizeHint().height() <= widest);
@@ -224,10 +224,10 @@ void TestPodborOnScreen::noBlankStretches()
 
 // The tip of a misread-colour link, pointed at or reached with Tab, leaves the marks under the
 // bands and every line of links in view.
-void TestPodborOnScreen::misreadTipHidesNeitherMarksNorLinks()
+void TestValueFinderOnScreen::misreadTipHidesNeitherMarksNorLinks()
 {
-    auto *links = m_podbor->findChild<QLabel *>(QStringLiteral("misreadLinks"));
-    const auto *drawing = m_podbor->findChild<QWidget *>(QStringLiteral("misreadDrawing"));
+    auto *links = m_finder->findChild<QLabel *>(QStringLiteral("misreadLinks"));
+    const auto *drawing = m_finder->findChild<QWidget *>(QStringLiteral("misreadDrawing"));
     const auto globalRect = [](const QWidget *widget) {
         return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
     };
@@ -248,10 +248,10 @@ void TestPodborOnScreen::misreadTipHidesNeitherMarksNorLinks()
             !shown->frameGeometry().intersects(globalRect(drawing)), qPrintable(tipsSeen.last()));
         QVERIFY2(
             !shown->frameGeometry().intersects(globalRect(links)), qPrintable(tipsSeen.last()));
-        QVERIFY2(m_podbor->screen()->geometry().contains(shown->frameGeometry()),
+        QVERIFY2(m_finder->screen()->geometry().contains(shown->frameGeometry()),
             qPrintable(tipsSeen.last()));
     };
-    m_podbor->findChild<QScrollArea *>(QStringLiteral("lowerArea"))->ensureWidgetVisible(links);
+    m_finder->findChild<QScrollArea *>(QStringLiteral("lowerArea"))->ensureWidgetVisible(links);
     links->repaint();
     for (int y = 1; y < links->height(); y += 3) {
         for (int x = 0; x < links->width(); x += 3) {
@@ -262,7 +262,7 @@ void TestPodborOnScreen::misreadTipHidesNeitherMarksNorLinks()
     const int pointedAt = tipsSeen.size();
     QCOMPARE(pointedAt, links->text().count(QStringLiteral("<a ")));
     tipsSeen.clear();
-    QTest::mouseMove(m_podbor, QPoint(1, 1));
+    QTest::mouseMove(m_finder, QPoint(1, 1));
     // Tab pressed on the part before lands here; its release comes to the links.
     links->setFocus(Qt::TabFocusReason);
     QTest::keyRelease(links, Qt::Key_Tab);
@@ -273,6 +273,6 @@ void TestPodborOnScreen::misreadTipHidesNeitherMarksNorLinks()
     QCOMPARE(tipsSeen.size(), pointedAt);
 }
 
-QTEST_MAIN(TestPodborOnScreen)
+QTEST_MAIN(TestValueFinderOnScreen)
 
 #include "tst_value_finder_on_screen.moc"

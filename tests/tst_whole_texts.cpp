@@ -205,8 +205,8 @@ private slots:
     void mainWindow_data();
     void mainWindow();
     void referenceAndAboutWindows();
-    void podbor_data();
-    void podbor();
+    void finder_data();
+    void finder();
     void designedFamiliesStandIn_data();
     void designedFamiliesStandIn();
 
@@ -287,7 +287,7 @@ void TestWholeTexts::designedFamiliesStandIn()
     QCOMPARE(drawn, *installed);
 }
 
-void TestWholeTexts::podbor_data()
+void TestWholeTexts::finder_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::newRow("empty") << "";
@@ -297,24 +297,24 @@ void TestWholeTexts::podbor_data()
     QTest::newRow("code with a second reading") << "472";
 }
 
-void TestWholeTexts::podbor()
+void TestWholeTexts::finder()
 {
     QFETCH(QString, typed);
     QTest::keyClick(m_form.get(), Qt::Key_F, Qt::ControlModifier);
-    ValueFinder *podbor = nullptr;
+    ValueFinder *finder = nullptr;
     for (QWidget *window : QApplication::topLevelWidgets()) {
-        podbor = podbor ? podbor : qobject_cast<ValueFinder *>(window);
+        finder = finder ? finder : qobject_cast<ValueFinder *>(window);
     }
-    QVERIFY(podbor);
-    QVERIFY(QTest::qWaitForWindowExposed(podbor));
-    auto *field = podbor->findChild<QLineEdit *>(QStringLiteral("valueEdit"));
+    QVERIFY(finder);
+    QVERIFY(QTest::qWaitForWindowExposed(finder));
+    auto *field = finder->findChild<QLineEdit *>(QStringLiteral("valueEdit"));
     field->setFocus();
     typeText(field, typed);
     // The networks' search answers off the interface thread.
-    auto *networks = podbor->findChild<NetworkPanel *>();
+    auto *networks = finder->findChild<NetworkPanel *>();
     QTRY_VERIFY_WITH_TIMEOUT(!networks->searching(), 20000);
     QApplication::processEvents();
-    const QStringList faults = cutShort(podbor);
+    const QStringList faults = cutShort(finder);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
