@@ -7,16 +7,15 @@
 // be closer.
 
 #include "kept_tables.h"
+#include "pair_table.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <map>
 #include <memory>
 #include <mutex>
-#include <tuple>
 
 namespace resistor {
 
@@ -34,136 +33,7 @@ Fraction whole(Milliohms value)
 
 // --- Tables ----------------------------------------------------------------------------------
 
-// A pair of parts: both indices and whether they are joined in parallel.
-using PairCode = std::uint32_t;
-
-PairCode pairCode(int first, int second, bool parallel)
-{
-    return static_cast<PairCode>(first) | (static_cast<PairCode>(second) << 15)
-        | (parallel ? PairCode { 1 } << 30 : 0);
-}
-
-int firstOf(PairCode code)
-{
-    return static_cast<int>(code & 0x7fff);
-}
-
-int secondOf(PairCode code)
-{
-    return static_cast<int>((code >> 15) & 0x7fff);
-}
-
-bool isParallel(PairCode code)
-{
-    return (code >> 30) != 0;
-}
-
-std::uint64_t bitsOf(double value)
-{
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    return bits;
-}
-
-// Every pair of parts (a part also with itself), in series and in parallel, ascending by value.
-// A look-up reads the bucket the value's bits fall in (the bits of positive doubles are ordered
-// like the values) and searches only there: two reads of a large table instead of twenty.
-class PairTable
-{
-public:
-    // Placed by buckets in two passes, each bucket then sorted in place: no second copy of the
-    // table while it is built.
-    explicit PairTable(const std::vector<double> &x)
-    {
-        const std::size_t n = x.size();
-        if (n == 0) {
-            return;
-        }
-        const auto forEachPair = [&](auto visit) {
-            for (std::size_t j = 0; j < n; ++j) {
-                for (std::size_t i = 0; i <= j; ++i) {
-                    const int a = static_cast<int>(i);
-                    const int b = static_cast<int>(j);
-                    visit(x[i] + x[j], pairCode(a, b, false));
-                    visit(x[i] * x[j] / (x[i] + x[j]), pairCode(a, b, true));
-                }
-            }
-        };
-        double smallest = infinity;
-        double largest = 0;
-        forEachPair([&](double value, PairCode) {
-            smallest = std::min(smallest, value);
-            largest = std::max(largest, value);
-        });
-        m_lowestBits = bitsOf(smallest);
-        const std::uint64_t span = bitsOf(largest) - m_lowestBits;
-        const std::size_t count = n * (n + 1);
-        while ((span >> m_shift) >= std::max<std::size_t>(1, count / 4)) {
-            ++m_shift;
-        }
-        m_bucketStarts.assign((span >> m_shift) + 2, 0);
-        forEachPair([&](double value, PairCode) { ++m_bucketStarts[bucketOf(value) + 1]; });
-        for (std::size_t bucket = 1; bucket < m_bucketStarts.size(); ++bucket) {
-            m_bucketStarts[bucket] += m_bucketStarts[bucket - 1];
-        }
-        values.resize(count);
-        codes.resize(count);
-        std::vector<std::uint32_t> next(m_bucketStarts.begin(), m_bucketStarts.end() - 1);
-        forEachPair([&](double value, PairCode code) {
-            const std::uint32_t place = next[bucketOf(value)]++;
-            values[place] = value;
-            codes[place] = code;
-        });
-        std::vector<std::pair<double, PairCode>> bucketEntries;
-        for (std::size_t bucket = 0; bucket + 1 < m_bucketStarts.size(); ++bucket) {
-            const std::size_t begin = m_bucketStarts[bucket];
-            const std::size_t end = m_bucketStarts[bucket + 1];
-            if (end - begin < 2) {
-                continue;
-            }
-            bucketEntries.clear();
-            for (std::size_t k = begin; k < end; ++k) {
-                bucketEntries.emplace_back(values[k], codes[k]);
-            }
-            std::sort(bucketEntries.begin(), bucketEntries.end());
-            for (std::size_t k = begin; k < end; ++k) {
-                std::tie(values[k], codes[k]) = bucketEntries[k - begin];
-            }
-        }
-    }
-
-    // The first index whose value is at least `value`.
-    std::size_t lowerBound(double value) const
-    {
-        if (values.empty() || !(value > values.front())) {
-            return 0;
-        }
-        if (value > values.back()) {
-            return values.size();
-        }
-        const std::uint64_t bucket = bucketOf(value);
-        const double *begin = values.data();
-        return static_cast<std::size_t>(std::lower_bound(begin + m_bucketStarts[bucket],
-                                            begin + m_bucketStarts[bucket + 1], value)
-            - begin);
-    }
-
-    std::size_t bytes() const
-    {
-        return values.size() * (sizeof(double) + sizeof(PairCode))
-            + m_bucketStarts.size() * sizeof(std::uint32_t);
-    }
-
-    std::vector<double> values;
-    std::vector<PairCode> codes;
-
-private:
-    std::uint64_t bucketOf(double value) const { return (bitsOf(value) - m_lowestBits) >> m_shift; }
-
-    std::uint64_t m_lowestBits = 0;
-    int m_shift = 0;
-    std::vector<std::uint32_t> m_bucketStarts;
-};
+static_assert(largestStock <= largestPairedParts, "a stock must fit the table of pairs");
 
 // The parts, ascending and distinct, and the table of their pairs, built on first use.
 class DividerTables
@@ -181,7 +51,7 @@ public:
     const PairTable &pairs() const
     {
         std::call_once(m_pairsOnce, [this] {
-            m_pairs = std::make_unique<PairTable>(doubles);
+            m_pairs = std::make_unique<PairTable>(PairTable::sumsAndParallels(doubles));
             m_pairsReady.store(true, std::memory_order_release);
         });
         return *m_pairs;
@@ -500,10 +370,10 @@ private:
         if (m_parts.tables.pairsReady()) {
             const PairTable &pairs = m_parts.tables.pairs();
             walkFromMiddle(
-                pairs.values.data(), pairs.values.size(),
-                [&](double value) { return pairs.lowerBound(value); }, window, middleOf(upper),
+                pairs.values().data(), pairs.size(),
+                [&](double value) { return pairs.firstNotBelow(value); }, window, middleOf(upper),
                 [&](std::size_t i) {
-                    visit(Leg { 2, 0, pairs.codes[i], false, pairs.values[i] });
+                    visit(Leg { 2, 0, pairs.code(i), false, pairs.values()[i] });
                 });
             return;
         }
@@ -563,9 +433,9 @@ private:
         } else if (count == 2 && m_parts.tables.pairsReady()) {
             const PairTable &pairs = m_parts.tables.pairs();
             walkNearest(
-                pairs.values.data(), pairs.values.size(), zone, window,
+                pairs.values().data(), pairs.size(), zone, window,
                 [&](std::size_t i) {
-                    return tryLeg(Leg { 2, 0, pairs.codes[i], false, pairs.values[i] });
+                    return tryLeg(Leg { 2, 0, pairs.code(i), false, pairs.values()[i] });
                 },
                 &pairs);
         } else if (count == 2) {
@@ -624,9 +494,9 @@ private:
         const double *x = m_parts.doubles.data();
         const double *end = x + m_tableParts;
         const auto tryPair = [&](int c, bool parallel, std::size_t i) {
-            const double pair = pairs.values[i];
+            const double pair = pairs.values()[i];
             const double value = parallel ? x[c] * pair / (x[c] + pair) : x[c] + pair;
-            return tryLeg(Leg { 3, c, pairs.codes[i], parallel, value });
+            return tryLeg(Leg { 3, c, pairs.code(i), parallel, value });
         };
         // c + X: X between window.low − c and window.high − c.
         for (const double *p = x; p < end && *p < window.high * (1 + slack); ++p) {
@@ -634,8 +504,7 @@ private:
             const double margin = slack * (ideal + *p);
             const double rounding = slack * (window.high + *p);
             walkNearest(
-                pairs.values.data(), pairs.values.size(),
-                { ideal - *p - margin, ideal - *p + margin },
+                pairs.values().data(), pairs.size(), { ideal - *p - margin, ideal - *p + margin },
                 { window.low - *p - rounding, window.high - *p + rounding },
                 [&](std::size_t i) { return tryPair(c, false, i); }, &pairs);
         }
@@ -653,7 +522,7 @@ private:
                 continue;
             }
             walkNearest(
-                pairs.values.data(), pairs.values.size(),
+                pairs.values().data(), pairs.size(),
                 { inverse(1 / ideal - yc + margin), inverse(1 / ideal - yc - margin) },
                 { 1 / highestConductance, inverse(lowestConductance) },
                 [&](std::size_t i) { return tryPair(c, true, i); }, &pairs);
@@ -674,7 +543,7 @@ private:
         // One search: from where the zone starts, kept within the window.
         const double from = std::min(std::max(zone.low, window.low), window.high);
         const std::size_t start = index
-            ? index->lowerBound(from)
+            ? index->firstNotBelow(from)
             : static_cast<std::size_t>(std::lower_bound(values, values + size, from) - values);
         double stop = infinity;
         for (std::size_t i = start; i < size && values[i] <= window.high && values[i] <= stop;

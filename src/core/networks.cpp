@@ -2,6 +2,7 @@
 
 #include "kept_tables.h"
 #include "milliohms.h"
+#include "pair_table.h"
 
 // The search. Every series-parallel network of up to four parts is, in either the resistance or
 // the conductance domain (where series and parallel swap roles), one of eight forms; "∘" adds in
@@ -23,13 +24,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <thread>
-#include <tuple>
 
 namespace resistor {
 
@@ -40,231 +39,7 @@ constexpr double infinity = std::numeric_limits<double>::infinity();
 constexpr double margin = 1e-12;
 constexpr int unlimited = -1;
 
-// Two part indices, the smaller in the low half.
-using Pair = std::uint32_t;
-static_assert(largestStock <= 0x10000, "a part index of a stock must fit half a Pair");
-
-int firstOf(Pair pair)
-{
-    return static_cast<int>(pair & 0xffff);
-}
-
-int secondOf(Pair pair)
-{
-    return static_cast<int>(pair >> 16);
-}
-
-std::uint64_t bitsOf(double value)
-{
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    return bits;
-}
-
-// Every pair of parts (each part also paired with itself), ascending by the sum of their values
-// in one domain. A look-up reads a bucket chosen by the bits of the value (which order positive
-// doubles like the values), then a few neighbouring sums: two memory reads instead of the twenty
-// of a binary search, and none of them waits for the look-up before.
-class PairTable
-{
-public:
-    PairTable() = default;
-    // Sorted by the same buckets the look-ups use: one pass counts, one places every pair in
-    // its bucket, and each bucket of a few sums is sorted in place.
-    explicit PairTable(const std::vector<double> &x)
-    {
-        const std::size_t n = x.size();
-        if (n == 0) {
-            return;
-        }
-        const auto [smallest, largest] = std::minmax_element(x.begin(), x.end());
-        m_lowestBits = bitsOf(2 * *smallest);
-        const std::uint64_t span = bitsOf(2 * *largest) - m_lowestBits;
-        const std::size_t count = n * (n + 1) / 2;
-        const std::uint64_t wanted = std::max<std::uint64_t>(1, count / 4);
-        while ((span >> m_shift) >= wanted) {
-            ++m_shift;
-        }
-        // In ascending order of Pair, so that each bucket receives its sums in that order and
-        // equal sums keep it once sorted.
-        const auto forEachPair = [&](auto visit) {
-            for (std::size_t j = 0; j < n; ++j) {
-                for (std::size_t i = 0; i <= j; ++i) {
-                    visit(x[i] + x[j], static_cast<Pair>(i | (j << 16)));
-                }
-            }
-        };
-        m_bucketStarts.assign((span >> m_shift) + 2, 0);
-        forEachPair([&](double sum, Pair) { ++m_bucketStarts[bucketOf(sum) + 1]; });
-        for (std::size_t bucket = 1; bucket < m_bucketStarts.size(); ++bucket) {
-            m_bucketStarts[bucket] += m_bucketStarts[bucket - 1];
-        }
-        sums.resize(count);
-        pairs.resize(count);
-        std::vector<std::uint32_t> next(m_bucketStarts.begin(), m_bucketStarts.end() - 1);
-        forEachPair([&](double sum, Pair pair) {
-            const std::uint32_t place = next[bucketOf(sum)]++;
-            sums[place] = sum;
-            pairs[place] = pair;
-        });
-        Scratch scratch;
-        for (std::size_t bucket = 0; bucket + 1 < m_bucketStarts.size(); ++bucket) {
-            if (m_bucketStarts[bucket + 1] - m_bucketStarts[bucket] > 1) {
-                sortBucket(m_bucketStarts[bucket], m_bucketStarts[bucket + 1], scratch);
-            }
-        }
-        markOccupiedCells(span);
-    }
-
-    std::size_t size() const { return pairs.size(); }
-
-    // The first index whose sum is at least value. Called in the searches' innermost loops, where
-    // a call of its own cost a tenth of the search time.
-    [[gnu::always_inline]] std::size_t firstNotBelow(double value) const
-    {
-        if (sums.empty() || !(value > sums.front())) {
-            return 0;
-        }
-        if (value > sums.back()) {
-            return sums.size();
-        }
-        const std::uint64_t bucket = bucketOf(value);
-        const auto begin = sums.begin();
-        return static_cast<std::size_t>(std::lower_bound(begin + m_bucketStarts[bucket],
-                                            begin + m_bucketStarts[bucket + 1], value)
-            - begin);
-    }
-
-    // False when no sum lies in [low, high]; true may be wrong. One bit per cell, eight cells per
-    // sum: most look-ups of a narrow window end here, so it belongs inline in the loops.
-    [[gnu::always_inline]] bool mayHoldBetween(double low, double high) const
-    {
-        if (sums.empty() || high < sums.front() || low > sums.back()) {
-            return false;
-        }
-        const std::uint64_t first = cellOf(std::max(low, sums.front()));
-        const std::uint64_t last = cellOf(std::min(high, sums.back()));
-        if (last - first > 64) {
-            return true;
-        }
-        for (std::uint64_t cell = first; cell <= last; ++cell) {
-            if (m_occupied[cell / 8] & (1u << (cell % 8))) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-    std::size_t bytes() const
-    {
-        return pairs.size() * sizeof(Pair) + sums.size() * sizeof(double)
-            + m_bucketStarts.size() * sizeof(std::uint32_t) + m_occupied.size();
-    }
-
-    std::vector<Pair> pairs;
-    std::vector<double> sums;
-
-private:
-    std::uint64_t bucketOf(double value) const { return (bitsOf(value) - m_lowestBits) >> m_shift; }
-
-    static constexpr std::size_t smallBucket = 16;
-
-    struct Scratch
-    {
-        std::vector<std::uint64_t> keys;
-        std::vector<double> sums;
-        std::vector<Pair> pairs;
-    };
-
-    // Most buckets hold a few sums; those just above a part's value hold many (that part plus
-    // every much smaller one). The sums of a bucket share their high bits, so each sorts as one
-    // integer: its low bits, then its place in the bucket, which breaks ties in Pair order.
-    void sortBucket(std::size_t begin, std::size_t end, Scratch &scratch)
-    {
-        const std::size_t size = end - begin;
-        if (size <= smallBucket) {
-            insertionSort(begin, end);
-            return;
-        }
-        int placeBits = 0;
-        while ((std::size_t { 1 } << placeBits) < size) {
-            ++placeBits;
-        }
-        if (m_shift + placeBits > 64) {
-            sortByComparison(begin, end);
-            return;
-        }
-        const std::uint64_t lowMask
-            = m_shift >= 64 ? ~std::uint64_t { 0 } : (std::uint64_t { 1 } << m_shift) - 1;
-        scratch.keys.resize(size);
-        for (std::size_t k = 0; k < size; ++k) {
-            const std::uint64_t low = (bitsOf(sums[begin + k]) - m_lowestBits) & lowMask;
-            scratch.keys[k] = (low << placeBits) | k;
-        }
-        std::sort(scratch.keys.begin(), scratch.keys.end());
-        scratch.sums.assign(sums.begin() + begin, sums.begin() + end);
-        scratch.pairs.assign(pairs.begin() + begin, pairs.begin() + end);
-        const std::uint64_t placeMask = (std::uint64_t { 1 } << placeBits) - 1;
-        for (std::size_t k = 0; k < size; ++k) {
-            const std::size_t from = static_cast<std::size_t>(scratch.keys[k] & placeMask);
-            sums[begin + k] = scratch.sums[from];
-            pairs[begin + k] = scratch.pairs[from];
-        }
-    }
-
-    // Stable: equal sums stay in Pair order, as placed.
-    void insertionSort(std::size_t begin, std::size_t end)
-    {
-        for (std::size_t i = begin + 1; i < end; ++i) {
-            const double sum = sums[i];
-            const Pair pair = pairs[i];
-            std::size_t k = i;
-            for (; k > begin && sums[k - 1] > sum; --k) {
-                sums[k] = sums[k - 1];
-                pairs[k] = pairs[k - 1];
-            }
-            sums[k] = sum;
-            pairs[k] = pair;
-        }
-    }
-
-    void sortByComparison(std::size_t begin, std::size_t end)
-    {
-        std::vector<std::pair<double, Pair>> entries;
-        for (std::size_t i = begin; i < end; ++i) {
-            entries.emplace_back(sums[i], pairs[i]);
-        }
-        std::sort(entries.begin(), entries.end());
-        for (std::size_t i = begin; i < end; ++i) {
-            std::tie(sums[i], pairs[i]) = entries[i - begin];
-        }
-    }
-
-    // Eight cells per sum.
-    void markOccupiedCells(std::uint64_t span)
-    {
-        m_cellShift = m_shift;
-        while (m_cellShift > 0 && (span >> m_cellShift) < 8 * sums.size()) {
-            --m_cellShift;
-        }
-        m_occupied.assign((span >> m_cellShift) / 8 + 1, 0);
-        for (const double sum : sums) {
-            const std::uint64_t cell = cellOf(sum);
-            m_occupied[cell / 8] |= static_cast<std::uint8_t>(1u << (cell % 8));
-        }
-    }
-
-    std::uint64_t cellOf(double value) const
-    {
-        return (bitsOf(value) - m_lowestBits) >> m_cellShift;
-    }
-
-    std::uint64_t m_lowestBits = 0;
-    int m_shift = 0;
-    int m_cellShift = 0;
-    std::vector<std::uint32_t> m_bucketStarts;
-    std::vector<std::uint8_t> m_occupied;
-};
+static_assert(largestStock <= largestPairedParts, "a stock must fit the pair tables");
 
 // The parts, and the two tables of all their pairs. The pair tables take nearly all the time and
 // memory and only the search for four parts needs them: two and three parts are found without
@@ -287,8 +62,8 @@ public:
     {
         std::call_once(m_pairsOnce, [this] {
             // The two tables are independent: on a second processor the wait halves.
-            std::thread parallelTable([this] { m_parallel = PairTable(conductances); });
-            m_series = PairTable(resistances);
+            std::thread parallelTable([this] { m_parallel = PairTable::sums(conductances); });
+            m_series = PairTable::sums(resistances);
             parallelTable.join();
             m_pairsReady.store(true, std::memory_order_release);
         });
@@ -495,7 +270,7 @@ private:
     // --- Candidates ---
 
     bool usable(int part) const { return !m_limited || m_limits[part] != 0; }
-    bool usable(Pair pair) const
+    bool usable(PairCode pair) const
     {
         return !m_limited
             || (usable(firstOf(pair)) && usable(secondOf(pair))
@@ -598,14 +373,14 @@ private:
     {
         // Rare and long: kept out of the way of the loops that call this with the tables.
         if (__builtin_expect(!m_pairTables, 0)) {
-            scanPairs(&table == m_resistances.own ? m_resistances : m_conductances, low, high,
-                pivotOf(), make);
+            scanWithoutTable(&table == m_resistances.own ? m_resistances : m_conductances, low,
+                high, pivotOf(), make);
             return;
         }
         if (!table.mayHoldBetween(low, high)) {
             return;
         }
-        const std::vector<double> &sums = table.sums;
+        const std::vector<double> &sums = table.values();
         const std::size_t size = table.size();
         const double pivot = pivotOf();
         const std::size_t first = table.firstNotBelow(low);
@@ -616,106 +391,29 @@ private:
         const std::size_t end = std::upper_bound(begin + first, sums.end(), high) - begin;
         const std::size_t split = std::lower_bound(begin + first, begin + end, pivot) - begin;
         for (std::size_t i = split; i > first; --i) {
-            if (offer(make(table.pairs[i - 1]))) {
+            if (offer(make(table.code(i - 1)))) {
                 break;
             }
         }
         for (std::size_t i = split; i < end; ++i) {
-            if (offer(make(table.pairs[i]))) {
+            if (offer(make(table.code(i)))) {
                 break;
             }
         }
     }
 
-    // What scan offers, found among the pairs of parts without their table: the pair whose sum
-    // is the largest below the pivot and the one whose sum is the smallest from the pivot on,
-    // each within [low, high] and the first of its side that the stock allows, in the table's
-    // order (equal sums by Pair). The larger part of either lies within an octave of the pivot,
-    // so a binary search per larger part finds the other.
+    // What scan offers, found among the pairs of parts without their table.
     template<typename Make>
-    void scanPairs(const Domain &domain, double low, double high, double pivot, Make make)
+    void scanWithoutTable(const Domain &domain, double low, double high, double pivot, Make make)
     {
-        const double *x = domain.ranked;
-        const int size = domain.size;
-        if (size == 0) {
-            return;
-        }
-        const auto pairOf = [&](int rankI, int rankJ) {
-            const int i = domain.partAt(rankI);
-            const int j = domain.partAt(rankJ);
-            return static_cast<Pair>(std::min(i, j) | (std::max(i, j) << 16));
-        };
-        const auto allowed = [&](Pair pair) { return withinStock(make(pair)); };
-        // The first rank in [from, to) where the predicate, false and then true, holds.
-        const auto firstWhere = [](int from, int to, auto predicate) {
-            while (from < to) {
-                const int middle = from + (to - from) / 2;
-                if (predicate(middle)) {
-                    to = middle;
-                } else {
-                    from = middle + 1;
-                }
+        const NearestPairs nearest = nearestSumsWithoutTable(
+            domain.ranked, domain.size, low, high, pivot,
+            [&](int rank) { return domain.partAt(rank); },
+            [&](PairCode pair) { return withinStock(make(pair)); });
+        for (const std::optional<PairCode> &pair : { nearest.below, nearest.above }) {
+            if (pair) {
+                offer(make(*pair));
             }
-            return from;
-        };
-
-        // Below: sum < pivot, sum <= high, sum >= low; the largest (sum, Pair).
-        const auto fitsBelow = [&](double sum) { return sum < pivot && !(sum > high); };
-        bool foundBelow = false;
-        double belowSum = 0;
-        Pair belowPair = 0;
-        for (int j = firstWhere(0, size, [&](int r) { return !fitsBelow(x[0] + x[r]); }) - 1;
-             j >= 0; --j) {
-            const double xj = x[j];
-            if (xj + xj < low || (foundBelow && xj + xj < belowSum)) {
-                break;
-            }
-            int i = firstWhere(0, j + 1, [&](int r) { return !fitsBelow(x[r] + xj); }) - 1;
-            for (; i >= 0 && !(x[i] + xj < low); --i) {
-                const double sum = x[i] + xj;
-                if (foundBelow && sum < belowSum) {
-                    break;
-                }
-                const Pair pair = pairOf(i, j);
-                if ((!foundBelow || sum > belowSum || pair > belowPair) && allowed(pair)) {
-                    foundBelow = true;
-                    belowSum = sum;
-                    belowPair = pair;
-                }
-            }
-        }
-
-        // From the pivot on: sum >= pivot, sum >= low, sum <= high; the smallest (sum, Pair).
-        const auto fitsAbove = [&](double sum) { return !(sum < pivot) && !(sum < low); };
-        bool foundAbove = false;
-        double aboveSum = 0;
-        Pair abovePair = 0;
-        for (int j = firstWhere(0, size, [&](int r) { return fitsAbove(x[r] + x[r]); }); j < size;
-             ++j) {
-            const double xj = x[j];
-            if (x[0] + xj > high || (foundAbove && x[0] + xj > aboveSum)) {
-                break;
-            }
-            for (int i = firstWhere(0, j + 1, [&](int r) { return fitsAbove(x[r] + xj); });
-                 i <= j && !(x[i] + xj > high); ++i) {
-                const double sum = x[i] + xj;
-                if (foundAbove && sum > aboveSum) {
-                    break;
-                }
-                const Pair pair = pairOf(i, j);
-                if ((!foundAbove || sum < aboveSum || pair < abovePair) && allowed(pair)) {
-                    foundAbove = true;
-                    aboveSum = sum;
-                    abovePair = pair;
-                }
-            }
-        }
-
-        if (foundBelow) {
-            offer(make(belowPair));
-        }
-        if (foundAbove) {
-            offer(make(abovePair));
         }
     }
 
@@ -730,7 +428,7 @@ private:
     {
         scan(
             *domain.own, low(domain), high(domain), [&] { return pivot(domain); },
-            [&](Pair p) {
+            [&](PairCode p) {
                 return candidate(domain, Form::Two, 2, { firstOf(p), secondOf(p) });
             });
     }
@@ -754,7 +452,7 @@ private:
             scan(
                 *domain.own, low(domain) - xc, high(domain) - xc,
                 [&] { return pivot(domain) - xc; },
-                [&](Pair p) {
+                [&](PairCode p) {
                     return candidate(domain, Form::Three, 3, { firstOf(p), secondOf(p), c });
                 });
         }
@@ -772,7 +470,7 @@ private:
             scan(
                 *domain.other, 1.0 / (high(domain) - xa), reciprocalOrInfinity(low(domain) - xa),
                 [&] { return reciprocalOrInfinity(pivot(domain) - xa); },
-                [&](Pair p) {
+                [&](PairCode p) {
                     return candidate(
                         domain, Form::OneAndCrossPair, 3, { a, firstOf(p), secondOf(p) });
                 });
@@ -786,10 +484,10 @@ private:
     void searchFour(const Domain &domain)
     {
         const PairTable &table = *domain.own;
-        const std::vector<double> &sums = table.sums;
+        const std::vector<double> &sums = table.values();
         const std::size_t middle = table.firstNotBelow(pivot(domain) / 2);
         const auto lookUp = [&](std::size_t outer) {
-            const Pair pair = table.pairs[outer];
+            const PairCode pair = table.code(outer);
             const double s = sums[outer];
             const double smaller = std::min(domain.x[firstOf(pair)], domain.x[secondOf(pair)]);
             if (low(domain) - s > 2 * smaller || !usable(pair)) {
@@ -798,7 +496,7 @@ private:
             scan(
                 table, low(domain) - s, std::min(high(domain) - s, 2 * smaller),
                 [&] { return pivot(domain) - s; },
-                [&](Pair p) {
+                [&](PairCode p) {
                     return candidate(domain, Form::Four, 4,
                         { firstOf(p), secondOf(p), firstOf(pair), secondOf(pair) });
                 });
@@ -816,39 +514,39 @@ private:
     {
         const PairTable &own = *domain.own;
         const PairTable &other = *domain.other;
-        const auto make = [&](Pair sumPair, Pair crossPair) {
+        const auto make = [&](PairCode sumPair, PairCode crossPair) {
             return candidate(domain, Form::PairAndCrossPair, 4,
                 { firstOf(sumPair), secondOf(sumPair), firstOf(crossPair), secondOf(crossPair) });
         };
 
         for (std::size_t i = own.firstNotBelow(low(domain) / 2);
-             i < own.size() && own.sums[i] <= high(domain); ++i) {
-            const Pair outer = own.pairs[i];
+             i < own.size() && own.values()[i] <= high(domain); ++i) {
+            const PairCode outer = own.code(i);
             if (!usable(outer)) {
                 continue;
             }
-            const double s = own.sums[i];
+            const double s = own.values()[i];
             scan(
                 other, 1.0 / (high(domain) - s), reciprocalOrInfinity(low(domain) - s),
                 [&] { return reciprocalOrInfinity(pivot(domain) - s); },
-                [&](Pair p) { return make(outer, p); });
+                [&](PairCode p) { return make(outer, p); });
         }
 
-        forEachLargerCrossPair(domain, [&](Pair outer, double z) {
+        forEachLargerCrossPair(domain, [&](PairCode outer, double z) {
             scan(
                 own, low(domain) - z, high(domain) - z, [&] { return pivot(domain) - z; },
-                [&](Pair p) { return make(p, outer); });
+                [&](PairCode p) { return make(p, outer); });
         });
     }
 
     // (a•b)∘(c•d) = 1/σ + 1/ρ with 1/σ the larger half.
     void searchCrossPairs(const Domain &domain)
     {
-        forEachLargerCrossPair(domain, [&](Pair outer, double z) {
+        forEachLargerCrossPair(domain, [&](PairCode outer, double z) {
             scan(
                 *domain.other, 1.0 / (high(domain) - z), reciprocalOrInfinity(low(domain) - z),
                 [&] { return reciprocalOrInfinity(pivot(domain) - z); },
-                [&](Pair p) {
+                [&](PairCode p) {
                     return candidate(domain, Form::CrossPairs, 4,
                         { firstOf(outer), secondOf(outer), firstOf(p), secondOf(p) });
                 });
@@ -861,9 +559,9 @@ private:
     {
         const PairTable &other = *domain.other;
         for (std::size_t i = other.firstNotBelow(1.0 / high(domain));
-             i < other.size() && other.sums[i] <= 2 * reciprocalOrInfinity(low(domain)); ++i) {
-            if (usable(other.pairs[i])) {
-                visit(other.pairs[i], 1.0 / other.sums[i]);
+             i < other.size() && other.values()[i] <= 2 * reciprocalOrInfinity(low(domain)); ++i) {
+            if (usable(other.code(i))) {
+                visit(other.code(i), 1.0 / other.values()[i]);
             }
         }
     }
@@ -915,7 +613,7 @@ private:
                 scan(
                     table, left.high[rankA] - yb, std::min(left.low[rankA] - yb, 2 * yb),
                     [&] { return reciprocalOrInfinity(pivot(domain) - domain.x[a]) - yb; },
-                    [&](Pair p) {
+                    [&](PairCode p) {
                         return candidate(
                             domain, Form::OneAndCrossThree, 4, { a, b, firstOf(p), secondOf(p) });
                     });
@@ -951,7 +649,7 @@ private:
                 scan(
                     table, 1.0 / lowestReciprocal, sumFor(left.high[rankA] - yb),
                     [&] { return sumFor(reciprocalOrInfinity(pivot(domain) - domain.x[a]) - yb); },
-                    [&](Pair p) {
+                    [&](PairCode p) {
                         return candidate(domain, Form::OneAndCrossOneAndPair, 4,
                             { a, b, firstOf(p), secondOf(p) });
                     });
