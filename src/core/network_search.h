@@ -17,9 +17,6 @@
 
 namespace resistor {
 
-// A part's limit: as many as a network needs.
-constexpr int unlimited = -1;
-
 // The parts, and the two tables of all their pairs. The pair tables take nearly all the time and
 // memory and only the search for four parts needs them: two and three parts are found without
 // them when they are not built yet, so that a single call from a shell that is answered with three

@@ -55,6 +55,9 @@ struct StockItem
     std::optional<int> count; // none: as many as the network needs
 };
 
+// The searches' limit of a part without a count.
+constexpr int unlimited = -1;
+
 struct CombineOptions
 {
     int mostParts = 4; // 2 … 4
