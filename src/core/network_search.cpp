@@ -297,9 +297,37 @@ private:
         return candidate.inResistances ? value : 1.0 / value;
     }
 
+    // The value of treeOf(candidate), joined pair by pair without building the tree: near ties
+    // are frequent where equal values repeat (10 + 10 = 20 = 22 ‖ 220), and each takes two.
     Fraction exactValue(const Candidate &candidate) const
     {
-        return networkValue(treeOf(candidate, m_tables.values));
+        const auto part = [&](int k) { return Fraction(m_tables.values[candidate.parts[k]]); };
+        const bool inResistances = candidate.inResistances;
+        const auto own = [&](const Fraction &a, const Fraction &b) {
+            return inResistances ? seriesValue(a, b) : parallelValue(a, b);
+        };
+        const auto other = [&](const Fraction &a, const Fraction &b) {
+            return inResistances ? parallelValue(a, b) : seriesValue(a, b);
+        };
+        switch (candidate.form) {
+        case Form::Two:
+            return own(part(0), part(1));
+        case Form::Three:
+            return own(own(part(0), part(1)), part(2));
+        case Form::OneAndCrossPair:
+            return own(part(0), other(part(1), part(2)));
+        case Form::Four:
+            return own(own(part(0), part(1)), own(part(2), part(3)));
+        case Form::PairAndCrossPair:
+            return own(own(part(0), part(1)), other(part(2), part(3)));
+        case Form::CrossPairs:
+            return own(other(part(0), part(1)), other(part(2), part(3)));
+        case Form::OneAndCrossThree:
+            return own(part(0), other(other(part(1), part(2)), part(3)));
+        case Form::OneAndCrossOneAndPair:
+            return own(part(0), other(part(1), own(part(2), part(3))));
+        }
+        return {};
     }
 
     // Returns whether the candidate may be built from the parts; the nearest-first scans stop at
@@ -319,8 +347,10 @@ private:
                 if (!m_bestExact) {
                     m_bestExact = exactValue(m_best);
                 }
+                // Nearly all near ties are equal values, which a plain comparison settles.
                 const Fraction exact = exactValue(candidate);
-                if (compareDistance(exact, *m_bestExact, m_target) >= 0) {
+                if (compare(exact, *m_bestExact) == 0
+                    || compareDistance(exact, *m_bestExact, m_target) >= 0) {
                     return true;
                 }
                 m_bestExact = exact;
