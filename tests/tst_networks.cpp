@@ -737,6 +737,7 @@ void TestNetworks::nearTies_data()
     QTest::newRow("E3, 1 Ом … 100 Ом, two parts") << Series::E3 << ohm << 100 * ohm << 2;
     QTest::newRow("E6, 10 Ом … 1 кОм, two parts") << Series::E6 << 10 * ohm << kiloohm << 2;
     QTest::newRow("E3, 1 Ом … 100 Ом, three parts") << Series::E3 << ohm << 100 * ohm << 3;
+    QTest::newRow("E3, 1 Ом … 100 Ом, four parts") << Series::E3 << ohm << 100 * ohm << 4;
 }
 
 // A target a hair's breadth off the middle between two neighbouring values of a part count: as
