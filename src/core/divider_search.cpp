@@ -96,21 +96,6 @@ Fraction joinedValue(const Fraction &a, const Fraction &b, bool parallel)
     return parallel ? parallelValue(a, b) : seriesValue(a, b);
 }
 
-Network leaf(Milliohms value)
-{
-    Network network;
-    network.part = value;
-    return network;
-}
-
-Network joined(Network::Kind kind, std::vector<Network> branches)
-{
-    Network network;
-    network.kind = kind;
-    network.branches = std::move(branches);
-    return network;
-}
-
 Network::Kind kindOf(bool parallel)
 {
     return parallel ? Network::Kind::Parallel : Network::Kind::Series;
@@ -187,21 +172,22 @@ public:
     Network networkOf(const Leg &leg) const
     {
         if (leg.count == 1) {
-            return leaf(m_parts.values[leg.part]);
+            return partNetwork(m_parts.values[leg.part]);
         }
         const Network::Kind pairKind = kindOf(isParallel(leg.pair));
-        Network first = leaf(m_parts.values[firstOf(leg.pair)]);
-        Network second = leaf(m_parts.values[secondOf(leg.pair)]);
+        Network first = partNetwork(m_parts.values[firstOf(leg.pair)]);
+        Network second = partNetwork(m_parts.values[secondOf(leg.pair)]);
         if (leg.count == 2) {
-            return joined(pairKind, { std::move(first), std::move(second) });
+            return joinedNetwork(pairKind, { std::move(first), std::move(second) });
         }
-        Network part = leaf(m_parts.values[leg.part]);
+        Network part = partNetwork(m_parts.values[leg.part]);
         const Network::Kind outerKind = kindOf(leg.joinedInParallel);
         if (outerKind == pairKind) {
-            return joined(outerKind, { std::move(part), std::move(first), std::move(second) });
+            return joinedNetwork(
+                outerKind, { std::move(part), std::move(first), std::move(second) });
         }
-        return joined(outerKind,
-            { std::move(part), joined(pairKind, { std::move(first), std::move(second) }) });
+        return joinedNetwork(outerKind,
+            { std::move(part), joinedNetwork(pairKind, { std::move(first), std::move(second) }) });
     }
 
 private:

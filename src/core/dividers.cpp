@@ -15,13 +15,6 @@ namespace {
 
 // --- Results ---------------------------------------------------------------------------------
 
-bool closeEnough(const RelativeDeviation &deviation, std::int64_t millionths)
-{
-    const Fraction limit { WideUnsigned(static_cast<std::uint64_t>(millionths)),
-        WideUnsigned(1'000'000) };
-    return compare(deviation.magnitude, limit) <= 0;
-}
-
 DividerSearch divide(DividerKind kind, const Fraction &wanted, const DividerTables &tables,
     std::vector<int> limits, const DividerOptions &options)
 {

@@ -80,46 +80,33 @@ struct Candidate
     int count = 2;
 };
 
-Network leaf(Milliohms value)
-{
-    Network network;
-    network.part = value;
-    return network;
-}
-
-Network joined(Network::Kind kind, std::vector<Network> branches)
-{
-    Network network;
-    network.kind = kind;
-    network.branches = std::move(branches);
-    return network;
-}
-
 Network treeOf(const Candidate &candidate, const std::vector<Milliohms> &values)
 {
     using Kind = Network::Kind;
     const Kind own = candidate.inResistances ? Kind::Series : Kind::Parallel;
     const Kind other = candidate.inResistances ? Kind::Parallel : Kind::Series;
-    const auto part = [&](int k) { return leaf(values[candidate.parts[k]]); };
+    const auto part = [&](int k) { return partNetwork(values[candidate.parts[k]]); };
     switch (candidate.form) {
     case Form::Two:
-        return joined(own, { part(0), part(1) });
+        return joinedNetwork(own, { part(0), part(1) });
     case Form::Three:
-        return joined(own, { part(0), part(1), part(2) });
+        return joinedNetwork(own, { part(0), part(1), part(2) });
     case Form::OneAndCrossPair:
-        return joined(own, { part(0), joined(other, { part(1), part(2) }) });
+        return joinedNetwork(own, { part(0), joinedNetwork(other, { part(1), part(2) }) });
     case Form::Four:
-        return joined(own, { part(0), part(1), part(2), part(3) });
+        return joinedNetwork(own, { part(0), part(1), part(2), part(3) });
     case Form::PairAndCrossPair:
-        return joined(own, { part(0), part(1), joined(other, { part(2), part(3) }) });
+        return joinedNetwork(own, { part(0), part(1), joinedNetwork(other, { part(2), part(3) }) });
     case Form::CrossPairs:
-        return joined(
-            own, { joined(other, { part(0), part(1) }), joined(other, { part(2), part(3) }) });
+        return joinedNetwork(own,
+            { joinedNetwork(other, { part(0), part(1) }),
+                joinedNetwork(other, { part(2), part(3) }) });
     case Form::OneAndCrossThree:
-        return joined(own, { part(0), joined(other, { part(1), part(2), part(3) }) });
+        return joinedNetwork(own, { part(0), joinedNetwork(other, { part(1), part(2), part(3) }) });
     case Form::OneAndCrossOneAndPair:
-        return joined(
-            own, { part(0), joined(other, { part(1), joined(own, { part(2), part(3) }) }) });
+        return joinedNetwork(own,
+            { part(0),
+                joinedNetwork(other, { part(1), joinedNetwork(own, { part(2), part(3) }) }) });
     }
     return {};
 }

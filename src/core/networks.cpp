@@ -35,13 +35,6 @@ CombinedNetwork resultOf(Network network, const Fraction &target, int toleranceH
     return result;
 }
 
-bool closeEnough(const RelativeDeviation &deviation, std::int64_t millionths)
-{
-    const Fraction limit { WideUnsigned(static_cast<std::uint64_t>(millionths)),
-        WideUnsigned(1'000'000) };
-    return compare(deviation.magnitude, limit) <= 0;
-}
-
 // A part more is worth it only for a value strictly closer, and only while none so far is close
 // enough: each line comes closer than the one above, so the last is the one to beat.
 void addToRanked(
@@ -103,6 +96,21 @@ const PartTables &seriesTables(Series series, const DecadeRange &range)
 } // namespace
 
 // --- Networks -------------------------------------------------------------------------------
+
+Network partNetwork(Milliohms value)
+{
+    Network network;
+    network.part = value;
+    return network;
+}
+
+Network joinedNetwork(Network::Kind kind, std::vector<Network> branches)
+{
+    Network network;
+    network.kind = kind;
+    network.branches = std::move(branches);
+    return network;
+}
 
 Fraction networkValue(const Network &network)
 {
@@ -169,6 +177,13 @@ std::vector<Milliohms> seriesValues(Series series, const DecadeRange &range)
         }
     }
     return values;
+}
+
+bool closeEnough(const RelativeDeviation &deviation, std::int64_t millionths)
+{
+    const Fraction limit { WideUnsigned(static_cast<std::uint64_t>(millionths)),
+        WideUnsigned(1'000'000) };
+    return compare(deviation.magnitude, limit) <= 0;
 }
 
 Combination combineFromSeries(
