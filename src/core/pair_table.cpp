@@ -16,6 +16,7 @@ PairTable PairTable::sums(const std::vector<double> &x)
             }
         }
     });
+    table.markOccupiedCells();
     return table;
 }
 
@@ -84,7 +85,6 @@ template<typename ForEachPair> void PairTable::build(ForEachPair forEachPair)
             sortBucket(m_bucketStarts[bucket], m_bucketStarts[bucket + 1], scratch);
         }
     }
-    markOccupiedCells(span);
 }
 
 struct PairTable::Scratch
@@ -160,8 +160,12 @@ void PairTable::sortByComparison(std::size_t begin, std::size_t end)
 }
 
 // Eight cells per value.
-void PairTable::markOccupiedCells(std::uint64_t span)
+void PairTable::markOccupiedCells()
 {
+    if (m_values.empty()) {
+        return;
+    }
+    const std::uint64_t span = bitsOf(m_values.back()) - m_lowestBits;
     m_cellShift = m_shift;
     while (m_cellShift > 0 && (span >> m_cellShift) < 8 * m_values.size()) {
         --m_cellShift;

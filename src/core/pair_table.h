@@ -11,8 +11,9 @@
 //
 // A look-up reads a bucket chosen by the bits of the value (which order positive doubles like the
 // values), then a few neighbouring values: two memory reads instead of the twenty of a binary
-// search. An occupancy map of a bit per cell of values answers most look-ups of a narrow window
-// that holds nothing without touching the table.
+// search. A table of sums also keeps an occupancy map of a bit per cell of values, which answers
+// most of the network search's look-ups of a narrow window that holds nothing without touching
+// the table; the divider search never asks, and saves the byte per pair.
 
 #include <algorithm>
 #include <cstddef>
@@ -118,15 +119,16 @@ private:
     void sortBucket(std::size_t begin, std::size_t end, Scratch &scratch);
     void insertionSort(std::size_t begin, std::size_t end);
     void sortByComparison(std::size_t begin, std::size_t end);
-    void markOccupiedCells(std::uint64_t span);
+    void markOccupiedCells();
 
     std::vector<double> m_values;
     std::vector<PairCode> m_codes;
     std::uint64_t m_lowestBits = 0;
     int m_shift = 0;
-    int m_cellShift = 0;
+    // Without the map, one occupied cell of every value: a look-up always goes on.
+    int m_cellShift = 63;
     std::vector<std::uint32_t> m_bucketStarts;
-    std::vector<std::uint8_t> m_occupied;
+    std::vector<std::uint8_t> m_occupied { 1 };
 };
 
 // The sums next to a pivot within [low, high], the first allowed on each side in the order of
