@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <numeric>
 #include <vector>
@@ -164,9 +165,9 @@ void PairTableTest::nearestWithoutTable_data()
     addSumRows();
 }
 
-// For every window and pivot, the walk without the table finds on each side the pair a walk of
-// the table finds: the first allowed one from the pivot outwards. Every pair allowed, and only
-// pairs whose parts differ.
+// For every window and pivot, the walk without the table finds on each side what a walk of the
+// table would: the first allowed pair from the pivot outwards, in the table's order (by value,
+// then code). Every pair allowed, and only pairs whose parts differ.
 void PairTableTest::nearestWithoutTable()
 {
     QFETCH(Parts, parts);
@@ -197,12 +198,9 @@ void PairTableTest::nearestWithoutTable()
                     const double pivot = bounds[p];
                     const auto split = std::lower_bound(allowed.begin(), allowed.end(), pivot,
                         [](const Entry &entry, double value) { return entry.value < value; });
-                    const std::optional<PairCode> below = split == allowed.begin()
-                        ? std::nullopt
-                        : std::optional<PairCode>((split - 1)->code);
-                    const std::optional<PairCode> above = split == allowed.end()
-                        ? std::nullopt
-                        : std::optional<PairCode>(split->code);
+                    const PairCode below
+                        = split == allowed.begin() ? noPair : std::prev(split)->code;
+                    const PairCode above = split == allowed.end() ? noPair : split->code;
                     const auto partAt = [&](int rank) { return partsByRank[rank]; };
                     const NearestPairs found = onlyTwoParts
                         ? nearestSumsWithoutTable(ascending.data(), int(ascending.size()),
@@ -212,8 +210,8 @@ void PairTableTest::nearestWithoutTable()
                     const QByteArray window = QByteArray::number(bounds[l], 'g', 17) + " … "
                         + QByteArray::number(bounds[h], 'g', 17) + " from "
                         + QByteArray::number(pivot, 'g', 17);
-                    QVERIFY2(found.below.value_or(noPair) == below.value_or(noPair), window);
-                    QVERIFY2(found.above.value_or(noPair) == above.value_or(noPair), window);
+                    QVERIFY2(found.below.value_or(noPair) == below, window);
+                    QVERIFY2(found.above.value_or(noPair) == above, window);
                 }
             }
         }
