@@ -6,16 +6,31 @@
 
 namespace resistor {
 
+// How many values a table holds, and the smallest and the largest.
+struct PairTable::Extent
+{
+    std::size_t count = 0;
+    double smallest = std::numeric_limits<double>::infinity();
+    double largest = 0;
+};
+
 PairTable PairTable::sums(const std::vector<double> &x)
 {
     PairTable table;
-    table.build([&](auto visit) {
+    if (x.empty()) {
+        return table;
+    }
+    const auto forEachPair = [&](auto visit) {
         for (std::size_t j = 0; j < x.size(); ++j) {
             for (std::size_t i = 0; i <= j; ++i) {
                 visit(x[i] + x[j], pairCode(static_cast<int>(i), static_cast<int>(j)));
             }
         }
-    });
+    };
+    // Rounding keeps the order of the exact sums: none lies below the smallest part doubled or
+    // above the largest doubled, and no pass over the pairs is needed to find them.
+    const auto [smallest, largest] = std::minmax_element(x.begin(), x.end());
+    table.build(forEachPair, { x.size() * (x.size() + 1) / 2, 2 * *smallest, 2 * *largest });
     table.markOccupiedCells();
     return table;
 }
@@ -24,7 +39,7 @@ PairTable PairTable::sumsAndParallels(const std::vector<double> &x)
 {
     PairTable table;
     // Every parallel code is above every series one: series first keeps the codes ascending.
-    table.build([&](auto visit) {
+    const auto forEachPair = [&](auto visit) {
         for (const bool parallel : { false, true }) {
             for (std::size_t j = 0; j < x.size(); ++j) {
                 for (std::size_t i = 0; i <= j; ++i) {
@@ -33,8 +48,20 @@ PairTable PairTable::sumsAndParallels(const std::vector<double> &x)
                 }
             }
         }
-    });
+    };
+    table.build(forEachPair, extentOf(forEachPair));
     return table;
+}
+
+template<typename ForEachPair> PairTable::Extent PairTable::extentOf(ForEachPair forEachPair)
+{
+    Extent extent;
+    forEachPair([&](double value, PairCode) {
+        ++extent.count;
+        extent.smallest = std::min(extent.smallest, value);
+        extent.largest = std::max(extent.largest, value);
+    });
+    return extent;
 }
 
 std::size_t PairTable::bytes() const
@@ -45,23 +72,16 @@ std::size_t PairTable::bytes() const
 
 // forEachPair visits every pair in ascending order of its code, so that each bucket receives its
 // values in that order and equal values keep it once sorted. Sorted by the same buckets the
-// look-ups use: one pass finds the range, one counts, one places every pair in its bucket, and
-// each bucket of a few values is sorted in place, with no second copy of the table.
-template<typename ForEachPair> void PairTable::build(ForEachPair forEachPair)
+// look-ups use: one pass counts, one places every pair in its bucket, and each bucket of a few
+// values is sorted in place, with no second copy of the table.
+template<typename ForEachPair> void PairTable::build(ForEachPair forEachPair, const Extent &extent)
 {
-    std::size_t count = 0;
-    double smallest = std::numeric_limits<double>::infinity();
-    double largest = 0;
-    forEachPair([&](double value, PairCode) {
-        ++count;
-        smallest = std::min(smallest, value);
-        largest = std::max(largest, value);
-    });
+    const std::size_t count = extent.count;
     if (count == 0) {
         return;
     }
-    m_lowestBits = bitsOf(smallest);
-    const std::uint64_t span = bitsOf(largest) - m_lowestBits;
+    m_lowestBits = bitsOf(extent.smallest);
+    const std::uint64_t span = bitsOf(extent.largest) - m_lowestBits;
     const std::uint64_t wanted = std::max<std::uint64_t>(1, count / 4);
     while ((span >> m_shift) >= wanted) {
         ++m_shift;
@@ -162,9 +182,6 @@ void PairTable::sortByComparison(std::size_t begin, std::size_t end)
 // Eight cells per value.
 void PairTable::markOccupiedCells()
 {
-    if (m_values.empty()) {
-        return;
-    }
     const std::uint64_t span = bitsOf(m_values.back()) - m_lowestBits;
     m_cellShift = m_shift;
     while (m_cellShift > 0 && (span >> m_cellShift) < 8 * m_values.size()) {

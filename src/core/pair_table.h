@@ -114,7 +114,9 @@ private:
         return (bitsOf(value) - m_lowestBits) >> m_cellShift;
     }
 
-    template<typename ForEachPair> void build(ForEachPair forEachPair);
+    struct Extent;
+    template<typename ForEachPair> static Extent extentOf(ForEachPair forEachPair);
+    template<typename ForEachPair> void build(ForEachPair forEachPair, const Extent &extent);
     struct Scratch;
     void sortBucket(std::size_t begin, std::size_t end, Scratch &scratch);
     void insertionSort(std::size_t begin, std::size_t end);
