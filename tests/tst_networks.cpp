@@ -160,6 +160,22 @@ public:
     }
 
     std::size_t shapeCount() const { return m_shapes.size(); }
+
+    // Every network's exact value, ascending, each value once.
+    std::vector<Fraction> distinctValues() const
+    {
+        std::vector<Fraction> values;
+        for (const Enumerated &network : m_networks) {
+            std::size_t next = 0;
+            values.push_back(networkValue(treeOf(m_shapes[network.shape], network.parts, next)));
+        }
+        const auto below = [](const Fraction &a, const Fraction &b) { return compare(a, b) < 0; };
+        std::sort(values.begin(), values.end(), below);
+        values.erase(std::unique(values.begin(), values.end(),
+                         [](const Fraction &a, const Fraction &b) { return compare(a, b) == 0; }),
+            values.end());
+        return values;
+    }
     std::size_t size() const { return m_networks.size(); }
 
     // The closest network's exact value: the closest by double, and every one whose double
@@ -353,6 +369,8 @@ private slots:
     void rangeAndMostParts();
     void rankedList_data();
     void rankedList();
+    void nearTies_data();
+    void nearTies();
     void sameNetworksWithoutPairTables_data();
     void sameNetworksWithoutPairTables();
     void valueTexts_data();
@@ -708,6 +726,57 @@ void TestNetworks::rankedList()
         formulas += (formulas.empty() ? "" : " ; ") + networkFormula(network.network, ",");
     }
     QCOMPARE(formulas, expected);
+}
+
+void TestNetworks::nearTies_data()
+{
+    QTest::addColumn<Series>("series");
+    QTest::addColumn<Milliohms>("lowest");
+    QTest::addColumn<Milliohms>("highest");
+    QTest::addColumn<int>("count");
+    QTest::newRow("E3, 1 Ом … 100 Ом, two parts") << Series::E3 << ohm << 100 * ohm << 2;
+    QTest::newRow("E6, 10 Ом … 1 кОм, two parts") << Series::E6 << 10 * ohm << kiloohm << 2;
+    QTest::newRow("E3, 1 Ом … 100 Ом, three parts") << Series::E3 << ohm << 100 * ohm << 3;
+    QTest::newRow("E3, 1 Ом … 100 Ом, four parts") << Series::E3 << ohm << 100 * ohm << 4;
+}
+
+// A target a hair's breadth off the middle between two neighbouring values of a part count: as
+// doubles both lie equally far (or the wrong one nearer), and only the exact comparison finds
+// the one on the target's side. Every neighbouring pair, the hair on either side.
+void TestNetworks::nearTies()
+{
+    QFETCH(Series, series);
+    QFETCH(Milliohms, lowest);
+    QFETCH(Milliohms, highest);
+    QFETCH(int, count);
+    const DecadeRange range { lowest, highest };
+    const std::vector<Milliohms> values = seriesValues(series, range);
+    const std::vector<Fraction> neighbours
+        = Enumeration(values, std::vector<int>(values.size(), -1), count).distinctValues();
+    CombineOptions options;
+    options.mostParts = count;
+    const WideUnsigned hair = scaledByPowerOfTen(Fraction(1), -30).numerator; // 10^30
+    for (std::size_t k = 0; k + 1 < neighbours.size(); ++k) {
+        const Fraction &below = neighbours[k];
+        const Fraction &above = neighbours[k + 1];
+        // (below + above) / 2 ± 1 / (2 · 10^30 · the denominators).
+        const Fraction sum = seriesValue(below, above);
+        for (const bool towardsAbove : { false, true }) {
+            const WideUnsigned middle = sum.numerator * hair;
+            const Fraction target { towardsAbove ? middle + WideUnsigned(1)
+                                                 : middle - WideUnsigned(1),
+                sum.denominator * hair * WideUnsigned(2) };
+            const Fraction &expected = towardsAbove ? above : below;
+            const Combination combination = combineFromSeries(target, series, options, range);
+            const std::optional<CombinedNetwork> &found = combination.best[count - 2];
+            QVERIFY(found.has_value());
+            QVERIFY2(compare(found->value, expected) == 0,
+                (networkFormula(found->network, ",") + " found, the "
+                    + (towardsAbove ? "higher" : "lower") + " of the two near "
+                    + std::to_string(approximately(target) / ohm) + " Ом expected")
+                    .c_str());
+        }
+    }
 }
 
 void TestNetworks::sameNetworksWithoutPairTables_data()

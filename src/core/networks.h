@@ -32,6 +32,8 @@ struct Network
     std::vector<Network> branches; // two or more, for series and parallel
 };
 
+Network partNetwork(Milliohms value);
+Network joinedNetwork(Network::Kind kind, std::vector<Network> branches);
 Fraction networkValue(const Network &network);
 int partCount(const Network &network);
 // Series branches largest first, parallel branches smallest first: the branch that sets the
@@ -55,6 +57,9 @@ struct StockItem
     std::optional<int> count; // none: as many as the network needs
 };
 
+// The searches' limit of a part without a count.
+constexpr int unlimited = -1;
+
 struct CombineOptions
 {
     int mostParts = 4; // 2 … 4
@@ -66,6 +71,9 @@ struct CombineOptions
     // network, and best lacks those counts.
     bool everyPartCount = true;
 };
+
+// Whether the deviation is at most that many millionths (closeEnoughMillionths).
+bool closeEnough(const RelativeDeviation &deviation, std::int64_t millionths);
 
 struct Combination
 {
