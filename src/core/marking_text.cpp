@@ -6,15 +6,6 @@ namespace resistor {
 
 namespace {
 
-std::string joined(const std::vector<std::string> &texts, std::string_view separator)
-{
-    std::string text;
-    for (const std::string &each : texts) {
-        text += (text.empty() ? "" : std::string(separator)) + each;
-    }
-    return text;
-}
-
 // Zero-ohm links and milliohm codes fit few values: they are named only when they fit.
 bool alwaysNamed(Scheme scheme)
 {

@@ -44,6 +44,15 @@ std::string plainText(const Sentence &sentence)
     return text;
 }
 
+std::string joined(const std::vector<std::string> &texts, std::string_view separator)
+{
+    std::string text;
+    for (const std::string &each : texts) {
+        text += (text.empty() ? "" : std::string(separator)) + each;
+    }
+    return text;
+}
+
 std::string linkText(const ValueLink &link)
 {
     return std::to_string(link.value) + ";" + std::to_string(link.options.bandCount) + ";"

@@ -44,6 +44,8 @@ void addValue(Sentence &sentence, std::string text, const ValueLink &link);
 void append(Sentence &sentence, const Sentence &more);
 
 std::string plainText(const Sentence &sentence);
+// The texts with the separator between each two.
+std::string joined(const std::vector<std::string> &texts, std::string_view separator);
 
 std::string linkText(const ValueLink &link);
 // Only what linkText writes: four whole numbers, each within what the bands can show.
