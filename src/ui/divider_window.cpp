@@ -24,15 +24,10 @@
 #include <QFileDialog>
 #include <QScreen>
 #include <QSignalBlocker>
-#include <QThread>
-#include <QTimer>
 
 namespace {
 
 constexpr QSize partDrawingSize { 96, 24 };
-// Between two keys of a typist: a search of four parts of E192 takes longer than this, and one for
-// every key would keep the answer behind the typing.
-constexpr int typingPauseMs = 150;
 
 QString fromCore(const std::string &text)
 {
@@ -69,11 +64,12 @@ void collectParts(const resistor::Network &network, std::vector<resistor::Millio
 } // namespace
 
 DividerWindow::DividerWindow(QWidget *parent)
-    : QDialog(parent), ui(std::make_unique<Ui::DividerWindow>()), m_pause(new QTimer(this))
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::DividerWindow>())
+    , m_searcher(new DividerSearcher(this))
 {
-    m_pause->setSingleShot(true);
-    m_pause->setInterval(typingPauseMs);
-    connect(m_pause, &QTimer::timeout, this, &DividerWindow::startSearch);
+    connect(m_searcher, &DividerSearcher::found, this, &DividerWindow::showAnswers);
+    connect(m_searcher, &DividerSearcher::settled, this, &DividerWindow::answered);
     installFontFallbacks();
     installProgramStyle();
     ui->setupUi(this);
@@ -91,14 +87,7 @@ DividerWindow::DividerWindow(QWidget *parent)
     modeChange();
 }
 
-// A search still running finishes first: it reads tables the process keeps.
-DividerWindow::~DividerWindow()
-{
-    if (m_worker) {
-        m_worker->wait();
-        delete m_worker;
-    }
-}
+DividerWindow::~DividerWindow() = default;
 
 void DividerWindow::fillChoices()
 {
@@ -340,10 +329,10 @@ void DividerWindow::readStockFile()
     m_stock = std::move(read.items);
 }
 
-std::optional<DividerWindow::Request> DividerWindow::request(QString &problem) const
+std::optional<DividerRequest> DividerWindow::request(QString &problem) const
 {
     const std::string mark = decimalMark();
-    Request asked;
+    DividerRequest asked;
     resistor::DividerQuestion &question = asked.question;
     question.mode = mode();
     const auto voltage = [&](const QLineEdit *field, const QString &name) {
@@ -419,15 +408,13 @@ std::optional<DividerWindow::Request> DividerWindow::request(QString &problem) c
 void DividerWindow::ask()
 {
     QString problem;
-    std::optional<Request> asked = request(problem);
+    std::optional<DividerRequest> asked = request(problem);
     if (!asked) {
-        m_pending.reset();
-        m_answer.reset(); // the search under way answers a question no longer asked
+        m_searcher->withdraw();
         showMessage(problem);
         return;
     }
-    m_pending = std::move(asked);
-    m_pause->start();
+    m_searcher->ask(std::move(*asked));
 }
 
 // The message takes the place of the answers; nothing of an earlier answer stays on show.
@@ -446,46 +433,11 @@ void DividerWindow::showMessage(const QString &text)
     clearParts();
 }
 
-void DividerWindow::startSearch()
+void DividerWindow::showAnswers(
+    const DividerRequest &request, const resistor::DividerSearch &answer)
 {
-    if (m_worker || !m_pending || m_pause->isActive()) {
-        return;
-    }
-    m_asked = *m_pending;
-    m_pending.reset();
-    auto answer = std::make_shared<resistor::DividerSearch>();
-    m_answer = answer;
-    m_worker = QThread::create([asked = m_asked, answer] {
-        const resistor::DividerKind kind = resistor::dividerKind(asked.question.mode);
-        const resistor::Fraction wanted = resistor::wantedQuotient(asked.question);
-        *answer = asked.series
-            ? resistor::divideFromSeries(kind, wanted, *asked.series, asked.options)
-            : resistor::divideFromStock(kind, wanted, asked.stock, asked.options);
-    });
-    connect(m_worker, &QThread::finished, this, &DividerWindow::workerFinished);
-    m_worker->start();
-}
-
-// Only the latest question's answer shows; an older one gives way to the search that waits. A
-// question the fields have turned bad since keeps its message.
-void DividerWindow::workerFinished()
-{
-    m_worker->wait();
-    delete m_worker;
-    m_worker = nullptr;
-    if (!m_pending) {
-        if (m_answer) {
-            m_shown = *m_answer;
-            m_shownRequest = m_asked;
-            showAnswers();
-        }
-        Q_EMIT answered();
-    }
-    startSearch();
-}
-
-void DividerWindow::showAnswers()
-{
+    m_shown = answer;
+    m_shownRequest = request;
     const std::string mark = decimalMark();
     const QSignalBlocker quiet(ui->answerList);
     ui->answerList->clear();
