@@ -4,13 +4,10 @@
 #include "divider_drawing.h"
 #include "encoding.h"
 #include "fonts.h"
-#include "link_stops.h"
 #include "milliohms.h"
 #include "network_drawing.h"
-#include "network_formula.h"
 #include "placement.h"
 #include "program_style.h"
-#include "resistor_drawing.h"
 #include "standard_values.h"
 #include "stock_text.h"
 #include "ui_divider_window.h"
@@ -26,8 +23,6 @@
 #include <QSignalBlocker>
 
 namespace {
-
-constexpr QSize partDrawingSize { 96, 24 };
 
 QString fromCore(const std::string &text)
 {
@@ -48,17 +43,6 @@ QString fieldProblem(const QString &field, const std::string &message)
 resistor::Fraction whole(resistor::Milliohms value)
 {
     return { resistor::WideUnsigned(static_cast<std::uint64_t>(value)), 1 };
-}
-
-void collectParts(const resistor::Network &network, std::vector<resistor::Milliohms> &parts)
-{
-    if (network.kind == resistor::Network::Kind::Part) {
-        parts.push_back(network.part);
-        return;
-    }
-    for (const resistor::Network &branch : network.branches) {
-        collectParts(branch, parts);
-    }
 }
 
 } // namespace
@@ -170,6 +154,7 @@ void DividerWindow::connectFields()
     connect(ui->coefficientBox, &QSpinBox::valueChanged, this, &DividerWindow::ask);
     connect(ui->answerList, &QListWidget::currentRowChanged, this, &DividerWindow::showChosen);
     connect(ui->copyButton, &QPushButton::clicked, this, &DividerWindow::copyChosen);
+    connect(ui->parts, &DividerParts::toMainWindow, this, &DividerWindow::toMainWindow);
 }
 
 // Whether it opens or comes forward, the user can type at once.
@@ -430,7 +415,7 @@ void DividerWindow::showMessage(const QString &text)
             static_cast<QWidget *>(ui->details), static_cast<QWidget *>(ui->copyButton) }) {
         answer->setVisible(false);
     }
-    clearParts();
+    ui->parts->clear();
 }
 
 void DividerWindow::showAnswers(
@@ -509,68 +494,8 @@ void DividerWindow::showChosen()
     }
     ui->details->setText(details.join(QLatin1Char('\n')));
     ui->details->setAccessibleName(details.join(QStringLiteral("; ")));
-    showParts(divider);
-}
-
-void DividerWindow::clearParts()
-{
-    qDeleteAll(m_partWidgets);
-    m_partWidgets.clear();
-}
-
-// Each part of R1, then of R2, with its bands and a link that sets the main window's boxes.
-void DividerWindow::showParts(const resistor::Divider &divider)
-{
-    clearParts();
-    std::vector<resistor::Milliohms> upper;
-    std::vector<resistor::Milliohms> lower;
-    collectParts(divider.upper, upper);
-    collectParts(divider.lower, lower);
-    for (const resistor::Milliohms value : upper) {
-        addPartRow(QStringLiteral("R1"), value);
-    }
-    for (const resistor::Milliohms value : lower) {
-        addPartRow(QStringLiteral("R2"), value);
-    }
+    ui->parts->setDivider(divider.upper, divider.lower, m_shownRequest.tolerancePosition);
     orderTabStops();
-}
-
-void DividerWindow::addPartRow(const QString &leg, resistor::Milliohms value)
-{
-    const std::string mark = decimalMark();
-    const resistor::Encoding encoding = resistor::encode(value, resistor::autoBandCount,
-        m_shownRequest.tolerancePosition, resistor::noCoefficient, mark);
-    const QString valueText = fromCore(resistor::valueText(value, mark));
-    auto *drawing = new ResistorDrawing(this);
-    drawing->setCompact(true);
-    drawing->setFixedSize(partDrawingSize);
-    drawing->setBands(ResistorDrawing::fromEncoding(encoding.bands));
-    drawing->setAccessibleName(QStringLiteral("%1 %2: полосы").arg(leg, valueText));
-    auto *link = new QLabel(this);
-    link->setTextFormat(Qt::RichText);
-    link->setTextInteractionFlags(Qt::LinksAccessibleByKeyboard | Qt::LinksAccessibleByMouse);
-    link->setText(leg + QStringLiteral(": ") + linkHtml(QString::number(value), valueText));
-    const QString colours = partColours(value, m_shownRequest.tolerancePosition);
-    makeLinksTabStops(link, [leg, valueText, colours](int, const QString &) {
-        return LinkSpeech { QStringLiteral("%1 %2 в главное окно").arg(leg, valueText), colours };
-    });
-    connect(link, &QLabel::linkActivated, this, &DividerWindow::partLinkActivated);
-    const int row = ui->partsLayout->rowCount();
-    ui->partsLayout->addWidget(drawing, row, 0);
-    ui->partsLayout->addWidget(link, row, 1);
-    // At once, not once the layout gets round to it: the user may Tab to them straight away.
-    drawing->show();
-    link->show();
-    m_partWidgets << drawing << link;
-}
-
-void DividerWindow::partLinkActivated(const QString &link)
-{
-    const resistor::Encoding encoding = resistor::encode(link.toLongLong(), resistor::autoBandCount,
-        m_shownRequest.tolerancePosition, resistor::noCoefficient);
-    if (encoding.ok) {
-        Q_EMIT toMainWindow(encoding.selection);
-    }
 }
 
 // The chosen answer as `koltsemer divide` prints it.
@@ -593,10 +518,8 @@ void DividerWindow::orderTabStops()
         ui->stockSource, ui->stockEdit, ui->chooseStockButton, ui->partsBox, ui->totalEdit,
         ui->toleranceBox, ui->coefficientBox, ui->temperatureEdit, ui->answerList,
         ui->drawing->upper(), ui->drawing->lower() };
-    for (QWidget *part : std::as_const(m_partWidgets)) {
-        if (qobject_cast<QLabel *>(part)) {
-            stops << part;
-        }
+    for (QLabel *link : ui->parts->links()) {
+        stops << link;
     }
     stops << ui->copyButton;
     for (qsizetype i = 1; i < stops.size(); ++i) {

@@ -10,8 +10,8 @@
 //   divideFromStock) in a worker thread, one at a time; a question asked meanwhile waits for it,
 //   and only the latest is answered
 //   → the ranked dividers as the list (the lines `koltsemer divide` prints), the chosen one drawn
-//   (DividerDrawing), its parts with their bands, each a link that sets the main window's boxes
-//   through toMainWindow(), and its worst case, current and power under the drawing.
+//   (DividerDrawing), its parts with their bands (DividerParts), each a link that sets the main
+//   window's boxes through toMainWindow(), and its worst case, current and power under the drawing.
 
 #include "band_selection.h"
 #include "divider_searcher.h"
@@ -26,8 +26,6 @@
 namespace Ui {
 class DividerWindow;
 }
-class QLabel;
-class ResistorDrawing;
 
 class DividerWindow final : public QDialog
 {
@@ -69,10 +67,6 @@ private:
     void showMessage(const QString &text);
     void showAnswers(const DividerRequest &request, const resistor::DividerSearch &answer);
     void showChosen();
-    void showParts(const resistor::Divider &divider);
-    void clearParts();
-    void addPartRow(const QString &leg, resistor::Milliohms value);
-    void partLinkActivated(const QString &link);
     void copyChosen();
     void orderTabStops();
     void keepWhole();
@@ -85,6 +79,5 @@ private:
     resistor::DividerSearch m_shown;
     std::vector<resistor::StockItem> m_stock; // the file the stock field names, as last read
     QString m_stockProblem; // why it could not be read
-    QList<QWidget *> m_partWidgets;
     QPointer<const QWidget> m_neighbour;
 };
