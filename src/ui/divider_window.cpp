@@ -9,15 +9,13 @@
 #include "placement.h"
 #include "program_style.h"
 #include "standard_values.h"
-#include "stock_text.h"
+#include "stock_file.h"
 #include "ui_divider_window.h"
 #include "undo_keys.h"
-#include "utf8_text.h"
 #include "value_text.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFile>
 #include <QFileDialog>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -254,7 +252,7 @@ void DividerWindow::seriesBoxChange()
 void DividerWindow::sourceChange()
 {
     if (ui->stockSource->isChecked()) {
-        readStockFile();
+        m_stock = readStockFile(ui->stockEdit->text(), decimalMark());
     }
     seriesBoxChange();
     ask();
@@ -273,45 +271,6 @@ void DividerWindow::chooseStockFile()
     } else {
         ui->stockSource->setChecked(true);
     }
-}
-
-// As `koltsemer divide --stock` reads it: the same limit, the same reader, the same sentences.
-void DividerWindow::readStockFile()
-{
-    m_stock.clear();
-    m_stockProblem.clear();
-    const QString path = ui->stockEdit->text();
-    const QString field = QStringLiteral("Запас");
-    if (path.isEmpty()) {
-        m_stockProblem = fieldProblem(field, "нужно имя файла запаса");
-        return;
-    }
-    const std::string name = "«" + resistor::visibleText(path.toStdString()) + "»";
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_stockProblem = fieldProblem(
-            field, "файл " + name + " не открыть: " + file.errorString().toStdString());
-        return;
-    }
-    // One byte past the limit tells a file too large without holding more of it.
-    const QByteArray content = file.read(qint64 { resistor::largestStockText } + 1);
-    if (std::size_t(content.size()) > resistor::largestStockText) {
-        m_stockProblem
-            = fieldProblem(field, "файл " + name + " " + resistor::stockTooLargeProblem());
-        return;
-    }
-    if (file.error() != QFileDevice::NoError) {
-        m_stockProblem = fieldProblem(
-            field, "файл " + name + " не прочитать: " + file.errorString().toStdString());
-        return;
-    }
-    resistor::StockText read = resistor::readStockText(
-        std::string_view(content.constData(), std::size_t(content.size())), decimalMark());
-    if (!read.ok()) {
-        m_stockProblem = fieldProblem(field, resistor::stockFileProblem(name, read));
-        return;
-    }
-    m_stock = std::move(read.items);
 }
 
 std::optional<DividerRequest> DividerWindow::request(QString &problem) const
@@ -369,15 +328,15 @@ std::optional<DividerRequest> DividerWindow::request(QString &problem) const
         problem = fieldProblem(QStringLiteral("Температура"), temperatures.message);
         return std::nullopt;
     }
-    if (ui->stockSource->isChecked() && !m_stockProblem.isEmpty()) {
-        problem = m_stockProblem;
+    if (ui->stockSource->isChecked() && !m_stock.ok()) {
+        problem = fieldProblem(QStringLiteral("Запас"), m_stock.problem);
         return std::nullopt;
     }
     question.temperatures = *temperatures.range;
     question.coefficientPpm = ui->coefficientBox->value();
     question.toleranceHundredths = resistor::toleranceHundredths(tolerancePosition());
     if (ui->stockSource->isChecked()) {
-        asked.stock = m_stock;
+        asked.stock = m_stock.items;
     } else {
         asked.series = static_cast<resistor::Series>(ui->seriesBox->currentData().toInt());
     }

@@ -3,8 +3,8 @@
 // The «Делитель» window, beside the main window and independent of it: the question (a divider's
 // Vin and Vout, a ratio K, or a regulator's Vout and Vref) and the parts (a series or a stock file,
 // part count, range of R1 + R2, tolerance, temperature coefficient and temperatures) →
-//   the fields read by the core's readers, the stock file by resistor::readStockText once it is
-//   named or chosen; the first that it cannot read, or a question it cannot answer, shows as one
+//   the fields read by the core's readers, the stock file by readStockFile once it is named or
+//   chosen; the first that it cannot read, or a question it cannot answer, shows as one
 //   message in place of the answers
 //   → DividerSearcher: after a short pause in the typing, resistor::divideFromSeries (or
 //   divideFromStock) in a worker thread, one at a time; a question asked meanwhile waits for it,
@@ -15,13 +15,13 @@
 
 #include "band_selection.h"
 #include "divider_searcher.h"
+#include "stock_file.h"
 
 #include <QDialog>
 #include <QPointer>
 
 #include <memory>
 #include <optional>
-#include <vector>
 
 namespace Ui {
 class DividerWindow;
@@ -61,7 +61,6 @@ private:
     void seriesBoxChange();
     void sourceChange();
     void chooseStockFile();
-    void readStockFile();
     void ask();
     std::optional<DividerRequest> request(QString &problem) const;
     void showMessage(const QString &text);
@@ -77,7 +76,6 @@ private:
     DividerSearcher *m_searcher;
     DividerRequest m_shownRequest;
     resistor::DividerSearch m_shown;
-    std::vector<resistor::StockItem> m_stock; // the file the stock field names, as last read
-    QString m_stockProblem; // why it could not be read
+    StockFile m_stock; // the file the stock field names, as last read
     QPointer<const QWidget> m_neighbour;
 };
