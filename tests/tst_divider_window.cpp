@@ -9,6 +9,7 @@
 #include "main_window.h"
 #include "network_drawing.h"
 #include "resistor_drawing.h"
+#include "stock_text.h"
 #include "user_input.h"
 
 #include <QAccessible>
@@ -375,6 +376,9 @@ void TestDividerWindow::stockProblemTakesThePlaceOfTheList_data()
     QTest::newRow("no value, a count") << "кОм 2\n"
                                        << "Запас: ";
     QTest::newRow("no such file") << QString() << "Запас: ";
+    const int limit = int(resistor::largestStockText);
+    QTest::newRow("as large as a stock may be") << QString(limit, QLatin1Char('#')) << "Запас: ";
+    QTest::newRow("a byte too large") << QString(limit + 1, QLatin1Char('#')) << "Запас: ";
 }
 
 // A stock the command refuses, or one too small for a divider: the window says what

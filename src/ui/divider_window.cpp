@@ -4,35 +4,23 @@
 #include "divider_drawing.h"
 #include "encoding.h"
 #include "fonts.h"
-#include "link_stops.h"
 #include "milliohms.h"
 #include "network_drawing.h"
-#include "network_formula.h"
 #include "placement.h"
 #include "program_style.h"
-#include "resistor_drawing.h"
 #include "standard_values.h"
-#include "stock_text.h"
+#include "stock_file.h"
 #include "ui_divider_window.h"
 #include "undo_keys.h"
-#include "utf8_text.h"
 #include "value_text.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFile>
 #include <QFileDialog>
 #include <QScreen>
 #include <QSignalBlocker>
-#include <QThread>
-#include <QTimer>
 
 namespace {
-
-constexpr QSize partDrawingSize { 96, 24 };
-// Between two keys of a typist: a search of four parts of E192 takes longer than this, and one for
-// every key would keep the answer behind the typing.
-constexpr int typingPauseMs = 150;
 
 QString fromCore(const std::string &text)
 {
@@ -55,25 +43,15 @@ resistor::Fraction whole(resistor::Milliohms value)
     return { resistor::WideUnsigned(static_cast<std::uint64_t>(value)), 1 };
 }
 
-void collectParts(const resistor::Network &network, std::vector<resistor::Milliohms> &parts)
-{
-    if (network.kind == resistor::Network::Kind::Part) {
-        parts.push_back(network.part);
-        return;
-    }
-    for (const resistor::Network &branch : network.branches) {
-        collectParts(branch, parts);
-    }
-}
-
 } // namespace
 
 DividerWindow::DividerWindow(QWidget *parent)
-    : QDialog(parent), ui(std::make_unique<Ui::DividerWindow>()), m_pause(new QTimer(this))
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::DividerWindow>())
+    , m_searcher(new DividerSearcher(this))
 {
-    m_pause->setSingleShot(true);
-    m_pause->setInterval(typingPauseMs);
-    connect(m_pause, &QTimer::timeout, this, &DividerWindow::startSearch);
+    connect(m_searcher, &DividerSearcher::found, this, &DividerWindow::showAnswers);
+    connect(m_searcher, &DividerSearcher::settled, this, &DividerWindow::answered);
     installFontFallbacks();
     installProgramStyle();
     ui->setupUi(this);
@@ -91,14 +69,7 @@ DividerWindow::DividerWindow(QWidget *parent)
     modeChange();
 }
 
-// A search still running finishes first: it reads tables the process keeps.
-DividerWindow::~DividerWindow()
-{
-    if (m_worker) {
-        m_worker->wait();
-        delete m_worker;
-    }
-}
+DividerWindow::~DividerWindow() = default;
 
 void DividerWindow::fillChoices()
 {
@@ -181,6 +152,7 @@ void DividerWindow::connectFields()
     connect(ui->coefficientBox, &QSpinBox::valueChanged, this, &DividerWindow::ask);
     connect(ui->answerList, &QListWidget::currentRowChanged, this, &DividerWindow::showChosen);
     connect(ui->copyButton, &QPushButton::clicked, this, &DividerWindow::copyChosen);
+    connect(ui->parts, &DividerParts::toMainWindow, this, &DividerWindow::toMainWindow);
 }
 
 // Whether it opens or comes forward, the user can type at once.
@@ -280,7 +252,7 @@ void DividerWindow::seriesBoxChange()
 void DividerWindow::sourceChange()
 {
     if (ui->stockSource->isChecked()) {
-        readStockFile();
+        m_stock = readStockFile(ui->stockEdit->text(), decimalMark());
     }
     seriesBoxChange();
     ask();
@@ -301,49 +273,10 @@ void DividerWindow::chooseStockFile()
     }
 }
 
-// As `koltsemer divide --stock` reads it: the same limit, the same reader, the same sentences.
-void DividerWindow::readStockFile()
-{
-    m_stock.clear();
-    m_stockProblem.clear();
-    const QString path = ui->stockEdit->text();
-    const QString field = QStringLiteral("Запас");
-    if (path.isEmpty()) {
-        m_stockProblem = fieldProblem(field, "нужно имя файла запаса");
-        return;
-    }
-    const std::string name = "«" + resistor::visibleText(path.toStdString()) + "»";
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_stockProblem = fieldProblem(
-            field, "файл " + name + " не открыть: " + file.errorString().toStdString());
-        return;
-    }
-    // One byte past the limit tells a file too large without holding more of it.
-    const QByteArray content = file.read(qint64 { resistor::largestStockText } + 1);
-    if (std::size_t(content.size()) > resistor::largestStockText) {
-        m_stockProblem
-            = fieldProblem(field, "файл " + name + " " + resistor::stockTooLargeProblem());
-        return;
-    }
-    if (file.error() != QFileDevice::NoError) {
-        m_stockProblem = fieldProblem(
-            field, "файл " + name + " не прочитать: " + file.errorString().toStdString());
-        return;
-    }
-    resistor::StockText read = resistor::readStockText(
-        std::string_view(content.constData(), std::size_t(content.size())), decimalMark());
-    if (!read.ok()) {
-        m_stockProblem = fieldProblem(field, resistor::stockFileProblem(name, read));
-        return;
-    }
-    m_stock = std::move(read.items);
-}
-
-std::optional<DividerWindow::Request> DividerWindow::request(QString &problem) const
+std::optional<DividerRequest> DividerWindow::request(QString &problem) const
 {
     const std::string mark = decimalMark();
-    Request asked;
+    DividerRequest asked;
     resistor::DividerQuestion &question = asked.question;
     question.mode = mode();
     const auto voltage = [&](const QLineEdit *field, const QString &name) {
@@ -395,15 +328,15 @@ std::optional<DividerWindow::Request> DividerWindow::request(QString &problem) c
         problem = fieldProblem(QStringLiteral("Температура"), temperatures.message);
         return std::nullopt;
     }
-    if (ui->stockSource->isChecked() && !m_stockProblem.isEmpty()) {
-        problem = m_stockProblem;
+    if (ui->stockSource->isChecked() && !m_stock.ok()) {
+        problem = fieldProblem(QStringLiteral("Запас"), m_stock.problem);
         return std::nullopt;
     }
     question.temperatures = *temperatures.range;
     question.coefficientPpm = ui->coefficientBox->value();
     question.toleranceHundredths = resistor::toleranceHundredths(tolerancePosition());
     if (ui->stockSource->isChecked()) {
-        asked.stock = m_stock;
+        asked.stock = m_stock.items;
     } else {
         asked.series = static_cast<resistor::Series>(ui->seriesBox->currentData().toInt());
     }
@@ -419,15 +352,13 @@ std::optional<DividerWindow::Request> DividerWindow::request(QString &problem) c
 void DividerWindow::ask()
 {
     QString problem;
-    std::optional<Request> asked = request(problem);
+    std::optional<DividerRequest> asked = request(problem);
     if (!asked) {
-        m_pending.reset();
-        m_answer.reset(); // the search under way answers a question no longer asked
+        m_searcher->withdraw();
         showMessage(problem);
         return;
     }
-    m_pending = std::move(asked);
-    m_pause->start();
+    m_searcher->ask(std::move(*asked));
 }
 
 // The message takes the place of the answers; nothing of an earlier answer stays on show.
@@ -443,49 +374,14 @@ void DividerWindow::showMessage(const QString &text)
             static_cast<QWidget *>(ui->details), static_cast<QWidget *>(ui->copyButton) }) {
         answer->setVisible(false);
     }
-    clearParts();
+    ui->parts->clear();
 }
 
-void DividerWindow::startSearch()
+void DividerWindow::showAnswers(
+    const DividerRequest &request, const resistor::DividerSearch &answer)
 {
-    if (m_worker || !m_pending || m_pause->isActive()) {
-        return;
-    }
-    m_asked = *m_pending;
-    m_pending.reset();
-    auto answer = std::make_shared<resistor::DividerSearch>();
-    m_answer = answer;
-    m_worker = QThread::create([asked = m_asked, answer] {
-        const resistor::DividerKind kind = resistor::dividerKind(asked.question.mode);
-        const resistor::Fraction wanted = resistor::wantedQuotient(asked.question);
-        *answer = asked.series
-            ? resistor::divideFromSeries(kind, wanted, *asked.series, asked.options)
-            : resistor::divideFromStock(kind, wanted, asked.stock, asked.options);
-    });
-    connect(m_worker, &QThread::finished, this, &DividerWindow::workerFinished);
-    m_worker->start();
-}
-
-// Only the latest question's answer shows; an older one gives way to the search that waits. A
-// question the fields have turned bad since keeps its message.
-void DividerWindow::workerFinished()
-{
-    m_worker->wait();
-    delete m_worker;
-    m_worker = nullptr;
-    if (!m_pending) {
-        if (m_answer) {
-            m_shown = *m_answer;
-            m_shownRequest = m_asked;
-            showAnswers();
-        }
-        Q_EMIT answered();
-    }
-    startSearch();
-}
-
-void DividerWindow::showAnswers()
-{
+    m_shown = answer;
+    m_shownRequest = request;
     const std::string mark = decimalMark();
     const QSignalBlocker quiet(ui->answerList);
     ui->answerList->clear();
@@ -557,68 +453,8 @@ void DividerWindow::showChosen()
     }
     ui->details->setText(details.join(QLatin1Char('\n')));
     ui->details->setAccessibleName(details.join(QStringLiteral("; ")));
-    showParts(divider);
-}
-
-void DividerWindow::clearParts()
-{
-    qDeleteAll(m_partWidgets);
-    m_partWidgets.clear();
-}
-
-// Each part of R1, then of R2, with its bands and a link that sets the main window's boxes.
-void DividerWindow::showParts(const resistor::Divider &divider)
-{
-    clearParts();
-    std::vector<resistor::Milliohms> upper;
-    std::vector<resistor::Milliohms> lower;
-    collectParts(divider.upper, upper);
-    collectParts(divider.lower, lower);
-    for (const resistor::Milliohms value : upper) {
-        addPartRow(QStringLiteral("R1"), value);
-    }
-    for (const resistor::Milliohms value : lower) {
-        addPartRow(QStringLiteral("R2"), value);
-    }
+    ui->parts->setDivider(divider.upper, divider.lower, m_shownRequest.tolerancePosition);
     orderTabStops();
-}
-
-void DividerWindow::addPartRow(const QString &leg, resistor::Milliohms value)
-{
-    const std::string mark = decimalMark();
-    const resistor::Encoding encoding = resistor::encode(value, resistor::autoBandCount,
-        m_shownRequest.tolerancePosition, resistor::noCoefficient, mark);
-    const QString valueText = fromCore(resistor::valueText(value, mark));
-    auto *drawing = new ResistorDrawing(this);
-    drawing->setCompact(true);
-    drawing->setFixedSize(partDrawingSize);
-    drawing->setBands(ResistorDrawing::fromEncoding(encoding.bands));
-    drawing->setAccessibleName(QStringLiteral("%1 %2: полосы").arg(leg, valueText));
-    auto *link = new QLabel(this);
-    link->setTextFormat(Qt::RichText);
-    link->setTextInteractionFlags(Qt::LinksAccessibleByKeyboard | Qt::LinksAccessibleByMouse);
-    link->setText(leg + QStringLiteral(": ") + linkHtml(QString::number(value), valueText));
-    const QString colours = partColours(value, m_shownRequest.tolerancePosition);
-    makeLinksTabStops(link, [leg, valueText, colours](int, const QString &) {
-        return LinkSpeech { QStringLiteral("%1 %2 в главное окно").arg(leg, valueText), colours };
-    });
-    connect(link, &QLabel::linkActivated, this, &DividerWindow::partLinkActivated);
-    const int row = ui->partsLayout->rowCount();
-    ui->partsLayout->addWidget(drawing, row, 0);
-    ui->partsLayout->addWidget(link, row, 1);
-    // At once, not once the layout gets round to it: the user may Tab to them straight away.
-    drawing->show();
-    link->show();
-    m_partWidgets << drawing << link;
-}
-
-void DividerWindow::partLinkActivated(const QString &link)
-{
-    const resistor::Encoding encoding = resistor::encode(link.toLongLong(), resistor::autoBandCount,
-        m_shownRequest.tolerancePosition, resistor::noCoefficient);
-    if (encoding.ok) {
-        Q_EMIT toMainWindow(encoding.selection);
-    }
 }
 
 // The chosen answer as `koltsemer divide` prints it.
@@ -641,10 +477,8 @@ void DividerWindow::orderTabStops()
         ui->stockSource, ui->stockEdit, ui->chooseStockButton, ui->partsBox, ui->totalEdit,
         ui->toleranceBox, ui->coefficientBox, ui->temperatureEdit, ui->answerList,
         ui->drawing->upper(), ui->drawing->lower() };
-    for (QWidget *part : std::as_const(m_partWidgets)) {
-        if (qobject_cast<QLabel *>(part)) {
-            stops << part;
-        }
+    for (QLabel *link : ui->parts->links()) {
+        stops << link;
     }
     stops << ui->copyButton;
     for (qsizetype i = 1; i < stops.size(); ++i) {

@@ -3,35 +3,29 @@
 // The «Делитель» window, beside the main window and independent of it: the question (a divider's
 // Vin and Vout, a ratio K, or a regulator's Vout and Vref) and the parts (a series or a stock file,
 // part count, range of R1 + R2, tolerance, temperature coefficient and temperatures) →
-//   the fields read by the core's readers, the stock file by resistor::readStockText once it is
-//   named or chosen; the first that it cannot read, or a question it cannot answer, shows as one
+//   the fields read by the core's readers, the stock file by readStockFile once it is named or
+//   chosen; the first that it cannot read, or a question it cannot answer, shows as one
 //   message in place of the answers
-//   → after a short pause in the typing, resistor::divideFromSeries (or divideFromStock) in a
-//   worker thread, one at a time; a question asked meanwhile waits for it, and only the latest is
-//   answered
+//   → DividerSearcher: after a short pause in the typing, resistor::divideFromSeries (or
+//   divideFromStock) in a worker thread, one at a time; a question asked meanwhile waits for it,
+//   and only the latest is answered
 //   → the ranked dividers as the list (the lines `koltsemer divide` prints), the chosen one drawn
-//   (DividerDrawing), its parts with their bands, each a link that sets the main window's boxes
-//   through toMainWindow(), and its worst case, current and power under the drawing.
+//   (DividerDrawing), its parts with their bands (DividerParts), each a link that sets the main
+//   window's boxes through toMainWindow(), and its worst case, current and power under the drawing.
 
 #include "band_selection.h"
-#include "divider_text.h"
-#include "encoding.h"
-#include "networks.h"
+#include "divider_searcher.h"
+#include "stock_file.h"
 
 #include <QDialog>
 #include <QPointer>
 
 #include <memory>
 #include <optional>
-#include <vector>
 
 namespace Ui {
 class DividerWindow;
 }
-class QLabel;
-class QThread;
-class QTimer;
-class ResistorDrawing;
 
 class DividerWindow final : public QDialog
 {
@@ -48,7 +42,7 @@ public:
     void placeBeside(QWidget *window, const QList<QRect> &keepClear);
 
     // A search runs or waits for the typing to pause.
-    bool searching() const { return m_worker != nullptr || m_pending.has_value(); }
+    bool searching() const { return m_searcher->searching(); }
 
 Q_SIGNALS:
     void toMainWindow(const decoding::BandSelection &selection);
@@ -60,15 +54,6 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    struct Request
-    {
-        resistor::DividerQuestion question;
-        std::optional<resistor::Series> series; // none: the stock
-        std::vector<resistor::StockItem> stock;
-        resistor::DividerOptions options;
-        int tolerancePosition = resistor::noTolerance; // the parts' bands
-    };
-
     void fillChoices();
     void fillFields();
     void connectFields();
@@ -76,18 +61,11 @@ private:
     void seriesBoxChange();
     void sourceChange();
     void chooseStockFile();
-    void readStockFile();
     void ask();
-    std::optional<Request> request(QString &problem) const;
+    std::optional<DividerRequest> request(QString &problem) const;
     void showMessage(const QString &text);
-    void startSearch();
-    void workerFinished();
-    void showAnswers();
+    void showAnswers(const DividerRequest &request, const resistor::DividerSearch &answer);
     void showChosen();
-    void showParts(const resistor::Divider &divider);
-    void clearParts();
-    void addPartRow(const QString &leg, resistor::Milliohms value);
-    void partLinkActivated(const QString &link);
     void copyChosen();
     void orderTabStops();
     void keepWhole();
@@ -95,15 +73,9 @@ private:
     int tolerancePosition() const;
 
     std::unique_ptr<Ui::DividerWindow> ui;
-    std::optional<Request> m_pending;
-    QThread *m_worker = nullptr;
-    QTimer *m_pause; // the question waits for a pause in the typing
-    std::shared_ptr<resistor::DividerSearch> m_answer;
-    Request m_asked; // what the worker answers
-    Request m_shownRequest;
+    DividerSearcher *m_searcher;
+    DividerRequest m_shownRequest;
     resistor::DividerSearch m_shown;
-    std::vector<resistor::StockItem> m_stock; // the file the stock field names, as last read
-    QString m_stockProblem; // why it could not be read
-    QList<QWidget *> m_partWidgets;
+    StockFile m_stock; // the file the stock field names, as last read
     QPointer<const QWidget> m_neighbour;
 };

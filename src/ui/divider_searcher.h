@@ -1,0 +1,63 @@
+#pragma once
+
+// The «Делитель» window's search, off the interface thread:
+//
+//   ask(request) → a short pause in the typing → resistor::divideFromSeries (or divideFromStock)
+//   in a worker thread, one at a time; a request asked meanwhile waits for it, and only the
+//   latest is answered → found(request, answer), then settled()
+//
+// withdraw() is for a question the fields have turned bad: what waits is dropped, and the search
+// under way ends unanswered.
+
+#include "divider_text.h"
+#include "encoding.h"
+#include "networks.h"
+
+#include <QObject>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QThread;
+class QTimer;
+
+// A question and the parts to answer it from, as the window's fields give them.
+struct DividerRequest
+{
+    resistor::DividerQuestion question;
+    std::optional<resistor::Series> series; // none: the stock
+    std::vector<resistor::StockItem> stock;
+    resistor::DividerOptions options;
+    int tolerancePosition = resistor::noTolerance; // the parts' bands
+};
+
+class DividerSearcher final : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit DividerSearcher(QObject *parent = nullptr);
+    ~DividerSearcher() override;
+
+    void ask(DividerRequest request);
+    void withdraw();
+    // A search runs or waits for the typing to pause.
+    bool searching() const { return m_worker != nullptr || m_pending.has_value(); }
+
+Q_SIGNALS:
+    // The answer to the latest request.
+    void found(const DividerRequest &request, const resistor::DividerSearch &answer);
+    // A search ended and none waits: what shows stays.
+    void settled();
+
+private:
+    void start();
+    void workerFinished();
+
+    QTimer *m_pause; // the question waits for a pause in the typing
+    std::optional<DividerRequest> m_pending;
+    QThread *m_worker = nullptr;
+    DividerRequest m_asked; // what the worker answers
+    std::shared_ptr<resistor::DividerSearch> m_answer; // none: withdrawn
+};
