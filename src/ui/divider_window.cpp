@@ -197,14 +197,8 @@ void DividerWindow::keepWhole()
     if (!shownOn) {
         return;
     }
-    const QRect available = shownOn->availableGeometry();
-    const QMargins frame = frameMargins(this, m_neighbour ? m_neighbour.data() : this);
-    QRect outer(pos(), size().grownBy(frame));
-    outer.moveLeft(qBound(available.left(), outer.left(), available.right() + 1 - outer.width()));
-    outer.moveTop(qBound(available.top(), outer.top(), available.bottom() + 1 - outer.height()));
-    if (outer.topLeft() != pos()) {
-        move(outer.topLeft());
-    }
+    moveWithin(this, shownOn->availableGeometry(),
+        frameMargins(this, m_neighbour ? m_neighbour.data() : this));
 }
 
 resistor::DividerMode DividerWindow::mode() const

@@ -132,3 +132,13 @@ void placeBeside(
     }
     companion->move(placement.companion);
 }
+
+void moveWithin(QWidget *window, const QRect &available, const QMargins &frame)
+{
+    QRect outer(window->pos(), window->size().grownBy(frame));
+    outer.moveLeft(qBound(available.left(), outer.left(), available.right() + 1 - outer.width()));
+    outer.moveTop(qBound(available.top(), outer.top(), available.bottom() + 1 - outer.height()));
+    if (outer.topLeft() != window->pos()) {
+        window->move(outer.topLeft());
+    }
+}

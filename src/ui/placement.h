@@ -32,3 +32,6 @@ void placeBeside(
 // The window's frame margins; before its first showing the window manager has not framed it yet,
 // and the neighbour's frame is the best estimate.
 QMargins frameMargins(const QWidget *window, const QWidget *neighbour);
+
+// Moves the window, framed by frame, the least it takes to lie wholly within available.
+void moveWithin(QWidget *window, const QRect &available, const QMargins &frame);

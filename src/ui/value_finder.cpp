@@ -316,12 +316,7 @@ void ValueFinder::keepWhole(const QMargins &frame)
     m_frame = frame;
     const QRect available = shownOn->availableGeometry();
     fitScreen(available, frame);
-    QRect outer(pos(), size().grownBy(frame));
-    outer.moveLeft(qBound(available.left(), outer.left(), available.right() + 1 - outer.width()));
-    outer.moveTop(qBound(available.top(), outer.top(), available.bottom() + 1 - outer.height()));
-    if (outer.topLeft() != pos()) {
-        move(outer.topLeft());
-    }
+    moveWithin(this, available, frame);
 }
 
 // Without bands the drawing gives its place to what replaces it: the field's message, the reason
