@@ -6,10 +6,9 @@
 #include "encoding.h"
 #include "network_formula.h"
 #include "standard_values.h"
+#include "stock_file.h"
 #include "stock_text.h"
 #include "value_text.h"
-
-#include <QFile>
 
 #include <algorithm>
 #include <cctype>
@@ -47,8 +46,6 @@ const char combineHelp[]
       "Без ЗНАЧЕНИЯ читает значения со стандартного ввода, по одному в строке, и отвечает на\n"
       "каждое одной строкой: ответы через « ; ».\n";
 
-constexpr qint64 largestFile = qint64 { resistor::largestStockText };
-
 struct CombineSettings
 {
     std::optional<resistor::Series> series; // none: the stock
@@ -78,41 +75,9 @@ std::optional<resistor::Series> seriesNamed(std::string text)
 std::optional<std::vector<resistor::StockItem>> readStock(
     const QString &path, const std::string &mark, std::string_view command, Output &output)
 {
-    const std::string name = inQuotes(path.toStdString());
-    // Qt would warn of an empty name on standard error by itself, in a line of its own.
-    if (path.isEmpty()) {
-        output.error(command, "--stock «»: нужно имя файла запаса");
-        return std::nullopt;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        output.error(command, "файл " + name + " не открыть: " + file.errorString().toStdString());
-        return std::nullopt;
-    }
-    // A real stock is a few kilobytes: anything far larger (or endless, as a device) is refused
-    // before it is held in memory.
-    const qint64 size = file.isSequential() ? 0 : file.size();
-    // In pieces, so that a stock of a few kilobytes takes a few kilobytes, not the limit.
-    std::string content;
-    while (size <= largestFile && static_cast<qint64>(content.size()) <= largestFile) {
-        const QByteArray piece = file.read(1 << 16);
-        if (piece.isEmpty()) {
-            break;
-        }
-        content.append(piece.constData(), static_cast<std::size_t>(piece.size()));
-    }
-    if (size > largestFile || static_cast<qint64>(content.size()) > largestFile) {
-        output.error(command, "файл " + name + " " + resistor::stockTooLargeProblem());
-        return std::nullopt;
-    }
-    if (file.error() != QFileDevice::NoError) {
-        output.error(
-            command, "файл " + name + " не прочитать: " + file.errorString().toStdString());
-        return std::nullopt;
-    }
-    resistor::StockText read = resistor::readStockText(content, mark);
+    StockFile read = readStockFile(path, mark);
     if (!read.ok()) {
-        output.error(command, resistor::stockFileProblem(name, read));
+        output.error(command, (path.isEmpty() ? "--stock «»: " : "") + read.problem);
         return std::nullopt;
     }
     return std::move(read.items);

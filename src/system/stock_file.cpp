@@ -1,6 +1,5 @@
 #include "stock_file.h"
 
-#include "stock_text.h"
 #include "utf8_text.h"
 
 #include <QFile>
@@ -16,6 +15,7 @@ StockFile problem(std::string text)
 
 StockFile readStockFile(const QString &path, const std::string &decimalMark)
 {
+    // Qt would warn of an empty name on standard error by itself, in a line of its own.
     if (path.isEmpty()) {
         return problem("нужно имя файла запаса");
     }
@@ -24,16 +24,26 @@ StockFile readStockFile(const QString &path, const std::string &decimalMark)
     if (!file.open(QIODevice::ReadOnly)) {
         return problem("файл " + name + " не открыть: " + file.errorString().toStdString());
     }
-    // One byte past the limit tells a file too large without holding more of it.
-    const QByteArray content = file.read(qint64 { resistor::largestStockText } + 1);
-    if (std::size_t(content.size()) > resistor::largestStockText) {
+    // A real stock is a few kilobytes: anything far larger (or endless, as a device) is refused
+    // before it is held in memory, and it is read in pieces, so that a stock of a few kilobytes
+    // takes a few kilobytes, not the limit.
+    constexpr qint64 largest = qint64 { resistor::largestStockText };
+    const qint64 size = file.isSequential() ? 0 : file.size();
+    std::string content;
+    while (size <= largest && qint64(content.size()) <= largest) {
+        const QByteArray piece = file.read(1 << 16);
+        if (piece.isEmpty()) {
+            break;
+        }
+        content.append(piece.constData(), std::size_t(piece.size()));
+    }
+    if (size > largest || qint64(content.size()) > largest) {
         return problem("файл " + name + " " + resistor::stockTooLargeProblem());
     }
     if (file.error() != QFileDevice::NoError) {
         return problem("файл " + name + " не прочитать: " + file.errorString().toStdString());
     }
-    resistor::StockText read = resistor::readStockText(
-        std::string_view(content.constData(), std::size_t(content.size())), decimalMark);
+    resistor::StockText read = resistor::readStockText(content, decimalMark);
     if (!read.ok()) {
         return problem(resistor::stockFileProblem(name, read));
     }
