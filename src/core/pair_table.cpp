@@ -70,6 +70,14 @@ std::size_t PairTable::bytes() const
         + m_bucketStarts.size() * sizeof(std::uint32_t) + m_occupied.size();
 }
 
+// Kept across the buckets of one build, so that sorting them allocates once.
+struct PairTable::Scratch
+{
+    std::vector<std::uint64_t> keys;
+    std::vector<double> values;
+    std::vector<PairCode> codes;
+};
+
 // forEachPair visits every pair in ascending order of its code, so that each bucket receives its
 // values in that order and equal values keep it once sorted. Sorted by the same buckets the
 // look-ups use: one pass counts, one places every pair in its bucket, and each bucket of a few
@@ -106,13 +114,6 @@ template<typename ForEachPair> void PairTable::build(ForEachPair forEachPair, co
         }
     }
 }
-
-struct PairTable::Scratch
-{
-    std::vector<std::uint64_t> keys;
-    std::vector<double> values;
-    std::vector<PairCode> codes;
-};
 
 // Most buckets hold a few values; those just above a part's value hold many (that part plus
 // every much smaller one). The values of a bucket share their high bits, so each sorts as one
