@@ -3,48 +3,16 @@
 // The search behind combine (networks.h): one set of parts with the tables of their pairs, and
 // the exact closest network of a number of parts made of them.
 //
-//   parts --PartTables--> values as doubles, tables of pairs (built once four parts are wanted)
+//   parts (PartTables: as doubles, tables of pairs built once four parts are wanted)
 //         --closestNetwork(target, count)--> the network whose exact value lies closest
 
 #include "networks.h"
-#include "pair_table.h"
+#include "part_tables.h"
 
-#include <atomic>
-#include <cstddef>
-#include <mutex>
 #include <optional>
 #include <vector>
 
 namespace resistor {
-
-// The parts, and the two tables of all their pairs. The pair tables take nearly all the time and
-// memory and only the search for four parts needs them: two and three parts are found without
-// them when they are not built yet, so that a single call from a shell that is answered with three
-// parts or fewer never builds them.
-class PartTables
-{
-public:
-    explicit PartTables(std::vector<Milliohms> ascendingValues);
-
-    // Safe from any thread; the first caller builds, the others wait for it.
-    void preparePairs() const;
-    bool pairsReady() const { return m_pairsReady.load(std::memory_order_acquire); }
-    const PairTable &series() const { return m_series; } // sums of resistances
-    const PairTable &parallel() const { return m_parallel; } // sums of conductances
-
-    std::size_t bytes() const;
-
-    std::vector<Milliohms> values; // ascending, distinct
-    std::vector<double> resistances; // by part
-    std::vector<double> conductances; // by part
-    std::vector<double> ascendingConductances; // by rank in the conductance domain
-
-private:
-    mutable std::once_flag m_pairsOnce;
-    mutable std::atomic<bool> m_pairsReady { false };
-    mutable PairTable m_series;
-    mutable PairTable m_parallel;
-};
 
 // Among the networks of count parts (2 … 4) that the limits allow (by part: unlimited, or how
 // many one network may use), one whose exact value lies closest to the target; none when the
