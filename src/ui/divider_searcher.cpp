@@ -1,6 +1,7 @@
 #include "divider_searcher.h"
 
-#include <QThread>
+#include "latest_search.h"
+
 #include <QTimer>
 
 namespace {
@@ -11,20 +12,13 @@ constexpr int typingPauseMs = 150;
 
 } // namespace
 
-DividerSearcher::DividerSearcher(QObject *parent) : QObject(parent), m_pause(new QTimer(this))
+DividerSearcher::DividerSearcher(QObject *parent)
+    : QObject(parent), m_pause(new QTimer(this)), m_search(new LatestSearch(this))
 {
     m_pause->setSingleShot(true);
     m_pause->setInterval(typingPauseMs);
     connect(m_pause, &QTimer::timeout, this, &DividerSearcher::start);
-}
-
-// A search still running finishes first: it reads tables the process keeps.
-DividerSearcher::~DividerSearcher()
-{
-    if (m_worker) {
-        m_worker->wait();
-        delete m_worker;
-    }
+    connect(m_search, &LatestSearch::finished, this, &DividerSearcher::searchFinished);
 }
 
 void DividerSearcher::ask(DividerRequest request)
@@ -36,40 +30,40 @@ void DividerSearcher::ask(DividerRequest request)
 void DividerSearcher::withdraw()
 {
     m_pending.reset();
+    m_search->dropWaiting();
     m_answer.reset();
+}
+
+bool DividerSearcher::searching() const
+{
+    return m_pending || m_search->busy();
 }
 
 void DividerSearcher::start()
 {
-    if (m_worker || !m_pending || m_pause->isActive()) {
+    if (!m_pending) {
         return;
     }
-    m_asked = *m_pending;
+    m_asked = std::move(*m_pending);
     m_pending.reset();
     auto answer = std::make_shared<resistor::DividerSearch>();
     m_answer = answer;
-    m_worker = QThread::create([asked = m_asked, answer] {
+    m_search->run([asked = m_asked, answer] {
         const resistor::DividerKind kind = resistor::dividerKind(asked.question.mode);
         const resistor::Fraction wanted = resistor::wantedQuotient(asked.question);
         *answer = asked.series
             ? resistor::divideFromSeries(kind, wanted, *asked.series, asked.options)
             : resistor::divideFromStock(kind, wanted, asked.stock, asked.options);
     });
-    connect(m_worker, &QThread::finished, this, &DividerSearcher::workerFinished);
-    m_worker->start();
 }
 
-// An older request's answer gives way to the one that waits.
-void DividerSearcher::workerFinished()
+void DividerSearcher::searchFinished()
 {
-    m_worker->wait();
-    delete m_worker;
-    m_worker = nullptr;
-    if (!m_pending) {
-        if (m_answer) {
-            Q_EMIT found(m_asked, *m_answer);
-        }
-        Q_EMIT settled();
+    if (m_pending) {
+        return; // a newer question waits for the pause
     }
-    start();
+    if (m_answer) {
+        Q_EMIT found(m_asked, *m_answer);
+    }
+    Q_EMIT settled();
 }

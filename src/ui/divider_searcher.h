@@ -19,7 +19,7 @@
 #include <optional>
 #include <vector>
 
-class QThread;
+class LatestSearch;
 class QTimer;
 
 // A question and the parts to answer it from, as the window's fields give them.
@@ -38,12 +38,11 @@ class DividerSearcher final : public QObject
 
 public:
     explicit DividerSearcher(QObject *parent = nullptr);
-    ~DividerSearcher() override;
 
     void ask(DividerRequest request);
     void withdraw();
     // A search runs or waits for the typing to pause.
-    bool searching() const { return m_worker != nullptr || m_pending.has_value(); }
+    bool searching() const;
 
 Q_SIGNALS:
     // The answer to the latest request.
@@ -53,11 +52,11 @@ Q_SIGNALS:
 
 private:
     void start();
-    void workerFinished();
+    void searchFinished();
 
     QTimer *m_pause; // the question waits for a pause in the typing
-    std::optional<DividerRequest> m_pending;
-    QThread *m_worker = nullptr;
-    DividerRequest m_asked; // what the worker answers
+    LatestSearch *m_search;
+    std::optional<DividerRequest> m_pending; // during the pause
+    DividerRequest m_asked; // the latest question searched for
     std::shared_ptr<resistor::DividerSearch> m_answer; // none: withdrawn
 };

@@ -2,6 +2,7 @@
 
 #include "decimal_mark.h"
 #include "encoding.h"
+#include "latest_search.h"
 #include "link_stops.h"
 #include "network_drawing.h"
 #include "network_formula.h"
@@ -13,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSignalBlocker>
-#include <QThread>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -44,6 +44,7 @@ NetworkPanel::NetworkPanel(QWidget *parent)
     , m_seriesBox(new QComboBox(this))
     , m_memberText(new QLabel(this))
     , m_drawing(new NetworkDrawing(this))
+    , m_search(new LatestSearch(this))
 {
     // The series and the drawing share the top line, so that the window stays low enough for a
     // 768-pixel screen.
@@ -92,15 +93,14 @@ NetworkPanel::NetworkPanel(QWidget *parent)
     m_drawing->setObjectName(QStringLiteral("networkDrawing"));
     setVisible(false);
     connect(m_seriesBox, &QComboBox::currentIndexChanged, this, &NetworkPanel::seriesBoxChange);
+    connect(m_search, &LatestSearch::finished, this, &NetworkPanel::searchFinished);
 }
 
-// A search still running finishes first: it reads tables the process keeps.
-NetworkPanel::~NetworkPanel()
+NetworkPanel::~NetworkPanel() = default;
+
+bool NetworkPanel::searching() const
 {
-    if (m_worker) {
-        m_worker->wait();
-        delete m_worker;
-    }
+    return m_search->busy();
 }
 
 void NetworkPanel::setValue(std::optional<resistor::Milliohms> value, int tolerancePosition)
@@ -141,8 +141,7 @@ void NetworkPanel::seriesBoxChange()
         return;
     }
     showMemberText(QStringLiteral("ищу…"));
-    m_pending = Request { *m_value, series, m_tolerancePosition };
-    startSearch();
+    search({ *m_value, series, m_tolerancePosition });
 }
 
 // Shown only with a text, so that a screen reader meets no empty label.
@@ -152,17 +151,12 @@ void NetworkPanel::showMemberText(const QString &text)
     m_memberText->setVisible(!text.isEmpty());
 }
 
-void NetworkPanel::startSearch()
+void NetworkPanel::search(const Request &request)
 {
-    if (m_worker || !m_pending) {
-        return;
-    }
-    const Request request = *m_pending;
-    m_pending.reset();
     auto answer = std::make_shared<resistor::Combination>();
     m_answer = answer;
     m_answerTarget = request.value;
-    m_worker = QThread::create([request, answer] {
+    m_search->run([request, answer] {
         resistor::CombineOptions options;
         const int tolerance = resistor::toleranceHundredths(request.tolerancePosition);
         options.toleranceHundredths = tolerance;
@@ -172,23 +166,15 @@ void NetworkPanel::startSearch()
         options.everyPartCount = false;
         *answer = resistor::combineFromSeries(request.value, request.series, options);
     });
-    connect(m_worker, &QThread::finished, this, &NetworkPanel::workerFinished);
-    m_worker->start();
 }
 
-// Only the latest value's answer shows; an older one gives way to the search that waits.
-void NetworkPanel::workerFinished()
+// Only the latest value's answer shows.
+void NetworkPanel::searchFinished()
 {
-    m_worker->wait();
-    delete m_worker;
-    m_worker = nullptr;
-    if (!m_pending) {
-        showMemberText(QString());
-        m_shownTarget = m_answerTarget;
-        showCombination(*m_answer);
-        Q_EMIT answered();
-    }
-    startSearch();
+    showMemberText(QString());
+    m_shownTarget = m_answerTarget;
+    showCombination(*m_answer);
+    Q_EMIT answered();
 }
 
 void NetworkPanel::showCombination(const resistor::Combination &combination)

@@ -19,7 +19,7 @@
 class NetworkDrawing;
 class QComboBox;
 class QLabel;
-class QThread;
+class LatestSearch;
 
 class NetworkPanel final : public QGroupBox
 {
@@ -32,7 +32,7 @@ public:
     // None, zero, or a value of the chosen series: the panel hides.
     void setValue(std::optional<resistor::Milliohms> value, int tolerancePosition);
 
-    bool searching() const { return m_worker != nullptr; }
+    bool searching() const;
     NetworkDrawing *drawing() const { return m_drawing; }
 
 Q_SIGNALS:
@@ -53,8 +53,8 @@ private:
 
     void seriesBoxChange();
     void showMemberText(const QString &text);
-    void startSearch();
-    void workerFinished();
+    void search(const Request &request);
+    void searchFinished();
     void showCombination(const resistor::Combination &combination);
     void showNetwork(int row);
     void rowLinkActivated(const QString &link);
@@ -70,8 +70,7 @@ private:
 
     std::optional<resistor::Milliohms> m_value;
     int m_tolerancePosition = 0;
-    std::optional<Request> m_pending;
-    QThread *m_worker = nullptr;
+    LatestSearch *m_search;
     std::shared_ptr<resistor::Combination> m_answer;
     resistor::Milliohms m_answerTarget = 0;
     resistor::Combination m_shown;
