@@ -2,8 +2,8 @@
 // choices typed into its fields, the first sheet and its values shown, one message in the
 // preview's place for a choice to change, a sheet of the label-template database (the command
 // tests' fixture) found by part of its name and laid out as `koltsemer labels --sheet` lays it
-// out, and a PDF saved through the file dialog that reads back with poppler's pdftotext; printed
-// pages are the PDF's, at the paper's size.
+// out, and a PDF saved through the file dialog, which asks before replacing a file, that reads
+// back with poppler's pdftotext; printed pages are the PDF's, at the paper's size.
 
 #include "encoding.h"
 #include "label_painting.h"
@@ -137,6 +137,7 @@ private slots:
     void databaseSheetAsTheCommandLaysItOut();
     void databaseReadWhenTheWindowIsFirstOpened();
     void savesAPdfThatReadsBack();
+    void asksBeforeReplacingAFile();
 #ifdef KOLTSEMER_PRINTING
     void printsThePaperAtItsSize();
 #endif
@@ -595,6 +596,29 @@ void TestLabelsWindow::savesAPdfThatReadsBack()
         QVERIFY2(found > at, qPrintable(value + QStringLiteral(" in ") + text));
         at = found;
     }
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { "drawers.pdf" });
+}
+
+// A file that is there is replaced only when the user says so; told not to, it stays as it was.
+void TestLabelsWindow::asksBeforeReplacingAFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("drawers.pdf"));
+    QFile existing(path);
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.write("kept as it was");
+    existing.close();
+    choose("typedRadio");
+    retype("typedEdit", QStringLiteral("4,7к"));
+
+    const QString question = saveAs(path, Replace::No);
+    QVERIFY2(question.contains(QStringLiteral("drawers.pdf")), qPrintable(question));
+    QVERIFY(existing.open(QIODevice::ReadOnly));
+    QCOMPARE(existing.readAll(), QByteArray("kept as it was"));
+    existing.close();
+
+    QVERIFY(!saveAs(path, Replace::Yes).isEmpty());
+    QVERIFY2(pdfText(path).contains(QStringLiteral("4,7 кОм")), qPrintable(pdfText(path)));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { "drawers.pdf" });
 }
 
