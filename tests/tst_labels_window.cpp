@@ -1,7 +1,9 @@
 // «Этикетки» as a user meets it: opened from the main window's menu, wholly on the screen, the
 // choices typed into its fields, the first sheet and its values shown, one message in the
-// preview's place for a choice to change, and a PDF saved through the file dialog that reads back
-// with poppler's pdftotext; printed pages are the PDF's, at the paper's size.
+// preview's place for a choice to change, a sheet of the label-template database (the command
+// tests' fixture) found by part of its name and laid out as `koltsemer labels --sheet` lays it
+// out, and a PDF saved through the file dialog, which asks before replacing a file, that reads
+// back with poppler's pdftotext; printed pages are the PDF's, at the paper's size.
 
 #include "encoding.h"
 #include "label_painting.h"
@@ -20,6 +22,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -52,6 +55,8 @@ template<typename T> void whenModal(const std::function<void(T *)> &steps)
     poll->start(20);
 }
 
+const QString templates = QStringLiteral(KOLTSEMER_LABEL_FIXTURES "/templates");
+
 QString pdfText(const QString &path, const QStringList &options = {})
 {
     QProcess pdftotext;
@@ -63,6 +68,53 @@ QString pdfText(const QString &path, const QStringList &options = {})
     return QString::fromUtf8(pdftotext.readAllStandardOutput());
 }
 
+// Where two PDFs put their pages and words differently (a point is the same place), or nothing
+// when they put them alike; either PDF without a word is a difference too.
+QString wordsDiffer(const QString &pdf, const QString &other)
+{
+    // The pages' sizes and every word's box, in points, and the words.
+    const auto boxes = [](const QString &path) {
+        QStringList words;
+        QList<double> numbers;
+        static const QRegularExpression field(
+            QStringLiteral("(width|height|xMin|yMin|xMax|yMax)=\"([0-9.]+)\"|>([^<>]+)</word>"));
+        for (const QRegularExpressionMatch &match :
+            field.globalMatch(pdfText(path, { QStringLiteral("-bbox") }))) {
+            if (match.hasCaptured(3)) {
+                words << match.captured(3);
+            } else {
+                numbers << match.captured(2).toDouble();
+            }
+        }
+        return std::make_pair(words, numbers);
+    };
+    const auto [words, numbers] = boxes(pdf);
+    const auto [otherWords, otherNumbers] = boxes(other);
+    if (words.isEmpty() || words != otherWords || numbers.size() != otherNumbers.size()) {
+        return words.join(QLatin1Char(' ')) + QStringLiteral(" ≠ ")
+            + otherWords.join(QLatin1Char(' '));
+    }
+    for (int i = 0; i < numbers.size(); ++i) {
+        if (qAbs(numbers[i] - otherNumbers[i]) >= 1) {
+            return QString::number(numbers[i]) + QStringLiteral(" ≠ ")
+                + QString::number(otherNumbers[i]);
+        }
+    }
+    return QString();
+}
+
+// Runs the program: nothing when it succeeds, else what it says on standard error.
+QString runCommand(const QStringList &arguments)
+{
+    QProcess command;
+    command.start(QStringLiteral(KOLTSEMER_PROGRAM), arguments);
+    if (!command.waitForFinished(60000) || command.exitCode() != 0) {
+        return QStringLiteral("koltsemer failed: ")
+            + QString::fromUtf8(command.readAllStandardError());
+    }
+    return QString();
+}
+
 } // namespace
 
 class TestLabelsWindow : public QObject
@@ -70,6 +122,7 @@ class TestLabelsWindow : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void wholeOnTheScreen();
@@ -78,7 +131,13 @@ private slots:
     void errorTakesThePreviewsPlace_data();
     void errorTakesThePreviewsPlace();
     void everyControlNamedAndReachedByTab();
+    void databaseSheetFoundByPartOfItsName_data();
+    void databaseSheetFoundByPartOfItsName();
+    void databaseSheetAsTheCommandLaysItOut_data();
+    void databaseSheetAsTheCommandLaysItOut();
+    void databaseReadWhenTheWindowIsFirstOpened();
     void savesAPdfThatReadsBack();
+    void asksBeforeReplacingAFile();
 #ifdef KOLTSEMER_PRINTING
     void printsThePaperAtItsSize();
 #endif
@@ -92,20 +151,37 @@ private:
         }
         return found;
     }
+    enum class Replace { NotAsked, Yes, No };
+
+    void openWindow();
     void retype(const char *edit, const QString &text);
     void choose(const char *radio);
+    QAbstractItemView *typeSheet(const QString &text);
+    QStringList offeredSheets();
     QString shownMessage();
-    void saveAs(const QString &path);
+    QString saveAs(const QString &path, Replace answer = Replace::NotAsked);
 
     std::unique_ptr<MainWindow> m_form;
     LabelsWindow *m_window = nullptr;
 };
+
+void TestLabelsWindow::initTestCase()
+{
+    qputenv("KOLTSEMER_LABEL_TEMPLATES", templates.toUtf8());
+}
 
 void TestLabelsWindow::init()
 {
     m_form = std::make_unique<MainWindow>();
     m_form->show();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    openWindow();
+}
+
+// From the main window's menu.
+void TestLabelsWindow::openWindow()
+{
+    m_window = nullptr;
     m_form->findChild<QAction *>(QStringLiteral("labelsAction"))->trigger();
     m_window = m_form->findChild<LabelsWindow *>();
     if (!m_window) {
@@ -123,6 +199,7 @@ void TestLabelsWindow::cleanup()
 {
     m_window = nullptr;
     m_form.reset();
+    qputenv("KOLTSEMER_LABEL_TEMPLATES", templates.toUtf8());
 }
 
 void TestLabelsWindow::retype(const char *edit, const QString &text)
@@ -140,6 +217,32 @@ void TestLabelsWindow::choose(const char *radio)
     auto *button = child<QRadioButton>(radio);
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
     QVERIFY2(button->isChecked(), radio);
+}
+
+// Types into the ready sheet's box as a user does, over what it holds; keys go where the
+// keyboard sends them, to the list of matches once it is open.
+QAbstractItemView *TestLabelsWindow::typeSheet(const QString &text)
+{
+    auto *box = child<QComboBox>("presetBox");
+    box->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    for (const QChar c : text) {
+        QWidget *popup = QApplication::activePopupWidget();
+        typeText(popup ? popup : QApplication::focusWidget(), QString(c));
+    }
+    return box->completer()->popup();
+}
+
+// The entries the open list of matches shows; none when it is shut.
+QStringList TestLabelsWindow::offeredSheets()
+{
+    const QAbstractItemView *list = child<QComboBox>("presetBox")->completer()->popup();
+    QStringList entries;
+    for (int row = 0; list->isVisible() && row < list->model()->rowCount(); ++row) {
+        entries << list->model()->index(row, 0).data().toString();
+    }
+    return entries;
 }
 
 // The message in the preview's place, when one is there: nothing of the preview beside it.
@@ -311,26 +414,170 @@ void TestLabelsWindow::everyControlNamedAndReachedByTab()
         || reached.contains(QStringLiteral("skipBox")));
 }
 
-void TestLabelsWindow::saveAs(const QString &path)
+void TestLabelsWindow::databaseSheetFoundByPartOfItsName_data()
 {
-    whenModal<QFileDialog>([path](QFileDialog *dialog) {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("offered");
+    QTest::addColumn<int>("picked"); // the entry taken with the arrow keys, -1: none, as typed
+    QTest::addColumn<QString>("shown");
+
+    const QString t100 = QStringLiteral("Testmaker T100: 2×4 по 90×60 мм");
+    const QString t100e = QStringLiteral("Testmaker T100-E: 2×4 по 90×60 мм");
+    QTest::newRow("part in other case, its equivalent too")
+        << "t100" << QStringList { t100, t100e } << 1 << t100e;
+    QTest::newRow("inside the name")
+        << "r U3" << QStringList { "Testmaker U30: 3×10 по 66,675×25,4 мм" } << 0
+        << "Testmaker U30: 3×10 по 66,675×25,4 мм";
+    QTest::newRow("a preset among them")
+        << "a4-3x1" << QStringList { "a4-3x11: 3×11 по 64×24,3 мм" } << 0
+        << "a4-3x11: 3×11 по 64×24,3 мм";
+    QTest::newRow("whole name typed, as the command takes it")
+        << "othermaker b1" << QStringList { "Othermaker B1: 1×4 по 80×30 мм" } << -1
+        << "othermaker b1";
+}
+
+// The list offers every sheet whose entry holds the text, in any case; a sheet picked from it,
+// or named whole, is laid out, and a name of no sheet says so in the preview's place.
+void TestLabelsWindow::databaseSheetFoundByPartOfItsName()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, offered);
+    QFETCH(int, picked);
+    QFETCH(QString, shown);
+
+    QAbstractItemView *list = typeSheet(typed);
+    QTRY_COMPARE(offeredSheets(), offered);
+    for (int step = 0; step <= picked; ++step) {
+        QTest::keyClick(list, Qt::Key_Down);
+    }
+    QTest::keyClick(list, picked >= 0 ? Qt::Key_Return : Qt::Key_Escape);
+    QVERIFY(!list->isVisible());
+    QCOMPARE(child<QComboBox>("presetBox")->currentText(), shown);
+    QCOMPARE(shownMessage(), QString());
+    typeSheet(typed + QStringLiteral("Z"));
+    QCOMPARE(shownMessage(),
+        QStringLiteral("Нет листа «") + typed
+            + QStringLiteral("Z»: впишите часть его имени и выберите лист из списка."));
+}
+
+void TestLabelsWindow::databaseSheetAsTheCommandLaysItOut_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("sheet");
+
+    QTest::newRow("millimetres, an equivalent part") << "T100-E"
+                                                     << "testmaker t100-e";
+    QTest::newRow("inches and points on Letter") << "U30"
+                                                 << "Testmaker U30";
+}
+
+// The window's PDF for a sheet of the database puts every word where the command's does.
+void TestLabelsWindow::databaseSheetAsTheCommandLaysItOut()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, sheet);
+
+    QTemporaryDir dir;
+    retype("toEdit", QStringLiteral("100"));
+    QAbstractItemView *list = typeSheet(typed);
+    QTRY_VERIFY(list->isVisible());
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(shownMessage(), QString());
+    const QString saved = dir.filePath(QStringLiteral("window.pdf"));
+    QCOMPARE(saveAs(saved), QString());
+    const QString written = dir.filePath(QStringLiteral("command.pdf"));
+    QCOMPARE(runCommand({ QStringLiteral("labels"), QStringLiteral("--series"),
+                 QStringLiteral("E12"), QStringLiteral("--from"), QStringLiteral("10"),
+                 QStringLiteral("--to"), QStringLiteral("100"), QStringLiteral("--sheet"), sheet,
+                 QStringLiteral("-o"), written }),
+        QString());
+    QCOMPARE(wordsDiffer(saved, written), QString());
+}
+
+// Read once, when the window is first opened, not when the program starts; without it the presets
+// remain, and the reader's note is shown under the preview.
+void TestLabelsWindow::databaseReadWhenTheWindowIsFirstOpened()
+{
+    const auto entries = [this] { return child<QComboBox>("presetBox")->count(); };
+    const int presets = int(resistor::sheetPresets().size());
+    auto *note = child<QLabel>("templatesNoteLabel");
+    QCOMPARE(entries(), presets + 4);
+    QVERIFY2(note->isVisible() && note->text().startsWith(QStringLiteral("Не прочитаны шаблоны"))
+            && note->text().contains(QStringLiteral("broken-templates.xml (строка 9")),
+        qPrintable(note->text()));
+
+    const QString none = QDir(templates).filePath(QStringLiteral("none"));
+    cleanup();
+    qputenv("KOLTSEMER_LABEL_TEMPLATES", none.toUtf8());
+    init();
+    note = child<QLabel>("templatesNoteLabel");
+    QCOMPARE(entries(), presets);
+    QVERIFY2(note->isVisible() && note->text().contains(QStringLiteral("glabels-data")),
+        qPrintable(note->text()));
+    QCOMPARE(shownMessage(), QString());
+
+    // Opened again, the window keeps what it read; a main window made without the database reads
+    // it at its window's first opening.
+    cleanup();
+    qputenv("KOLTSEMER_LABEL_TEMPLATES", none.toUtf8());
+    m_form = std::make_unique<MainWindow>();
+    qputenv("KOLTSEMER_LABEL_TEMPLATES", templates.toUtf8());
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    openWindow();
+    QCOMPARE(entries(), presets + 4);
+    m_window->close();
+    qputenv("KOLTSEMER_LABEL_TEMPLATES", none.toUtf8());
+    openWindow();
+    QCOMPARE(entries(), presets + 4);
+}
+
+// The question the file dialog asks before replacing a file, when it asks one, is answered as
+// given; its text is returned.
+QString TestLabelsWindow::saveAs(const QString &path, Replace answer)
+{
+    auto asked = std::make_shared<QString>();
+    whenModal<QFileDialog>([path, answer, asked](QFileDialog *dialog) {
         auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-        name->selectAll();
-        typeText(name, path);
-        // The name completion's list, which fills in from a thread of its own and opens when it
-        // likes, would take a click: shut as a user does, until the click reaches the button.
         QAbstractItemView *list = name->completer()->popup();
-        const auto *buttons = dialog->findChild<QDialogButtonBox *>();
-        for (int attempt = 0; attempt < 100 && dialog->isVisible(); ++attempt) {
+        const QPushButton *save
+            = dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Save);
+        const QPushButton *cancel
+            = dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel);
+        if (answer != Replace::NotAsked) {
+            whenModal<QMessageBox>([answer, asked](QMessageBox *question) {
+                *asked = question->text();
+                QTest::mouseClick(
+                    question->button(answer == Replace::Yes ? QMessageBox::Yes : QMessageBox::No),
+                    Qt::LeftButton);
+            });
+        }
+        // The dialog's folder list and name completion fill in from a thread of their own: the
+        // completion's list, opening when it likes, would take a click, and a busy machine may
+        // leave the name unchecked or replaced by the files it picked. Shut the list and type the
+        // name again, as a user does, until the click reaches the button.
+        for (int attempt = 0; attempt < 1000 && dialog->isVisible(); ++attempt) {
             if (list->isVisible()) {
                 QTest::keyClick(list, Qt::Key_Escape);
-            } else {
-                QTest::mouseClick(buttons->button(QDialogButtonBox::Save), Qt::LeftButton);
+            } else if (!asked->isEmpty()) {
+                // Told not to replace, the dialog stays for another name: the user gives up.
+                QTest::mouseClick(const_cast<QPushButton *>(cancel), Qt::LeftButton);
+            } else if (save->isEnabled() && name->text() == path) {
+                QTest::mouseClick(const_cast<QPushButton *>(save), Qt::LeftButton);
+            } else if (attempt % 25 == 0) {
+                name->selectAll();
+                typeText(name, path);
             }
             QTest::qWait(20);
         }
+        // Never left open: the test fails on what was not saved instead of waiting for ever.
+        if (dialog->isVisible()) {
+            dialog->reject();
+        }
     });
     QTest::mouseClick(child<QPushButton>("saveButton"), Qt::LeftButton);
+    return *asked;
 }
 
 void TestLabelsWindow::savesAPdfThatReadsBack()
@@ -349,6 +596,29 @@ void TestLabelsWindow::savesAPdfThatReadsBack()
         QVERIFY2(found > at, qPrintable(value + QStringLiteral(" in ") + text));
         at = found;
     }
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { "drawers.pdf" });
+}
+
+// A file that is there is replaced only when the user says so; told not to, it stays as it was.
+void TestLabelsWindow::asksBeforeReplacingAFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("drawers.pdf"));
+    QFile existing(path);
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.write("kept as it was");
+    existing.close();
+    choose("typedRadio");
+    retype("typedEdit", QStringLiteral("4,7к"));
+
+    const QString question = saveAs(path, Replace::No);
+    QVERIFY2(question.contains(QStringLiteral("drawers.pdf")), qPrintable(question));
+    QVERIFY(existing.open(QIODevice::ReadOnly));
+    QCOMPARE(existing.readAll(), QByteArray("kept as it was"));
+    existing.close();
+
+    QVERIFY(!saveAs(path, Replace::Yes).isEmpty());
+    QVERIFY2(pdfText(path).contains(QStringLiteral("4,7 кОм")), qPrintable(pdfText(path)));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { "drawers.pdf" });
 }
 
@@ -375,32 +645,8 @@ void TestLabelsWindow::printsThePaperAtItsSize()
     printer.setPageLayout(labelPainting::pageOf(job.sheet));
     printer.setFullPage(true);
     QVERIFY(labelPainting::paintPages(printer, job, fit));
-    // The page's size and every word's box, in points.
-    const auto boxes = [](const QString &pdf) {
-        QStringList words;
-        QList<double> numbers;
-        static const QRegularExpression field(
-            QStringLiteral("(width|height|xMin|yMin|xMax|yMax)=\"([0-9.]+)\"|>([^<>]+)</word>"));
-        for (const QRegularExpressionMatch &match :
-            field.globalMatch(pdfText(pdf, { QStringLiteral("-bbox") }))) {
-            if (match.hasCaptured(3)) {
-                words << match.captured(3);
-            } else {
-                numbers << match.captured(2).toDouble();
-            }
-        }
-        return std::make_pair(words, numbers);
-    };
-    const auto [printedWords, printedNumbers] = boxes(printed);
-    const auto [savedWords, savedNumbers] = boxes(saved);
-    QVERIFY(printedWords.contains(QStringLiteral("4,7")));
-    QCOMPARE(printedWords, savedWords);
-    QCOMPARE(printedNumbers.size(), savedNumbers.size());
-    for (int i = 0; i < printedNumbers.size(); ++i) {
-        QVERIFY2(qAbs(printedNumbers[i] - savedNumbers[i]) < 1,
-            qPrintable(QString::number(printedNumbers[i]) + QStringLiteral(" ≠ ")
-                + QString::number(savedNumbers[i])));
-    }
+    QVERIFY(pdfText(printed).contains(QStringLiteral("4,7")));
+    QCOMPARE(wordsDiffer(printed, saved), QString());
 }
 #endif
 

@@ -18,6 +18,9 @@ namespace commandLine {
 namespace {
 
 using labelPainting::LabelSheetJob;
+using labelTemplates::LabelTemplate;
+using labelTemplates::readTemplateDatabase;
+using labelTemplates::TemplateDatabase;
 
 const char labelsHelp[]
     = "Использование: koltsemer labels [ЗНАЧЕНИЕ…] [--series E12 [--from 10] [--to 1M] |\n"
@@ -187,7 +190,7 @@ resistor::SheetGeometry namedSheet(const LabelsParser &command)
         return preset->geometry;
     }
     const TemplateDatabase database = readTemplateDatabase();
-    if (const LabelTemplate *found = templateNamed(database, name)) {
+    if (const LabelTemplate *found = labelTemplates::templateNamed(database, name)) {
         return found->geometry;
     }
     throw refusal(command.parser, command.sheet,

@@ -8,6 +8,7 @@
 #include "ui_labels_window.h"
 #include "value_text.h"
 
+#include <QCompleter>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QScreen>
@@ -77,6 +78,7 @@ LabelsWindow::LabelsWindow(QWidget *parent)
 {
     ui->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    m_templates = labelTemplates::readTemplateDatabase();
     fillChoices();
     connectChoices();
 #ifndef KOLTSEMER_PRINTING
@@ -123,13 +125,7 @@ void LabelsWindow::fillChoices()
     constexpr resistor::Milliohms ohm = resistor::milliohmsPerOhm;
     ui->fromEdit->setText(fromCore(resistor::valueText(10 * ohm, mark)));
     ui->toEdit->setText(fromCore(resistor::valueText(1'000'000 * ohm, mark)));
-    for (const resistor::SheetPreset &preset : resistor::sheetPresets()) {
-        const resistor::SheetGeometry &sheet = preset.geometry;
-        ui->presetBox->addItem(fromCore(preset.name) + QStringLiteral(": ")
-            + QString::number(sheet.columns) + QStringLiteral("×") + QString::number(sheet.rows)
-            + QStringLiteral(" по ") + fromCore(resistor::pairText(sheet.label, mark))
-            + QStringLiteral(" мм"));
-    }
+    fillSheets(mark);
     ui->bandsBox->addItem(QStringLiteral("4 и 5"), int(resistor::BandChoice::Both));
     ui->bandsBox->addItem(QStringLiteral("4"), int(resistor::BandChoice::Four));
     ui->bandsBox->addItem(QStringLiteral("5"), int(resistor::BandChoice::Five));
@@ -141,16 +137,47 @@ void LabelsWindow::fillChoices()
     }
 }
 
+// The presets, then the database's sheets, as `labels --sheets` lists them; any part of a name
+// typed, in any case, offers the sheets that hold it.
+void LabelsWindow::fillSheets(const std::string &mark)
+{
+    const auto add = [&](std::string_view name, const resistor::SheetGeometry &sheet) {
+        ui->presetBox->addItem(fromCore(name) + QStringLiteral(": ")
+            + QString::number(sheet.columns) + QStringLiteral("×") + QString::number(sheet.rows)
+            + QStringLiteral(" по ") + fromCore(resistor::pairText(sheet.label, mark))
+            + QStringLiteral(" мм"));
+    };
+    for (const resistor::SheetPreset &preset : resistor::sheetPresets()) {
+        add(preset.name, preset.geometry);
+    }
+    for (const labelTemplates::LabelTemplate &sheet : m_templates.templates) {
+        add(sheet.name, sheet.geometry);
+    }
+    QCompleter *completer = ui->presetBox->completer();
+    completer->setFilterMode(Qt::MatchContains);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    completer->setCompletionMode(QCompleter::PopupCompletion);
+    completer->setMaxVisibleItems(12);
+    QString note = fromCore(m_templates.note);
+    if (!note.isEmpty()) {
+        note[0] = note[0].toUpper();
+        ui->templatesNoteLabel->setText(note + QLatin1Char('.'));
+    }
+    ui->templatesNoteLabel->setVisible(!note.isEmpty());
+}
+
 void LabelsWindow::connectChoices()
 {
     for (QRadioButton *radio : { ui->seriesRadio, ui->presetRadio }) {
         connect(radio, &QRadioButton::toggled, this, &LabelsWindow::enableChoices);
     }
-    for (QComboBox *box : { ui->seriesBox, ui->presetBox, ui->bandsBox, ui->toleranceBox }) {
+    for (QComboBox *box : { ui->seriesBox, ui->bandsBox, ui->toleranceBox }) {
         connect(box, &QComboBox::currentIndexChanged, this, &LabelsWindow::showJob);
     }
-    for (QLineEdit *edit : { ui->fromEdit, ui->toEdit, ui->typedEdit, ui->pageEdit, ui->gridEdit,
-             ui->labelSizeEdit, ui->marginsEdit, ui->pitchEdit, ui->offsetEdit }) {
+    // The ready sheet is what its box's text names: a choice from the list writes it there too.
+    for (QLineEdit *edit :
+        { ui->fromEdit, ui->toEdit, ui->typedEdit, ui->presetBox->lineEdit(), ui->pageEdit,
+            ui->gridEdit, ui->labelSizeEdit, ui->marginsEdit, ui->pitchEdit, ui->offsetEdit }) {
         connect(edit, &QLineEdit::textChanged, this, &LabelsWindow::showJob);
     }
     connect(ui->skipBox, &QSpinBox::valueChanged, this, &LabelsWindow::showJob);
@@ -292,9 +319,7 @@ LabelsWindow::Job LabelsWindow::chosenJob() const
 
 resistor::SheetGeometry LabelsWindow::chosenSheet(const std::string &mark) const
 {
-    resistor::SheetGeometry sheet = ui->presetRadio->isChecked()
-        ? resistor::sheetPresets()[std::size_t(ui->presetBox->currentIndex())].geometry
-        : typedSheet(mark);
+    resistor::SheetGeometry sheet = ui->presetRadio->isChecked() ? readySheet() : typedSheet(mark);
     if (!ui->offsetEdit->text().trimmed().isEmpty()) {
         sheet.offset = readPair(ui->offsetLabel, ui->offsetEdit, resistor::Sign::Any, mark);
     }
@@ -312,6 +337,30 @@ resistor::SheetGeometry LabelsWindow::chosenSheet(const std::string &mark) const
             + fromCore(fault->message) };
     }
     return sheet;
+}
+
+// An entry as the list writes it, or a sheet's name alone as the command takes it after --sheet.
+resistor::SheetGeometry LabelsWindow::readySheet() const
+{
+    const QString typed = ui->presetBox->currentText().trimmed();
+    const int listed = ui->presetBox->findText(typed, Qt::MatchFixedString);
+    const auto &presets = resistor::sheetPresets();
+    if (listed >= 0 && listed < int(presets.size())) {
+        return presets[std::size_t(listed)].geometry;
+    }
+    if (listed >= 0) {
+        return m_templates.templates[std::size_t(listed) - presets.size()].geometry;
+    }
+    const std::string name = typed.toStdString();
+    if (const resistor::SheetPreset *preset = resistor::presetNamed(name)) {
+        return preset->geometry;
+    }
+    if (const labelTemplates::LabelTemplate *sheet
+        = labelTemplates::templateNamed(m_templates, name)) {
+        return sheet->geometry;
+    }
+    throw Refusal { QStringLiteral("Нет листа «") + typed
+        + QStringLiteral("»: впишите часть его имени и выберите лист из списка.") };
 }
 
 resistor::SheetGeometry LabelsWindow::typedSheet(const std::string &mark) const

@@ -1,7 +1,8 @@
 #pragma once
 
-// «Этикетки»: drawer labels for a series over a range or for typed values, on a ready sheet or
-// one typed by its measures, with the choices of the command `labels`:
+// «Этикетки»: drawer labels for a series over a range or for typed values, on a ready sheet (a
+// preset, or one of the label-template database, read when the window is made and found by any
+// part of its name) or one typed by its measures, with the choices of the command `labels`:
 //   the choices --core readers--> values, sheet, bands, tolerance --labelContent, bestFit-->
 //   a job; its first sheet in the preview (the PDF's painter), how many sheets and labels, and
 //   what a small label leaves out; or instead of all that one message naming what to change.
@@ -10,6 +11,7 @@
 // Every change of a choice is shown at once. Nothing is kept between runs.
 
 #include "label_painting.h"
+#include "label_templates.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -46,17 +48,20 @@ private:
     };
 
     void fillChoices();
+    void fillSheets(const std::string &mark);
     void connectChoices();
     void enableChoices();
     void showJob();
     Job chosenJob() const;
     resistor::SheetGeometry chosenSheet(const std::string &mark) const;
+    resistor::SheetGeometry readySheet() const;
     resistor::SheetGeometry typedSheet(const std::string &mark) const;
     void showSummary(const Job &job);
     void saveToPdf();
     void print();
 
     std::unique_ptr<Ui::LabelsWindow> ui;
+    labelTemplates::TemplateDatabase m_templates;
     std::optional<Job> m_job;
     QPointer<QWidget> m_neighbour;
     QList<QRect> m_keepClear;

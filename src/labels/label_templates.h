@@ -3,7 +3,7 @@
 // The label-template database of Debian's glabels-data, plain XML, where the system has it: every
 // rectangular sheet of one grid, named by brand and part as the database writes them ("Brand
 // 1234"), equivalent parts included. A file missing or broken only shortens the list; the note
-// says so in one line.
+// says so in one line. Qt Core only: the command and the window read it alike.
 
 #include "label_sheet.h"
 
@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace commandLine {
+namespace labelTemplates {
 
 struct LabelTemplate
 {
@@ -31,4 +31,4 @@ TemplateDatabase readTemplateDatabase();
 // Case and runs of spaces aside; nullptr when none is so named.
 const LabelTemplate *templateNamed(const TemplateDatabase &database, std::string_view name);
 
-} // namespace commandLine
+} // namespace labelTemplates

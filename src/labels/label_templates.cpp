@@ -9,7 +9,7 @@
 #include <optional>
 #include <unordered_map>
 
-namespace commandLine {
+namespace labelTemplates {
 
 namespace {
 
@@ -261,4 +261,4 @@ const LabelTemplate *templateNamed(const TemplateDatabase &database, std::string
     return found == database.templates.end() ? nullptr : &*found;
 }
 
-} // namespace commandLine
+} // namespace labelTemplates
