@@ -83,6 +83,44 @@ std::optional<std::vector<resistor::StockItem>> readStock(
     return std::move(read.items);
 }
 
+std::optional<PartSource> readPartSource(const QCommandLineParser &parser,
+    const PartSourceOptions &options, const std::string &mark, std::string_view command,
+    Output &output)
+{
+    const auto refuse = [&](const std::string &problem) {
+        output.error(command, problem);
+        return std::nullopt;
+    };
+    PartSource source;
+    if (parser.isSet(options.series) && parser.isSet(options.stock)) {
+        return refuse("либо --series, либо --stock");
+    }
+    if (parser.isSet(options.series)) {
+        const std::string text = parser.value(options.series).toStdString();
+        source.series = seriesNamed(text);
+        if (!source.series) {
+            return refuse(
+                "--series " + inQuotes(text) + ": бывает E3, E6, E12, E24, E48, E96 или E192");
+        }
+    }
+    if (parser.isSet(options.stock)) {
+        source.series.reset();
+        auto items = readStock(parser.value(options.stock), mark, command, output);
+        if (!items) {
+            return std::nullopt;
+        }
+        source.stock = std::move(*items);
+    }
+    if (parser.isSet(options.parts)) {
+        const std::string text = parser.value(options.parts).toStdString();
+        if (text != "2" && text != "3" && text != "4") {
+            return refuse("--parts " + inQuotes(text) + ": бывает 2, 3 или 4");
+        }
+        source.mostParts = text.front() - '0';
+    }
+    return source;
+}
+
 namespace {
 
 std::string networkLine(const resistor::CombinedNetwork &found, const resistor::Fraction &target,
@@ -124,48 +162,27 @@ Answer combineAnswer(std::string_view text, const CombineSettings &settings,
 struct CombineParser
 {
     QCommandLineParser parser;
-    QCommandLineOption series { QStringLiteral("series"), QString(), QStringLiteral("E") };
-    QCommandLineOption stock { QStringLiteral("stock"), QString(), QStringLiteral("file") };
-    QCommandLineOption parts { QStringLiteral("parts"), QString(), QStringLiteral("n") };
+    PartSourceOptions partSource;
     QCommandLineOption exclude { QStringLiteral("exclude"), QString(), QStringLiteral("value") };
     QCommandLineOption tolerance { QStringLiteral("tolerance"), QString(), QStringLiteral("t") };
     QCommandLineOption all { QStringLiteral("all") };
 
-    CombineParser() { parser.addOptions({ series, stock, parts, exclude, tolerance, all }); }
+    CombineParser()
+    {
+        parser.addOptions(
+            { partSource.series, partSource.stock, partSource.parts, exclude, tolerance, all });
+    }
 
     std::optional<CombineSettings> settings(Output &output, const std::string &mark) const
     {
         CombineSettings settings;
-        settings.series = resistor::Series::E24;
-        if (parser.isSet(series) && parser.isSet(stock)) {
-            output.error("combine", "либо --series, либо --stock");
+        auto source = readPartSource(parser, partSource, mark, "combine", output);
+        if (!source) {
             return std::nullopt;
         }
-        if (parser.isSet(series)) {
-            const std::string text = parser.value(series).toStdString();
-            settings.series = seriesNamed(text);
-            if (!settings.series) {
-                output.error("combine",
-                    "--series " + inQuotes(text) + ": бывает E3, E6, E12, E24, E48, E96 или E192");
-                return std::nullopt;
-            }
-        }
-        if (parser.isSet(stock)) {
-            settings.series.reset();
-            auto items = readStock(parser.value(stock), mark, "combine", output);
-            if (!items) {
-                return std::nullopt;
-            }
-            settings.stock = std::move(*items);
-        }
-        if (parser.isSet(parts)) {
-            const std::string text = parser.value(parts).toStdString();
-            if (text != "2" && text != "3" && text != "4") {
-                output.error("combine", "--parts " + inQuotes(text) + ": бывает 2, 3 или 4");
-                return std::nullopt;
-            }
-            settings.options.mostParts = text.front() - '0';
-        }
+        settings.series = source->series;
+        settings.stock = std::move(source->stock);
+        settings.options.mostParts = source->mostParts.value_or(settings.options.mostParts);
         for (const QString &value : parser.values(exclude)) {
             const std::string text = value.toStdString();
             const resistor::ParsedValue parsed = resistor::parseValue(text, mark);

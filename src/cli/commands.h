@@ -7,6 +7,8 @@
 #include "line_runner.h"
 #include "networks.h"
 
+#include <QCommandLineOption>
+#include <QCommandLineParser>
 #include <QStringList>
 
 #include <cstdio>
@@ -36,6 +38,25 @@ std::optional<resistor::Series> seriesNamed(std::string text);
 // A stock file as combine --stock reads it; an error names the command (combine_command.cpp).
 std::optional<std::vector<resistor::StockItem>> readStock(
     const QString &path, const std::string &mark, std::string_view command, Output &output);
+
+// Where a search of combine or divide takes its parts: --series (E24 unless given) or --stock,
+// and --parts, at most how many (combine_command.cpp).
+struct PartSourceOptions
+{
+    QCommandLineOption series { QStringLiteral("series"), QString(), QStringLiteral("E") };
+    QCommandLineOption stock { QStringLiteral("stock"), QString(), QStringLiteral("file") };
+    QCommandLineOption parts { QStringLiteral("parts"), QString(), QStringLiteral("n") };
+};
+struct PartSource
+{
+    std::optional<resistor::Series> series = resistor::Series::E24; // none: the stock
+    std::vector<resistor::StockItem> stock;
+    std::optional<int> mostParts; // as given
+};
+// None after saying on standard error what is wrong.
+std::optional<PartSource> readPartSource(const QCommandLineParser &parser,
+    const PartSourceOptions &options, const std::string &mark, std::string_view command,
+    Output &output);
 
 // How colours are written, for the help of the program and of decode and check.
 extern const char coloursHelp[];

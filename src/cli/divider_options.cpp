@@ -42,45 +42,25 @@ std::vector<resistor::Divider> listed(const resistor::DividerSearch &found, bool
 
 DividerParser::DividerParser()
 {
-    parser.addOptions({ series, stock, parts, total, fixUpper, fixLower, tolerance, coefficient,
-        temperature, all });
+    parser.addOptions({ partSource.series, partSource.stock, partSource.parts, total, fixUpper,
+        fixLower, tolerance, coefficient, temperature, all });
 }
 
 std::optional<DividerSettings> DividerParser::settings(
     Output &output, const std::string &mark, std::string_view command) const
 {
     DividerSettings settings;
-    settings.series = resistor::Series::E24;
     const auto refuse = [&](const std::string &problem) {
         output.error(command, problem);
         return std::nullopt;
     };
-    if (parser.isSet(series) && parser.isSet(stock)) {
-        return refuse("либо --series, либо --stock");
+    auto source = readPartSource(parser, partSource, mark, command, output);
+    if (!source) {
+        return std::nullopt;
     }
-    if (parser.isSet(series)) {
-        const std::string text = parser.value(series).toStdString();
-        settings.series = seriesNamed(text);
-        if (!settings.series) {
-            return refuse(
-                "--series " + inQuotes(text) + ": бывает E3, E6, E12, E24, E48, E96 или E192");
-        }
-    }
-    if (parser.isSet(stock)) {
-        settings.series.reset();
-        auto items = readStock(parser.value(stock), mark, command, output);
-        if (!items) {
-            return std::nullopt;
-        }
-        settings.stock = std::move(*items);
-    }
-    if (parser.isSet(parts)) {
-        const std::string text = parser.value(parts).toStdString();
-        if (text != "2" && text != "3" && text != "4") {
-            return refuse("--parts " + inQuotes(text) + ": бывает 2, 3 или 4");
-        }
-        settings.options.mostParts = text.front() - '0';
-    }
+    settings.series = source->series;
+    settings.stock = std::move(source->stock);
+    settings.options.mostParts = source->mostParts.value_or(settings.options.mostParts);
     if (parser.isSet(total)) {
         const std::string text = parser.value(total).toStdString();
         const resistor::ParsedValueRange range = resistor::parseValueRange(text, mark);

@@ -4,6 +4,7 @@
 // R1 + R2, a fixed leg, the parts' tolerance and temperature coefficient, and the answer they
 // print: the dividers found, each with its worst case, or the limit that holds them all back.
 
+#include "commands.h"
 #include "divider_text.h"
 #include "line_runner.h"
 
@@ -30,9 +31,7 @@ struct DividerSettings
 struct DividerParser
 {
     QCommandLineParser parser;
-    QCommandLineOption series { QStringLiteral("series"), QString(), QStringLiteral("E") };
-    QCommandLineOption stock { QStringLiteral("stock"), QString(), QStringLiteral("file") };
-    QCommandLineOption parts { QStringLiteral("parts"), QString(), QStringLiteral("n") };
+    PartSourceOptions partSource;
     QCommandLineOption total { QStringLiteral("total"), QString(), QStringLiteral("range") };
     QCommandLineOption fixUpper { QStringLiteral("fix-r1"), QString(), QStringLiteral("value") };
     QCommandLineOption fixLower { QStringLiteral("fix-r2"), QString(), QStringLiteral("value") };

@@ -43,19 +43,6 @@ DividerSearch divide(DividerKind kind, const Fraction &wanted, const DividerTabl
     return result;
 }
 
-// --- Tables kept for the process -------------------------------------------------------------
-
-KeptTables<DividerTables> &keptTables()
-{
-    static KeptTables<DividerTables> kept;
-    return kept;
-}
-
-const DividerTables &seriesTables(Series series, const DecadeRange &range)
-{
-    return keptTables().of(series, range);
-}
-
 } // namespace
 
 RelativeDeviation dividerDeviation(
@@ -107,18 +94,18 @@ int compareNearMiddle(
 DividerSearch divideFromSeries(DividerKind kind, const Fraction &wanted, Series series,
     const DividerOptions &options, const DecadeRange &range)
 {
-    const DividerTables &tables = seriesTables(series, range);
+    const DividerTables &tables = KeptTables<DividerTables>::process().of(series, range);
     return divide(kind, wanted, tables, std::vector<int>(tables.values.size(), unlimited), options);
 }
 
 void prepareDividers(Series series, const DecadeRange &range)
 {
-    seriesTables(series, range).pairs();
+    KeptTables<DividerTables>::process().of(series, range).pairs();
 }
 
 std::size_t preparedDividerTablesBytes()
 {
-    return keptTables().bytes();
+    return KeptTables<DividerTables>::process().bytes();
 }
 
 bool stockTooSmall(const std::vector<StockItem> &stock, const DividerOptions &options)

@@ -17,6 +17,13 @@ namespace resistor {
 template<typename Tables> class KeptTables
 {
 public:
+    // The one store of such tables in the process.
+    static KeptTables &process()
+    {
+        static KeptTables kept;
+        return kept;
+    }
+
     const Tables &of(Series series, const DecadeRange &range)
     {
         const std::lock_guard<std::mutex> lock(m_mutex);

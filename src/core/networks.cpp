@@ -80,19 +80,6 @@ Combination combine(const PartTables &tables, std::vector<int> limits, const Fra
     return combination;
 }
 
-// --- Tables kept for the process ------------------------------------------------------------
-
-KeptTables<PartTables> &keptTables()
-{
-    static KeptTables<PartTables> kept;
-    return kept;
-}
-
-const PartTables &seriesTables(Series series, const DecadeRange &range)
-{
-    return keptTables().of(series, range);
-}
-
 } // namespace
 
 // --- Networks -------------------------------------------------------------------------------
@@ -189,7 +176,7 @@ bool closeEnough(const RelativeDeviation &deviation, std::int64_t millionths)
 Combination combineFromSeries(
     const Fraction &target, Series series, const CombineOptions &options, const DecadeRange &range)
 {
-    const PartTables &tables = seriesTables(series, range);
+    const PartTables &tables = KeptTables<PartTables>::process().of(series, range);
     return combine(tables, std::vector<int>(tables.values.size(), unlimited), target, options);
 }
 
@@ -227,12 +214,12 @@ Combination combineFromStock(
 
 void prepareSeries(Series series, const DecadeRange &range)
 {
-    seriesTables(series, range).preparePairs();
+    KeptTables<PartTables>::process().of(series, range).preparePairs();
 }
 
 std::size_t preparedTablesBytes()
 {
-    return keptTables().bytes();
+    return KeptTables<PartTables>::process().bytes();
 }
 
 } // namespace resistor
