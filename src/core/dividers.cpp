@@ -7,7 +7,6 @@
 // comparisons of the order of dividers; the tables kept per series.
 
 #include <algorithm>
-#include <map>
 
 namespace resistor {
 
@@ -121,30 +120,12 @@ bool stockTooSmall(const std::vector<StockItem> &stock, const DividerOptions &op
 DividerSearch divideFromStock(DividerKind kind, const Fraction &wanted,
     const std::vector<StockItem> &stock, const DividerOptions &options)
 {
-    // No divider uses more of one value than it has parts: counts saturate there.
-    std::map<Milliohms, int> counts;
-    for (const StockItem &item : stock) {
-        if (item.value <= 0 || (item.count && *item.count <= 0)) {
-            continue;
-        }
-        const int count
-            = item.count ? static_cast<int>(std::min<std::int64_t>(*item.count, 4)) : unlimited;
-        const auto [entry, added] = counts.emplace(item.value, count);
-        if (!added && entry->second != unlimited) {
-            entry->second = count == unlimited ? unlimited : std::min(entry->second + count, 4);
-        }
-    }
-    if (counts.size() > largestStock) {
+    std::optional<StockParts> parts = stockParts(stock);
+    if (!parts) {
         return {};
     }
-    std::vector<Milliohms> values;
-    std::vector<int> limits;
-    for (const auto &[value, count] : counts) {
-        values.push_back(value);
-        limits.push_back(count);
-    }
-    const DividerTables tables(std::move(values));
-    return divide(kind, wanted, tables, std::move(limits), options);
+    const DividerTables tables(std::move(parts->values));
+    return divide(kind, wanted, tables, std::move(parts->limits), options);
 }
 
 } // namespace resistor

@@ -180,10 +180,9 @@ Combination combineFromSeries(
     return combine(tables, std::vector<int>(tables.values.size(), unlimited), target, options);
 }
 
-Combination combineFromStock(
-    const Fraction &target, const std::vector<StockItem> &stock, const CombineOptions &options)
+std::optional<StockParts> stockParts(const std::vector<StockItem> &stock)
 {
-    // No network uses more of one value than it has parts: counts saturate there, so that any
+    // No search uses more of one value than four parts: counts saturate there, so that any
     // number of lines adds up without overflow.
     const auto saturated
         = [](std::int64_t count) { return static_cast<int>(std::min<std::int64_t>(count, 4)); };
@@ -200,16 +199,25 @@ Combination combineFromStock(
         }
     }
     if (counts.size() > largestStock) {
+        return std::nullopt;
+    }
+    StockParts parts;
+    for (const auto &[value, count] : counts) {
+        parts.values.push_back(value);
+        parts.limits.push_back(count);
+    }
+    return parts;
+}
+
+Combination combineFromStock(
+    const Fraction &target, const std::vector<StockItem> &stock, const CombineOptions &options)
+{
+    std::optional<StockParts> parts = stockParts(stock);
+    if (!parts) {
         return {};
     }
-    std::vector<Milliohms> values;
-    std::vector<int> limits;
-    for (const auto &[value, count] : counts) {
-        values.push_back(value);
-        limits.push_back(count);
-    }
-    const PartTables tables(std::move(values));
-    return combine(tables, std::move(limits), target, options);
+    const PartTables tables(std::move(parts->values));
+    return combine(tables, std::move(parts->limits), target, options);
 }
 
 void prepareSeries(Series series, const DecadeRange &range)

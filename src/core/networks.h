@@ -101,6 +101,16 @@ Combination combineFromSeries(const Fraction &target, Series series, const Combi
 // The most distinct values a stock may hold: its tables grow with the square.
 constexpr std::size_t largestStock = 4096;
 
+// A stock as a search takes it: its distinct values ascending, each with how many one search may
+// use (a value without a count is unlimited; repeated values add up, saturating at four). None
+// for more than largestStock distinct values.
+struct StockParts
+{
+    std::vector<Milliohms> values;
+    std::vector<int> limits;
+};
+std::optional<StockParts> stockParts(const std::vector<StockItem> &stock);
+
 // Values may repeat (their counts add up); a value without a count may be used any number of
 // times, one with a count at most that many times in one network. More than largestStock
 // distinct values find nothing.
