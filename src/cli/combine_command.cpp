@@ -118,6 +118,18 @@ std::optional<PartSource> readPartSource(const QCommandLineParser &parser,
         }
         source.mostParts = text.front() - '0';
     }
+    // A stock has no series to imply a tolerance: the default series' one.
+    source.toleranceHundredths
+        = resistor::seriesToleranceHundredths(source.series.value_or(resistor::Series::E24));
+    if (parser.isSet(options.tolerance)) {
+        const std::string text = parser.value(options.tolerance).toStdString();
+        const std::optional<int> position = resistor::tolerancePosition(text);
+        if (!position || text.find_first_not_of(" ") == std::string::npos) {
+            return refuse("--tolerance " + inQuotes(text) + ": бывает 20%, "
+                + resistor::toleranceChoicesText(mark));
+        }
+        source.toleranceHundredths = resistor::toleranceHundredths(*position);
+    }
     return source;
 }
 
@@ -164,13 +176,12 @@ struct CombineParser
     QCommandLineParser parser;
     PartSourceOptions partSource;
     QCommandLineOption exclude { QStringLiteral("exclude"), QString(), QStringLiteral("value") };
-    QCommandLineOption tolerance { QStringLiteral("tolerance"), QString(), QStringLiteral("t") };
     QCommandLineOption all { QStringLiteral("all") };
 
     CombineParser()
     {
-        parser.addOptions(
-            { partSource.series, partSource.stock, partSource.parts, exclude, tolerance, all });
+        parser.addOptions({ partSource.series, partSource.stock, partSource.parts, exclude,
+            partSource.tolerance, all });
     }
 
     std::optional<CombineSettings> settings(Output &output, const std::string &mark) const
@@ -192,22 +203,8 @@ struct CombineParser
             }
             settings.options.excluded.push_back(*parsed.value);
         }
-        // A stock has no series to imply a tolerance: the default series' one.
-        int toleranceHundredths
-            = resistor::seriesToleranceHundredths(settings.series.value_or(resistor::Series::E24));
-        if (parser.isSet(tolerance)) {
-            const std::string text = parser.value(tolerance).toStdString();
-            const std::optional<int> position = resistor::tolerancePosition(text);
-            if (!position || text.find_first_not_of(" ") == std::string::npos) {
-                output.error("combine",
-                    "--tolerance " + inQuotes(text) + ": бывает 20%, "
-                        + resistor::toleranceChoicesText(mark));
-                return std::nullopt;
-            }
-            toleranceHundredths = resistor::toleranceHundredths(*position);
-        }
-        settings.options.toleranceHundredths = toleranceHundredths;
-        settings.options.closeEnoughMillionths = std::int64_t { toleranceHundredths } * 10;
+        settings.options.toleranceHundredths = source->toleranceHundredths;
+        settings.options.closeEnoughMillionths = std::int64_t { source->toleranceHundredths } * 10;
         settings.all = parser.isSet(all);
         // Without --all only the ranked list is printed: a search past a close enough network,
         // and the large tables only four parts need, would be time the person waits for nothing.

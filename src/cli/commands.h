@@ -40,18 +40,21 @@ std::optional<std::vector<resistor::StockItem>> readStock(
     const QString &path, const std::string &mark, std::string_view command, Output &output);
 
 // Where a search of combine or divide takes its parts: --series (E24 unless given) or --stock,
-// and --parts, at most how many (combine_command.cpp).
+// --parts, at most how many, and --tolerance, theirs: the series' own unless given, a stock's that
+// of E24 (combine_command.cpp).
 struct PartSourceOptions
 {
     QCommandLineOption series { QStringLiteral("series"), QString(), QStringLiteral("E") };
     QCommandLineOption stock { QStringLiteral("stock"), QString(), QStringLiteral("file") };
     QCommandLineOption parts { QStringLiteral("parts"), QString(), QStringLiteral("n") };
+    QCommandLineOption tolerance { QStringLiteral("tolerance"), QString(), QStringLiteral("t") };
 };
 struct PartSource
 {
     std::optional<resistor::Series> series = resistor::Series::E24; // none: the stock
     std::vector<resistor::StockItem> stock;
     std::optional<int> mostParts; // as given
+    int toleranceHundredths = 0;
 };
 // None after saying on standard error what is wrong.
 std::optional<PartSource> readPartSource(const QCommandLineParser &parser,

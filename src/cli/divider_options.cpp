@@ -43,7 +43,7 @@ std::vector<resistor::Divider> listed(const resistor::DividerSearch &found, bool
 DividerParser::DividerParser()
 {
     parser.addOptions({ partSource.series, partSource.stock, partSource.parts, total, fixUpper,
-        fixLower, tolerance, coefficient, temperature, all });
+        fixLower, partSource.tolerance, coefficient, temperature, all });
 }
 
 std::optional<DividerSettings> DividerParser::settings(
@@ -76,19 +76,8 @@ std::optional<DividerSettings> DividerParser::settings(
     if (!problem.empty()) {
         return refuse(problem);
     }
-    int toleranceHundredths
-        = resistor::seriesToleranceHundredths(settings.series.value_or(resistor::Series::E24));
-    if (parser.isSet(tolerance)) {
-        const std::string text = parser.value(tolerance).toStdString();
-        const std::optional<int> position = resistor::tolerancePosition(text);
-        if (!position || text.find_first_not_of(" ") == std::string::npos) {
-            return refuse("--tolerance " + inQuotes(text) + ": бывает 20%, "
-                + resistor::toleranceChoicesText(mark));
-        }
-        toleranceHundredths = resistor::toleranceHundredths(*position);
-    }
-    settings.question.toleranceHundredths = toleranceHundredths;
-    settings.options.closeEnoughMillionths = std::int64_t { toleranceHundredths } * 10;
+    settings.question.toleranceHundredths = source->toleranceHundredths;
+    settings.options.closeEnoughMillionths = std::int64_t { source->toleranceHundredths } * 10;
     if (parser.isSet(coefficient)) {
         const std::string text = parser.value(coefficient).toStdString();
         const bool digits = !text.empty() && text.size() <= 4

@@ -35,7 +35,6 @@ struct DividerParser
     QCommandLineOption total { QStringLiteral("total"), QString(), QStringLiteral("range") };
     QCommandLineOption fixUpper { QStringLiteral("fix-r1"), QString(), QStringLiteral("value") };
     QCommandLineOption fixLower { QStringLiteral("fix-r2"), QString(), QStringLiteral("value") };
-    QCommandLineOption tolerance { QStringLiteral("tolerance"), QString(), QStringLiteral("t") };
     QCommandLineOption coefficient { QStringLiteral("tcr"), QString(), QStringLiteral("ppm") };
     QCommandLineOption temperature { QStringLiteral("temperature"), QString(),
         QStringLiteral("range") };
