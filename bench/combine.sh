@@ -37,15 +37,10 @@ echo "Seed $seed, $pairs pairs per series; ms: median of combine, of --version, 
 for all in "" --all; do
     for series in E24 E96 E192; do
         name=$series${all:+ $all}
-        # shellcheck disable=SC2086 # $all is one word or none
-        echo 1000 | "$build/bench/paired_starts" "$koltsemer" combine --series "$series" $all \
-            --vs "$koltsemer" --version >/dev/null
-        # shellcheck disable=SC2086
-        "$build/bench/paired_starts" "$koltsemer" combine --series "$series" $all \
-            --vs "$koltsemer" --version <"$work/targets" |
-            awk '{ printf "%s %s %.4f\n", $1, $2, $1 / $2 }' >"$work/times"
-        awk -v s="$name" -v all="$all" -v c="$(median "$work/times" 1)" \
-            -v v="$(median "$work/times" 2)" -v r="$(median "$work/times" 3)" 'BEGIN {
+        # shellcheck disable=SC2046,SC2086 # three numbers; $all is one word or none
+        set -- $(paired_medians "$build" "$work/targets" 1000 "$koltsemer" combine \
+            --series "$series" $all)
+        awk -v s="$name" -v all="$all" -v c="$1" -v v="$2" -v r="$3" 'BEGIN {
             limit = s ~ /^E192/ ? 4 : 2
             verdict = r <= limit ? "met" : "NOT met"
             printf "  %-11s %8.1f %8.1f   %.2f x", s, c, v, r

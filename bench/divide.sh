@@ -31,13 +31,10 @@ awk -v n="$pairs" -v seed="$seed" 'BEGIN {
 "$koltsemer" --version >/dev/null
 echo "Seed $seed, $pairs pairs per series; ms: median of divide, of --version, of the ratio"
 for series in E24 E96 E192; do
-    echo 1000mV | "$build/bench/paired_starts" "$koltsemer" divide --series "$series" 5V \
-        --vs "$koltsemer" --version >/dev/null
-    "$build/bench/paired_starts" "$koltsemer" divide --series "$series" 5V \
-        --vs "$koltsemer" --version <"$work/targets" |
-        awk '{ printf "%s %s %.4f\n", $1, $2, $1 / $2 }' >"$work/times"
-    awk -v s="$series" -v c="$(median "$work/times" 1)" -v v="$(median "$work/times" 2)" \
-        -v r="$(median "$work/times" 3)" 'BEGIN {
+    # shellcheck disable=SC2046 # three numbers
+    set -- $(paired_medians "$build" "$work/targets" 1000mV "$koltsemer" divide \
+        --series "$series" 5V)
+    awk -v s="$series" -v c="$1" -v v="$2" -v r="$3" 'BEGIN {
         printf "  %-5s %8.1f %8.1f   %.2f x", s, c, v, r
         if (s == "E192") {
             printf " (no target)\n"
